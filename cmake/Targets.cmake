@@ -1,0 +1,24 @@
+# Small helpers for declaring targets.
+
+# Everything that the content builder makes, and the game reads.
+set(PIPWICK_RESOURCES ${CMAKE_BINARY_DIR}/resources)
+
+# Sets `out` to every .cpp file below the given folders.
+function(pipwick_sources out)
+    list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
+# Lets the target, and those that link it, include the current folder's headers as "<prefix>/...". Nothing else of the
+# tree becomes visible, so an include that points the wrong way fails to compile.
+function(pipwick_headers target prefix)
+    set(root ${CMAKE_BINARY_DIR}/include/${target})
+    cmake_path(GET prefix PARENT_PATH parent)
+    file(MAKE_DIRECTORY ${root}/${parent})
+    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/${prefix} SYMBOLIC)
+    target_include_directories(${target} PUBLIC ${root})
+endfunction()
+
+set(PIPWICK_STANDARD_HEADERS <algorithm> <array> <cmath> <filesystem> <functional> <map> <memory> <optional> <span>
+    <string> <unordered_map> <vector> <fmt/format.h>)
