@@ -1,0 +1,73 @@
+#include "engine/platform/Surface.h"
+
+#include <SDL.h>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr std::pair<SDL_GLattr, int> kContextAttributes[] = {
+    {SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES},
+    {SDL_GL_CONTEXT_MAJOR_VERSION, 2},
+    {SDL_GL_CONTEXT_MINOR_VERSION, 0},
+    {SDL_GL_RED_SIZE, 8},
+    {SDL_GL_GREEN_SIZE, 8},
+    {SDL_GL_BLUE_SIZE, 8},
+    {SDL_GL_ALPHA_SIZE, 8},
+    {SDL_GL_DEPTH_SIZE, 24},
+    {SDL_GL_STENCIL_SIZE, 8},
+};
+
+// Without a display SDL settles for a driver that shows nothing, which is only right when it was asked for.
+bool fellBackToNoDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    const char* wanted = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return (driver == "offscreen" || driver == "dummy") && !(wanted && *wanted);
+}
+
+std::nullptr_t fail(std::string_view what, std::string_view why = SDL_GetError()) {
+    log::error("cannot {}: {}", what, why);
+    return nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<Surface> Surface::open(const Options& options) {
+    if (options.offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // Signals belong to the program, not to its window.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+
+    std::unique_ptr<Surface> surface(new Surface);
+    surface->videoStarted_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!surface->videoStarted_) return fail("open a window");
+    if (fellBackToNoDisplay()) return fail("open a window", "there is no display");
+
+    for (const auto& [attribute, value] : kContextAttributes) SDL_GL_SetAttribute(attribute, value);
+    const Uint32 style = options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    surface->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        static_cast<int>(options.size.width), static_cast<int>(options.size.height),
+                                        SDL_WINDOW_OPENGL | style);
+    if (surface->window_) surface->context_ = SDL_GL_CreateContext(surface->window_);
+    if (!surface->context_) return fail("draw with OpenGL ES 2");
+    return surface;
+}
+
+Surface::~Surface() {
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Size Surface::getPixelSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+void Surface::present() {
+    SDL_GL_SwapWindow(window_);
+}
+
+}  // namespace engine

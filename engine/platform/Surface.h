@@ -1,0 +1,42 @@
+// A window with a current OpenGL ES 2 context: RGBA of 8 bits each, 24 bits of depth and 8 of stencil.
+// There is one at a time, on the engine thread, and it outlives the Renderer that draws on it.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/base/Geometry.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+class Surface {
+public:
+    struct Options {
+        std::string title;
+        Size size{720, 1280};
+        bool offscreen = false;  // Needs no display. Otherwise the window is centred and resizable.
+    };
+
+    // Null when there is no display or no GL; the reason has then been logged, in one line.
+    static std::unique_ptr<Surface> open(const Options& options);
+
+    Surface(const Surface&) = delete;
+    ~Surface();
+
+    SDL_Window* getWindow() const { return window_; }
+    // On a dense display this is more than the window's size.
+    Size getPixelSize() const;
+    // Shows what has been drawn.
+    void present();
+
+private:
+    Surface() = default;
+
+    bool videoStarted_ = false;
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+};
+
+}  // namespace engine
