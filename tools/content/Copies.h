@@ -1,0 +1,14 @@
+// Resources that are copied as they stand.
+#pragma once
+
+#include "tools/content/Job.h"
+
+namespace content {
+
+// Everything below content/files, under its path there.
+std::vector<Job> planFiles(const std::filesystem::path& root);
+
+// The game's typefaces, from where CMake found them installed.
+std::vector<Job> planFonts(const std::filesystem::path& root);
+
+}  // namespace content

@@ -1,0 +1,26 @@
+#include "tools/content/Planners.h"
+
+#include "tools/content/Copies.h"
+
+namespace content {
+namespace {
+
+using Planner = std::vector<Job> (*)(const std::filesystem::path& root);
+
+// Jobs start in this order, so the slow kinds come first.
+constexpr Planner kPlanners[] = {
+    planFonts,
+    planFiles,
+};
+
+}  // namespace
+
+std::vector<Job> planAll(const std::filesystem::path& root) {
+    std::vector<Job> jobs;
+    for (const Planner planner : kPlanners) {
+        for (Job& job : planner(root)) jobs.push_back(std::move(job));
+    }
+    return jobs;
+}
+
+}  // namespace content
