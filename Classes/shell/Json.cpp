@@ -1,6 +1,8 @@
 #include "shell/Json.h"
 
 #include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 
 namespace {
 
@@ -30,7 +32,18 @@ bool nestsTooDeep(std::string_view text) {
     return false;
 }
 
+std::string write(const Value& value) {
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer writer(buffer);
+    value.Accept(writer);
+    return {buffer.GetString(), buffer.GetSize()};
+}
+
 }  // namespace
+
+std::string Json::quote(std::string_view text) {
+    return write(Value(text.empty() ? "" : text.data(), static_cast<rapidjson::SizeType>(text.size())));
+}
 
 Json Json::parse(std::string_view text) {
     if (text.empty() || nestsTooDeep(text)) return {};
@@ -67,6 +80,19 @@ std::vector<Json> Json::elements() const {
     std::vector<Json> all(size());
     for (size_t i = 0; i < all.size(); ++i) all[i] = (*this)[i];
     return all;
+}
+
+std::vector<std::pair<std::string, Json>> Json::members() const {
+    std::vector<std::pair<std::string, Json>> all;
+    if (!isObject()) return all;
+    for (const auto& [name, value] : view(value_).GetObject()) {
+        all.emplace_back(std::string(name.GetString(), name.GetStringLength()), Json({value_, &value}));
+    }
+    return all;
+}
+
+std::string Json::text() const {
+    return write(view(value_));
 }
 
 std::optional<bool> Json::toBool() const {

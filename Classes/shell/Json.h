@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // Cheap to copy. Every value keeps its document alive.
@@ -20,6 +21,9 @@ public:
     // A missing value when the text is not JSON, or nests deeper than kMaxDepth.
     static Json parse(std::string_view text);
 
+    // The text as a JSON string, quotes included.
+    static std::string quote(std::string_view text);
+
     bool exists() const { return value_ != nullptr; }
     bool isObject() const;
     bool isArray() const;
@@ -30,6 +34,12 @@ public:
     // Of an array; anything else has no elements.
     size_t size() const;
     std::vector<Json> elements() const;
+
+    // Of an object, in its own order; anything else has no members.
+    std::vector<std::pair<std::string, Json>> members() const;
+
+    // The value as compact JSON; "null" for a missing one.
+    std::string text() const;
 
     // Nothing is converted: each is empty unless the value is of that kind and fits.
     std::optional<bool> toBool() const;

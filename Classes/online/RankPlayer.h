@@ -1,0 +1,15 @@
+// One row of a leaderboard.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct RankPlayer {
+    std::string uid;  // The service's public id for the player, not their credential.
+    std::string nick;
+    std::string country;
+    int32_t score = 0;
+    int32_t head = 0;  // Avatar id.
+
+    bool operator==(const RankPlayer&) const = default;
+};
