@@ -1,0 +1,24 @@
+// Plays the few sounds that are named by their path, at full volume.
+#pragma once
+
+#include <string_view>
+
+#include "engine/audio/Audio.h"
+
+class MusicHelper {
+public:
+    static MusicHelper& shared();
+
+    // Plays nothing while the player has sound switched off.
+    engine::audio::Id playEffect(std::string_view path, bool loop = false);
+    void stopEffect(engine::audio::Id id) { engine::audio::stop(id); }
+
+    // Music is streamed, so stopping it always releases it.
+    void stopMusic(bool /*release*/ = true) { engine::audio::stopStream(); }
+
+    bool getm_bPlayMusic() const { return m_bPlayMusic; }
+    void setm_bPlayMusic(bool on) { m_bPlayMusic = on; }
+
+private:
+    bool m_bPlayMusic = true;
+};
