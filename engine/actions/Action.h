@@ -11,6 +11,11 @@ class Node;
 
 inline constexpr int kNoTag = -1;
 
+// Compares times with a little slack, so that 0.15 s is nine frames and never ten through rounding.
+constexpr bool hasReached(double seconds, double goal) {
+    return seconds >= goal - 1e-4;
+}
+
 class Action : public Ref {
 public:
     // A deep copy that has not started. An action runs on one node at a time.

@@ -54,6 +54,7 @@ TimedAction* callWithNode(std::function<void(Node&)> work);
 TimedAction* show();
 TimedAction* hide();
 TimedAction* place(Vec2 position);
+// Removal stops the node's actions, so this goes last in a sequence.
 TimedAction* removeSelf();
 
 // Null members are left out.

@@ -50,6 +50,8 @@ public:
 private:
     void beginSceneChange();
     void finishSceneChange();
+    void retire(RefPtr<Scene>& scene);
+    float transitionProgress() const;
 
     Size screenSize_{720, 1280};
     Size visibleSize_{720, 1280};

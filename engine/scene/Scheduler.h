@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <vector>
 
@@ -20,11 +21,14 @@ public:
     // For services that outlive scenes: runs `work` at the start of every tick from now on.
     void everyFrame(std::function<void(float dt)> work);
 
+    // Lets go of the nodes that have left the scene or have nothing more to do.
+    void dropIdleNodes();
+
 private:
     friend class Node;
 
     std::vector<RefPtr<Node>> nodes_;
-    std::vector<std::function<void(float)>> services_;
+    std::deque<std::function<void(float)>> services_;
     uint64_t tick_ = 0;
 };
 
