@@ -1,6 +1,7 @@
 #include "tools/content/Planners.h"
 
 #include "tools/content/Copies.h"
+#include "tools/content/pictures/Pictures.h"
 
 namespace content {
 namespace {
@@ -9,6 +10,7 @@ using Planner = std::vector<Job> (*)(const std::filesystem::path& root);
 
 // Jobs start in this order, so the slow kinds come first.
 constexpr Planner kPlanners[] = {
+    planPictures,
     planFonts,
     planFiles,
 };

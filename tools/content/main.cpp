@@ -6,6 +6,8 @@
 
 #include "tools/content/Builder.h"
 #include "tools/content/Planners.h"
+#include "tools/content/Sources.h"
+#include "tools/content/pictures/Pictures.h"
 
 namespace {
 
@@ -33,13 +35,21 @@ bool buildAll(const fs::path& sources, const fs::path& output) {
 int main(int argc, char** argv) {
     fs::path sources = PIPWICK_CONTENT;
     fs::path output = PIPWICK_RESOURCES;
+    std::vector<fs::path> preview;
+    float zoom = 1;
     CLI::App app("Makes Pipwick's resources from their sources.");
     app.add_option("--sources", sources, "The content folder")->check(CLI::ExistingDirectory);
     app.add_option("--output", output, "The resources folder");
+    app.add_option("--preview", preview, "Only draw a contact sheet of one picture source")
+        ->expected(2)
+        ->option_text("FILE.svg OUT.png");
+    app.add_option("--zoom", zoom, "The contact sheet's pixels per point")->check(CLI::Range(0.1, 8.0));
     CLI11_PARSE(app, argc, argv);
 
     try {
-        return buildAll(sources, output) ? EXIT_SUCCESS : EXIT_FAILURE;
+        if (preview.empty()) return buildAll(sources, output) ? EXIT_SUCCESS : EXIT_FAILURE;
+        content::writeFile(preview[1], content::previewPictures(sources, preview[0], zoom));
+        return EXIT_SUCCESS;
     } catch (const std::exception& failure) {
         fmt::print(stderr, "{}\n", failure.what());
         return EXIT_FAILURE;

@@ -95,9 +95,9 @@ private:
         Variables variables = variables_;
         for (size_t i = 0; i < cells.size(); ++i) {
             variables["char"] = cells[i];
-            body.svg += fmt::format(R"(<svg x="{}" width="{}" height="{}" viewBox="{} {} {} {}" {}>)", i * cellWidth,
-                                    cellWidth, drawing.height, -origin[0], -origin[1], size[0], size[1],
-                                    R"(preserveAspectRatio="none")");
+            body.svg +=
+                fmt::format(R"(<svg x="{}" width="{}" height="{}" viewBox="{} {} {} {}" {}>)", i * cellWidth, cellWidth,
+                            drawing.height, -origin[0], -origin[1], size[0], size[1], R"(preserveAspectRatio="none")");
             library_.expandChildren(element_, variables, body);
             body.svg += "</svg>";
         }

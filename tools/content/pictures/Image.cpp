@@ -49,7 +49,8 @@ void Image::blend(const Image& image, int x, int y) {
         const uint32_t over = image.pixels_[i];
         uint32_t& pixel = pixels_[(y + i / image.width_) * width_ + x + i % image.width_];
         uint32_t under = 0;
-        for (int shift = 0; shift < 32; shift += 8) under |= (pixel >> shift & 0xff) * (255 - (over >> 24)) / 255 << shift;
+        for (int shift = 0; shift < 32; shift += 8)
+            under |= (pixel >> shift & 0xff) * (255 - (over >> 24)) / 255 << shift;
         pixel = over + under;
     }
 }

@@ -46,7 +46,8 @@ void packShelves(std::vector<const Drawing*> drawings, std::vector<Page>& pages)
     const int width = shelfWidth(drawings);
     std::vector<Shelf> shelves;
     for (const Drawing* drawing : drawings) {
-        auto shelf = std::ranges::find_if(shelves, [&](const Shelf& s) { return s.used + outerWidth(drawing) <= width; });
+        auto shelf =
+            std::ranges::find_if(shelves, [&](const Shelf& s) { return s.used + outerWidth(drawing) <= width; });
         if (shelf == shelves.end()) {
             if (shelves.empty() || pages.back().height + outerHeight(drawing) > kPageSide) pages.emplace_back();
             shelf = shelves.insert(shelf, {pages.size() - 1, pages.back().height});
@@ -66,7 +67,8 @@ bool isLarge(const Drawing* drawing) {
 std::vector<Page> pack(const std::vector<Drawing>& drawings) {
     std::map<float, std::vector<const Drawing*>, std::greater<>> byDensity;
     std::vector<const Drawing*> large;
-    for (const Drawing& drawing : drawings) (isLarge(&drawing) ? large : byDensity[drawing.density]).push_back(&drawing);
+    for (const Drawing& drawing : drawings)
+        (isLarge(&drawing) ? large : byDensity[drawing.density]).push_back(&drawing);
 
     std::vector<Page> pages;
     for (const auto& [density, group] : byDensity) packShelves(group, pages);

@@ -96,7 +96,8 @@ std::string substitute(std::string_view text, const Variables& variables) {
         const std::string_view hole = text.substr(open + 1, close - open - 1);
         const auto found = variables.find(hole);
         result += text.substr(0, open);
-        result += found != variables.end() ? found->second : fmt::format("{:g}", Arithmetic(hole, variables).evaluate());
+        result +=
+            found != variables.end() ? found->second : fmt::format("{:g}", Arithmetic(hole, variables).evaluate());
         text.remove_prefix(close + 1);
     }
     return result += text;
