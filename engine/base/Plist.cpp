@@ -16,12 +16,6 @@ namespace {
 constexpr int kMaxNesting = 32;
 
 template <class T>
-const T& heldOrEmpty(const Value::Content& content) {
-    const T* held = std::get_if<T>(&content);
-    return held ? *held : lasting<T, std::pair<Value, T>>();
-}
-
-template <class T>
 T clampTo(double number) {
     return static_cast<T>(std::clamp<double>(number, std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max()));
 }
@@ -72,40 +66,23 @@ std::optional<Value> parseElement(pugi::xml_node element, int depth) {
 
 }  // namespace
 
-std::optional<double> Value::number() const {
-    if (const double* number = std::get_if<double>(&content_)) return *number;
-    if (const bool* flag = std::get_if<bool>(&content_)) return *flag;
-    return parseNumber(asString());
-}
+Value::Value(std::string text) : present_(true), number_(parseNumber(text)), text_(std::move(text)) {}
 
 float Value::asFloat(float fallback) const {
-    return clampTo<float>(number().value_or(fallback));
+    return clampTo<float>(number_.value_or(fallback));
 }
 
 int Value::asInt(int fallback) const {
-    return clampTo<int>(number().value_or(fallback));
+    return clampTo<int>(number_.value_or(fallback));
 }
 
 bool Value::asBool(bool fallback) const {
-    return number().value_or(fallback) != 0;
-}
-
-const std::string& Value::asString() const {
-    return heldOrEmpty<std::string>(content_);
-}
-
-const Value::Array& Value::asArray() const {
-    return heldOrEmpty<Array>(content_);
-}
-
-const Value::Dict& Value::asDict() const {
-    return heldOrEmpty<Dict>(content_);
+    return number_.value_or(fallback) != 0;
 }
 
 const Value& Value::operator[](std::string_view key) const {
-    const Dict& dict = asDict();
-    const auto found = dict.find(key);
-    return found != dict.end() ? found->second : lasting<Value>();
+    const auto found = dict_.find(key);
+    return found != dict_.end() ? found->second : lasting<Value>();
 }
 
 std::optional<Value> parsePlist(std::string_view xml) {

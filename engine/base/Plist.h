@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 namespace engine {
@@ -15,29 +14,33 @@ class Value {
 public:
     using Array = std::vector<Value>;
     using Dict = std::map<std::string, Value, std::less<>>;
-    using Content = std::variant<std::monostate, bool, double, std::string, Array, Dict>;
 
     Value() = default;
-    explicit Value(Content content) : content_(std::move(content)) {}
+    explicit Value(double number) : present_(true), number_(number) {}
+    explicit Value(std::string text);
+    explicit Value(Array array) : present_(true), array_(std::move(array)) {}
+    explicit Value(Dict dict) : present_(true), dict_(std::move(dict)) {}
 
     // False for the value of a missing key.
-    explicit operator bool() const { return !std::holds_alternative<std::monostate>(content_); }
+    explicit operator bool() const { return present_; }
 
     // Numbers, booleans and strings that spell a finite number all convert.
     float asFloat(float fallback = 0) const;
     int asInt(int fallback = 0) const;
     bool asBool(bool fallback = false) const;
 
-    const std::string& asString() const;
-    const Array& asArray() const;
-    const Dict& asDict() const;
+    const std::string& asString() const { return text_; }
+    const Array& asArray() const { return array_; }
+    const Dict& asDict() const { return dict_; }
 
     const Value& operator[](std::string_view key) const;
 
 private:
-    std::optional<double> number() const;
-
-    Content content_;
+    bool present_ = false;
+    std::optional<double> number_;
+    std::string text_;
+    Array array_;
+    Dict dict_;
 };
 
 // Nothing for malformed or absurdly nested text. <data> and <date> are kept as strings.

@@ -1,32 +1,12 @@
-// Textures, and the named pictures that lie in them. Nothing here needs a GL context until it is drawn.
+// The named pictures that lie in textures. Nothing here needs a GL context until it is drawn.
 #pragma once
 
-#include <cstdint>
 #include <string_view>
-#include <vector>
 
 #include "engine/base/Geometry.h"
-#include "engine/base/Ref.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
-
-// Premultiplied RGBA, top row first.
-struct Image {
-    int width = 0;
-    int height = 0;
-    std::vector<uint8_t> pixels;
-};
-
-class Texture : public Ref {
-public:
-    // Cached by name. Null, and a content error, when the file is missing or is no picture.
-    static Texture* load(std::string_view file);
-
-    explicit Texture(Image image);
-
-    int getWidth() const;
-    int getHeight() const;
-};
 
 // The borders of a nine-slice picture that keep their size, in points.
 struct Insets {
@@ -34,6 +14,8 @@ struct Insets {
     float top = 0;
     float right = 0;
     float bottom = 0;
+
+    constexpr bool operator==(const Insets&) const = default;
 };
 
 // A rectangle of a texture. An empty picture draws nothing.
@@ -44,6 +26,9 @@ struct Picture {
     static bool exists(std::string_view name);
     // Makes the frames of a ".plist" sheet known by name.
     static bool loadSheet(std::string_view file);
+
+    // All of a texture, at `density` pixels to the point.
+    static Picture whole(Texture* texture, float density = 1);
 
     explicit operator bool() const { return texture; }
 

@@ -2,12 +2,18 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/render/Picture.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
+
+class RenderTarget;
+class Shader;
 
 enum class Blend : uint8_t { Normal, Additive };
 
@@ -15,7 +21,13 @@ enum class Blend : uint8_t { Normal, Additive };
 struct VertexColor {
     uint8_t r, g, b, a;
 
-    static VertexColor from(ColorF tint, Blend blend = Blend::Normal);
+    static VertexColor from(ColorF tint, Blend blend = Blend::Normal) {
+        const float alpha = std::clamp(tint.a, 0.0f, 1.0f) * 255;
+        const auto scaled = [alpha](float unit) {
+            return static_cast<uint8_t>(std::clamp(unit, 0.0f, 1.0f) * alpha + 0.5f);
+        };
+        return {scaled(tint.r), scaled(tint.g), scaled(tint.b), scaled(blend == Blend::Normal ? 1 : 0)};
+    }
 };
 
 struct Vertex {
@@ -29,9 +41,33 @@ struct Quad {
     Vertex corners[4];
 };
 
+// The largest rectangle of the screen's shape that fits in the middle of a surface, in whole pixels.
+Rect letterbox(Size screen, Size surface);
+
+// Needs a current GL context for as long as it lives.
 class Renderer {
 public:
+    Renderer();
+    ~Renderer();
+
+    // --- Frames.
+
+    // One whole frame of the director's scenes, letterboxed on a surface of that many pixels.
+    void drawScreen(Size surface);
+
+    // Clears the surface to black, and shows the design points from (0, 0) to `visible` in its pixels `viewport`.
+    void beginFrame(const Rect& viewport, Size visible);
+    void endFrame();
+
+    // These three are about the last frame. Read it before the surface presents it.
+    Image readPixels() const;
+    int getDrawCallCount() const { return drawCalls_; }
+    void waitUntilDrawn() const;
+
+    // --- Drawing.
+
     // Fills `area` of the node's own space with the picture, or with the plain tint. Costs nothing off the screen.
+    // A picture with slices keeps its borders.
     void drawPicture(const Picture& picture, const Rect& area, const DrawState& state, Blend blend = Blend::Normal);
     void drawColor(const Rect& area, const DrawState& state);
 
@@ -39,12 +75,72 @@ public:
     void drawQuads(Texture* texture, std::span<const Quad> quads);
     void drawTriangles(Texture* texture, std::span<const Vertex> vertices, std::span<const uint16_t> indices);
 
+    // Draws textures through the shader, until it is set back to null.
+    void setShader(Shader* shader);
+
+    // --- Clipping.
+
     // Until the matching pop, nothing is drawn outside the upright world rectangle. These nest.
     void pushClipRect(const Rect& world);
     void popClipRect();
 
+    // Until the matching pop, nothing is drawn outside the pixels that `stencil` covers with more than the threshold's
+    // alpha; or, inverted, inside them. These nest eight deep, and further ones do not clip.
+    void pushStencil(Node& stencil, const Transform& toWorld, float alphaThreshold, bool inverted);
+    void popStencil();
+
+    // Whether any of the upright world rectangle is on the screen and inside the clip rectangles.
+    bool canSee(const Rect& world) const { return view_.seen.intersects(world); }
+
+    // Until the matching pop, drawing goes into the target, which starts transparent and unclipped. These nest.
+    void pushTarget(RenderTarget& target);
+    void popTarget();
+
     // Pixels drawn per design point, for text that wants to be sharp.
-    float getPixelScale() const;
+    float getPixelScale() const { return view_.viewport.size.width / view_.size.width; }
+
+private:
+    // Where drawing goes.
+    struct View {
+        unsigned framebuffer = 0;
+        Rect viewport{{}, {1, 1}};  // Pixels.
+        Size size{1, 1};            // Points.
+        Rect seen;                  // The part of `size` that the clip rectangles leave.
+        int stencilDepth = 0;
+    };
+
+    struct Programs;
+
+    void drawPatch(Texture* texture, const Rect& area, Vec2 uvMin, Vec2 uvMax, const Transform& toWorld,
+                   VertexColor color);
+    void drawSliced(const Picture& picture, const Rect& area, const Transform& toWorld, VertexColor color);
+    bool hidesWhatIsBehind(Texture* texture, const Rect& world, VertexColor color) const;
+
+    // Has the batch take that much more of the texture. False when the texture cannot be drawn.
+    bool makeRoom(Texture* texture, bool blended, size_t vertices, size_t indices);
+    Vertex* appendQuad();
+    void flush();
+    void useProgram();
+
+    void applyView();
+    void applyClipRect();
+    void applyStencilTest();
+
+    std::unique_ptr<Programs> programs_;
+    View view_;
+    std::vector<View> outerViews_;
+    std::vector<Rect> outerClipRects_;
+    Shader* shader_ = nullptr;
+    std::optional<float> stencilThreshold_;  // Set while a stencil is being drawn.
+    int drawCalls_ = 0;
+
+    // The batch. Its buffers keep their full size; the counts say how much is in use.
+    RefPtr<Texture> texture_;
+    bool blended_ = true;
+    std::vector<Vertex> vertices_;
+    std::vector<uint16_t> indices_;
+    size_t vertexCount_ = 0;
+    size_t indexCount_ = 0;
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
+#include "engine/scene/Scene.h"
 
 namespace engine {
 
@@ -21,14 +23,29 @@ public:
     void setFlipped(bool x, bool y);
     void setBlend(Blend blend) { blend_ = blend; }
 
+    // Null is the standard shader.
+    Shader* getShader() const { return shader_; }
+    void setShader(Shader* shader) { shader_ = shader; }
+
 protected:
     void draw(Renderer& renderer, const DrawState& state) override;
 
 private:
     Picture picture_;
+    RefPtr<Shader> shader_;
     Blend blend_ = Blend::Normal;
     bool flippedX_ = false;
     bool flippedY_ = false;
+};
+
+// Fills its content with its colour. As large as the visible area unless it is given a size.
+class ColorLayer : public Layer {
+public:
+    explicit ColorLayer(Color color = kWhite, uint8_t opacity = 255);
+    ColorLayer(Color color, uint8_t opacity, Size size);
+
+protected:
+    void draw(Renderer& renderer, const DrawState& state) override;
 };
 
 }  // namespace engine

@@ -1,0 +1,113 @@
+#include "engine/render/Texture.h"
+
+#include <GLES2/gl2.h>
+
+#include <fstream>
+
+#include "engine/base/Files.h"
+#include "engine/base/Lasting.h"
+#include "engine/base/Log.h"
+#include "engine/base/StringMap.h"
+#include "engine/scene/Director.h"
+
+namespace engine {
+namespace {
+
+constexpr uint32_t kMaxSide = 16384;
+
+struct Cache {
+    Cache() {
+        Director::get().afterSceneChange(
+            [this] { std::erase_if(textures, [](const auto& entry) { return entry.second->referenceCount() == 1; }); });
+    }
+
+    StringMap<RefPtr<Texture>> textures;
+};
+
+uint32_t bigEndian(std::string_view bytes) {
+    uint32_t number = 0;
+    for (const char byte : bytes) number = number << 8 | static_cast<uint8_t>(byte);
+    return number;
+}
+
+// Reads no more of a PNG file than its size.
+Texture* openPng(std::string_view file, const std::string& path) {
+    using namespace std::string_view_literals;
+    constexpr std::string_view kStart = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"sv;
+
+    char bytes[kStart.size() + 8] = {};
+    std::ifstream(path, std::ios::binary).read(bytes, sizeof bytes);
+    const std::string_view header(bytes, sizeof bytes);
+    const uint32_t width = bigEndian(header.substr(kStart.size(), 4));
+    const uint32_t height = bigEndian(header.substr(kStart.size() + 4, 4));
+    if (!header.starts_with(kStart) || std::min(width, height) == 0 || std::max(width, height) > kMaxSide)
+        return nullptr;
+    return create<Texture>(file, static_cast<int>(width), static_cast<int>(height));
+}
+
+bool isAllOpaque(const Image& image) {
+    for (size_t alpha = 3; alpha < image.pixels.size(); alpha += Image::kBytesPerPixel) {
+        if (image.pixels[alpha] != 255) return false;
+    }
+    return !image.pixels.empty();
+}
+
+}  // namespace
+
+Texture* Texture::load(std::string_view file) {
+    auto& textures = lasting<Cache>().textures;
+    const std::string_view key = files::shortName(file);
+    if (const auto found = textures.find(key); found != textures.end()) return found->second;
+
+    const std::string path = files::fullPath(key);
+    Texture* texture = openPng(key, path);
+    if (texture) {
+        textures.emplace(key, texture);
+    } else {
+        log::contentError("{} picture: {}", path.empty() ? "missing" : "damaged", file);
+    }
+    return texture;
+}
+
+Texture::Texture(Image image) : image_(std::move(image)) {}
+
+Texture::Texture(std::string_view file, int width, int height) : image_{width, height}, file_(file) {}
+
+Texture::~Texture() {
+    if (name_ != 0) glDeleteTextures(1, &name_);
+}
+
+bool Texture::decodeFile() {
+    std::optional<Image> decoded = decodeImage(files::read(file_).value_or(""));
+    if (!decoded) {
+        log::contentError("damaged picture: {}", file_);
+        return false;
+    }
+    image_ = std::move(*decoded);
+    return true;
+}
+
+void Texture::uploadNow() {
+    pending_ = false;
+    GLint limit = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &limit);
+    if (std::max(image_.width, image_.height) > limit) {
+        log::error("a picture of {}x{} pixels is too large for this display: {}", image_.width, image_.height, file_);
+        return;
+    }
+    if (!file_.empty() && !decodeFile()) return;
+    if (image_.width <= 0 || image_.height <= 0) return;
+
+    glGenTextures(1, &name_);
+    glBindTexture(GL_TEXTURE_2D, name_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image_.width, image_.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image_.pixels.empty() ? nullptr : image_.pixels.data());
+    opaque_ = isAllOpaque(image_);
+    image_.pixels = std::vector<uint8_t>();
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+// Pixels for the renderer. They are decoded and uploaded when first drawn, so a game that never draws needs no GL.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/base/Ref.h"
+#include "engine/render/Image.h"
+
+namespace engine {
+
+class Texture : public Ref {
+public:
+    // Cached by name, until a change of scene finds it unused. Null, and a content error, when the file is missing or
+    // is no picture. Damage behind a sound header is reported when the texture is first drawn.
+    static Texture* load(std::string_view file);
+
+    // An image without pixels gives a texture to draw into.
+    explicit Texture(Image image);
+    Texture(std::string_view file, int width, int height);
+    Texture(const Texture&) = delete;
+    ~Texture() override;
+
+    int getWidth() const { return image_.width; }
+    int getHeight() const { return image_.height; }
+
+    // The texture's GL name, or 0 when it cannot be drawn.
+    unsigned upload() {
+        if (pending_) uploadNow();
+        return name_;
+    }
+    // Whether no pixel lets anything through. Known once it is uploaded.
+    bool isOpaque() const { return opaque_; }
+
+private:
+    void uploadNow();
+    bool decodeFile();
+
+    Image image_;       // Without its pixels, once GL has them.
+    std::string file_;  // Where the pixels come from, unless they were given.
+    unsigned name_ = 0;
+    bool pending_ = true;
+    bool opaque_ = false;
+};
+
+}  // namespace engine
