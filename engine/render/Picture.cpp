@@ -123,6 +123,21 @@ bool Picture::loadSheet(std::string_view file) {
     return lasting<Catalogue>().loadSheet(file);
 }
 
+bool Picture::replaceWith(std::string_view name) {
+    Picture found = find(name);
+    if (!found) return false;
+    *this = std::move(found);
+    return true;
+}
+
+Picture Picture::part(const Rect& area) const {
+    if (!texture) return {};
+    const auto uvAt = [this](float x, float y) {
+        return Vec2{mix(uvMin.x, uvMax.x, x / size.width), mix(uvMin.y, uvMax.y, y / size.height)};
+    };
+    return {texture, uvAt(area.left(), area.bottom()), uvAt(area.right(), area.top()), area.size};
+}
+
 Picture Picture::whole(Texture* texture, float density) {
     if (!texture) return {};
     return {texture, {0, 0}, {1, 1}, {texture->getWidth() / density, texture->getHeight() / density}};

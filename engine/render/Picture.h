@@ -30,6 +30,11 @@ struct Picture {
     // All of a texture, at `density` pixels to the point.
     static Picture whole(Texture* texture, float density = 1);
 
+    // Becomes the picture of that name. One that cannot be loaded leaves this as it is.
+    bool replaceWith(std::string_view name);
+    // A piece without slices. `area` is in points from the top left, with y down.
+    Picture part(const Rect& area) const;
+
     explicit operator bool() const { return texture; }
 
     RefPtr<Texture> texture;

@@ -11,9 +11,9 @@ Sprite::Sprite(std::string_view picture) : Sprite() {
 }
 
 bool Sprite::setPicture(std::string_view name) {
-    const Picture picture = Picture::find(name);
-    if (picture) setPicture(picture);
-    return static_cast<bool>(picture);
+    if (!picture_.replaceWith(name)) return false;
+    setContentSize(picture_.size);
+    return true;
 }
 
 void Sprite::setPicture(const Picture& picture) {

@@ -77,6 +77,13 @@ Texture::~Texture() {
     if (name_ != 0) glDeleteTextures(1, &name_);
 }
 
+void Texture::write(int x, int y, const Image& patch) {
+    if (!upload()) return;
+    glBindTexture(GL_TEXTURE_2D, name_);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, patch.width, patch.height, GL_RGBA, GL_UNSIGNED_BYTE, patch.pixels.data());
+    opaque_ = opaque_ && isAllOpaque(patch);
+}
+
 bool Texture::decodeFile() {
     std::optional<Image> decoded = decodeImage(files::read(file_).value_or(""));
     if (!decoded) {

@@ -32,6 +32,9 @@ public:
     // Whether no pixel lets anything through. Known once it is uploaded.
     bool isOpaque() const { return opaque_; }
 
+    // Replaces the pixels from (x, y) on, counted from the top left. Needs the GL context.
+    void write(int x, int y, const Image& patch);
+
 private:
     void uploadNow();
     bool decodeFile();

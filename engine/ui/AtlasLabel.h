@@ -30,6 +30,7 @@ public:
 protected:
     float advance(char32_t code, char32_t next) const override;
     float lineHeight() const override { return atlas_.picture.size.height; }
+    void reportMissingLetters() const override;
     void draw(Renderer& renderer, const DrawState& state) override;
 
 private:

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "engine/render/Picture.h"
 #include "engine/ui/Label.h"
 
 namespace engine {
@@ -21,10 +22,12 @@ public:
 protected:
     float advance(char32_t code, char32_t next) const override;
     float lineHeight() const override;
+    void reportMissingLetters() const override;
     void draw(Renderer& renderer, const DrawState& state) override;
 
 private:
     std::shared_ptr<const BitmapFont> font_;
+    Picture page_;
 };
 
 }  // namespace engine

@@ -12,6 +12,11 @@ namespace engine {
 
 enum class TextAlign { Left, Center, Right };
 
+// How much of the room that a line does not need lies to its left.
+constexpr float shareOfSlack(TextAlign alignment) {
+    return alignment == TextAlign::Left ? 0 : alignment == TextAlign::Center ? 0.5f : 1;
+}
+
 class Label : public Node {
 public:
     const std::string& getString() const { return text_; }
@@ -39,16 +44,20 @@ protected:
 
     // To be called when those measures change.
     void layOut();
+    // Runs after each layout, for fonts that should have every letter.
+    virtual void reportMissingLetters() const {}
 
     const std::vector<Letter>& getLetters() const { return letters_; }
     // The state to draw the letters with: the label's own, shrunk to the maximum width.
     DrawState shrunk(const DrawState& state) const;
 
 private:
-    struct Line;
+    struct Line {
+        std::u32string_view text;
+        float width;
+    };
 
     Line takeLine(std::u32string_view& text) const;
-    float measure(std::u32string_view line) const;
 
     std::string text_;
     std::vector<Letter> letters_;

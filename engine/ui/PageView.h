@@ -27,7 +27,8 @@ public:
     void onWheel(float notches) override;
 
 protected:
-    void release(Vec2 velocity) override;
+    void fling(Vec2 velocity) override;
+    void settle() override;
 
 private:
     void arrangePages();

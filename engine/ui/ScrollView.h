@@ -1,8 +1,6 @@
 // A window on a larger inner container, which the finger drags and flings and the mouse wheel turns.
 #pragma once
 
-#include <optional>
-
 #include "engine/input/InputDispatcher.h"
 #include "engine/ui/Layout.h"
 
@@ -33,8 +31,8 @@ public:
     void jumpToTop();
     void jumpToBottom();
     // Whether it is still moving by itself, after a fling or a turn of the wheel.
-    bool isAutoScrolling() const { return destination_.has_value(); }
-    void stopAutoScroll() { destination_.reset(); }
+    bool isAutoScrolling() const { return glideLeft_ != Vec2{}; }
+    void stopAutoScroll() { glideLeft_ = {}; }
 
     // Runs when the player starts to scroll, by finger or by wheel.
     void setScrollBeganCallback(std::function<void()> callback) { scrollBegan_ = std::move(callback); }
@@ -47,10 +45,12 @@ protected:
     void followTouch(TouchEvent event, const Touch& touch) override;
     bool isDrag(const Touch& touch) const override;
 
-    // The finger has left the view, at `velocity` points a second.
-    virtual void release(Vec2 velocity);
-    // Eases the container to a position. What is left of the way shrinks by e^-rate each second.
-    void glideTo(Vec2 position, float rate);
+    // The finger has let go after a drag, at `velocity` points a second.
+    virtual void fling(Vec2 velocity);
+    // It has let go without one, though it may have stopped a glide.
+    virtual void settle() {}
+    // Eases the container along. What is left of the way shrinks by e^-rate each second.
+    void glideBy(Vec2 offset, float rate);
     void jumpTo(Vec2 position);
     void announceScrolling();
 
@@ -59,7 +59,9 @@ private:
     Vec2 farthest() const;
     Vec2 bounded(Vec2 position) const;
     Vec2 alongAxes(Vec2 offset) const { return {offset.x * axes_.x, offset.y * axes_.y}; }
+    Vec2 localOffset(Vec2 worldFrom, Vec2 worldTo) const;
     void fitInner();
+    void scrollBy(Vec2 offset);
     void drag(const Touch& touch);
     void glide(float dt);
 
@@ -72,7 +74,7 @@ private:
     Vec2 draggedThisFrame_;
     Vec2 fingerVelocity_;
 
-    std::optional<Vec2> destination_;
+    Vec2 glideLeft_;  // An offset, so that a glide carries on from wherever the container is put meanwhile.
     float glideRate_ = 0;
 };
 

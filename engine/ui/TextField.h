@@ -46,7 +46,7 @@ public:
     void onExit() override;
 
 protected:
-    void onTouch(TouchEvent event, const Touch& touch) override;
+    void onTouch(TouchEvent event) override;
     void draw(Renderer& renderer, const DrawState& state) override;
 
 private:

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/scene/Node.h"
 
@@ -9,6 +10,9 @@ namespace engine {
 
 // Ended is a click. A touch that is lifted outside the widget, or that scrolled a view round it, is Cancelled.
 enum class TouchEvent { Began = 0, Moved = 1, Ended = 2, Cancelled = 3 };
+
+// How far, in points, a finger may stray and still have stayed where it was.
+inline constexpr float kTouchSlop = 14;
 
 class Widget : public Node {
 public:
@@ -41,7 +45,7 @@ public:
 
 protected:
     // Runs before the callback.
-    virtual void onTouch(TouchEvent /*event*/, const Touch& /*touch*/) {}
+    virtual void onTouch(TouchEvent /*event*/) {}
 
     // For widgets that scroll: they follow the touches on themselves and on the widgets inside them, each once.
     virtual void followTouch(TouchEvent /*event*/, const Touch& /*touch*/) {}
@@ -53,8 +57,11 @@ protected:
 
 private:
     bool beginTouch(const Touch& touch);
-    void trackTouch(const Touch& touch);
-    void report(TouchEvent event, const Touch& touch);
+    void moveTouch(const Touch& touch);
+    void endTouch(const Touch& touch, bool clicked);
+    bool isDragged(const Touch& touch) const;
+    bool isClick(const Touch& touch) const;
+    void report(TouchEvent event, const Touch& touch, std::vector<Widget*> followers);
     Widget* enclosingWidget() const;
 
     TouchCallback callback_;
@@ -62,8 +69,9 @@ private:
     bool enabled_ = true;
     bool bright_ = true;
     bool pressed_ = false;
-    bool dragged_ = false;    // This touch can no longer be a click.
-    bool swallowed_ = false;  // This touch reaches the enclosing widgets only through this one.
+    bool dragged_ = false;  // This touch can no longer be a click.
+    // While touched: this widget, and the enclosing ones that hear of the touch only through it.
+    std::vector<Widget*> followers_;
 };
 
 }  // namespace engine
