@@ -1,0 +1,32 @@
+// Indexing and sums that stay safe on numbers from a save file or a table.
+#pragma once
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <iterator>
+#include <span>
+
+constexpr bool isIndexOf(const auto& list, int index) {
+    return index >= 0 && index < std::ssize(list);
+}
+
+constexpr int elementOr(std::span<const int> list, int index, int fallback) {
+    return isIndexOf(list, index) ? list[index] : fallback;
+}
+
+// 0 when no element is positive.
+constexpr int lastPositiveIndex(std::span<const int> list) {
+    for (int index = static_cast<int>(list.size()) - 1; index > 0; --index) {
+        if (list[index] > 0) return index;
+    }
+    return 0;
+}
+
+constexpr int saturatedSum(int a, int b) {
+    return static_cast<int>(std::clamp<int64_t>(int64_t{a} + b, INT_MIN, INT_MAX));
+}
+
+constexpr void bringIntoRange(int& value, int lowest, int highest) {
+    value = std::clamp(value, lowest, highest);
+}

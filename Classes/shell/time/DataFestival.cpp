@@ -1,0 +1,90 @@
+#include "shell/time/DataFestival.h"
+
+#include <cstdlib>
+
+#include "shell/Numbers.h"
+#include "shell/save/uiRms.h"
+#include "shell/time/Countdown.h"
+#include "shell/time/uiDataTime.h"
+
+namespace {
+
+constexpr int kFebruary = 2;
+
+// The first season was November 2023.
+int seasonOf(MyDate date) {
+    constexpr int kFirstYear = 2023, kFirstMonth = 11;
+    const int years = std::max(date.year - kFirstYear, 0);
+    return std::abs(years * 12 + date.month - kFirstMonth) + 1;
+}
+
+int* findMarker(int level) {
+    return isIndexOf(DataFestival::mapControl, level) ? &DataFestival::mapControl[level] : nullptr;
+}
+
+}  // namespace
+
+DataFestival& DataFestival::getIns() {
+    static DataFestival instance;
+    return instance;
+}
+
+void DataFestival::setStartFestival() {
+    const MyDate now = uiTools::getcurrTime();
+    const int daysToLast = (now.month == kFebruary ? 28 : 30) - now.day;
+    DAYS_ALL_FATHERDAY = uiTools::GetAbsDays(now) + daysToLast;
+    seasonID = seasonOf(now);
+    seasonResID = seasonID % 2 == 0 ? 2 : 1;
+    if (daysToLast < 0) {
+        completeState = 0;
+        return;
+    }
+
+    FestivalStateBase = now.month * EventPhase::kBaseStep;
+    if (isRunning() || isInPhase(EventPhase::Finished)) return;
+    start((daysToLast + 1) * kSecondsPerDay - now.secondOfDay());
+    uiRms::writeRMS();
+}
+
+void DataFestival::start(int secondsLeft) {
+    setPhase(EventPhase::Running);
+    festivalTimes = secondsLeft;
+    curFMaxmapID = curFmapID = 0;
+    uiDataTime::curdayFestivalWinCount = 0;
+    mapStar.fill(0);
+    mapControl.fill(Mark::None);
+}
+
+void DataFestival::tick() {
+    if (!isRunning()) return;
+    if (festivalTimes <= 0) setPhase(EventPhase::Finished);
+    countDown(festivalTimes, 1);
+}
+
+void DataFestival::setMapStar(int level, int stars) {
+    if (isIndexOf(mapStar, level)) mapStar[level] = stars;
+}
+
+int DataFestival::getMapStar(int level) {
+    return elementOr(mapStar, level, 0);
+}
+
+bool DataFestival::addMapControlData(int level, int, int value) {
+    return Mark::create(findMarker(level), value);
+}
+
+bool DataFestival::setMapControl(int level, int, int value) {
+    return Mark::change(findMarker(level), value);
+}
+
+bool DataFestival::checkMapControlUnlock(int level, int) {
+    return Mark::isWaiting(elementOr(mapControl, level, Mark::None));
+}
+
+bool DataFestival::checkMapControlReady(int level, int) {
+    return elementOr(mapControl, level, Mark::None) == Mark::Ready;
+}
+
+bool DataFestival::checkMapControlComplete(int level, int) {
+    return elementOr(mapControl, level, Mark::None) == Mark::Done;
+}

@@ -1,0 +1,35 @@
+// Local dates, and the day, second and week numbers that the game keeps time in.
+#pragma once
+
+inline constexpr int kSecondsPerHour = 3600;
+inline constexpr int kSecondsPerDay = 24 * kSecondsPerHour;
+inline constexpr int kDaysPerWeek = 7;
+inline constexpr int kSecondsPerWeek = kDaysPerWeek * kSecondsPerDay;
+
+struct MyDate {
+    int year = 1;
+    int month = 1;  // 1 to 12
+    int day = 1;    // 1 to 31
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    int yday = 0;  // 0 for 1 January
+    int wday = 0;  // 0 for Sunday
+
+    constexpr int secondOfDay() const { return hour * kSecondsPerHour + minute * 60 + second; }
+};
+
+namespace uiTools {
+
+MyDate getcurrTime();
+
+// Days since 1 January of the year 1.
+int GetAbsDays(MyDate date);
+
+// Seconds since the midnight before the player's first start.
+int GetAbsSecs(MyDate date);
+
+// The week's number in leaderboard keys.
+int GetYWeek(MyDate date);
+
+}  // namespace uiTools

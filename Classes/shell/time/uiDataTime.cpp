@@ -1,0 +1,146 @@
+#include "shell/time/uiDataTime.h"
+
+#include "engine/scene/Scheduler.h"
+#include "shell/Numbers.h"
+#include "shell/player/uiData.h"
+#include "shell/save/SaveFile.h"
+#include "shell/tables/DataTask.h"
+#include "shell/tables/DataTaskDaily.h"
+#include "shell/time/Clock.h"
+#include "shell/time/Countdown.h"
+#include "shell/time/DataFestival.h"
+#include "shell/time/DataWContest.h"
+
+namespace {
+
+using T = uiDataTime;
+
+void SaveTimeBlock(SaveFile& file) {
+    file.fields(T::installDays, T::lastLoginAllDays, T::curdayLoginCount, T::curdayWinCount, T::curdayFailCount,
+                T::rateShowAllCount, T::curdayShowRateCount, T::loginDays7, T::firstLoginAllDays, T::last7AllDays,
+                T::loginDays28, T::last28AllDays, T::lastOnlineSecs, T::onLineSecond, T::onLineAccSecond,
+                T::onLineDragonSecond, T::pickCount);
+}
+
+void startDay(int today) {
+    T::lastLoginAllDays = today;
+    for (int* count : {&T::curdayLoginCount, &T::curdayWinCount, &T::curdayFailCount, &T::curdayFestivalWinCount,
+                       &T::curdayShowRateCount, &T::curdayShowQuitFullAdCount, &T::inter_harvest_reward_count,
+                       &T::inter_shop_exit_count, &T::inter_setting_exit_count, &T::inter_golden_exit_count,
+                       &T::inter_achievement_exit_count, &T::inter_task_exit_count}) {
+        *count = 0;
+    }
+}
+
+void correctTaskBoxes(int secondsAway) {
+    for (int box = 0; box < TaskBoxId::Count; ++box) {
+        int& secondsLeft = DataTaskDaily::taskOnLineSecond[box];
+        // The day's first start has drawn a fresh daily box, which the night before must not shorten.
+        const bool drawnAtThisStart = box == TaskBoxId::Daily && T::curdayLoginCount == 0;
+        if (!drawnAtThisStart) countDown(secondsLeft, secondsAway, DataTaskDaily::boxSeconds(box));
+        if (secondsLeft <= 0) DataTaskDaily::ResetAllTaskBoxIDs(box);
+    }
+}
+
+}  // namespace
+
+void uiDataTime::startClock() {
+    Clock::start();
+    engine::Scheduler::get().everyFrame([](float) { applyElapsedSeconds(); });
+}
+
+void uiDataTime::applyElapsedSeconds() {
+    for (int seconds = Clock::takeElapsedSeconds(); seconds > 0; --seconds) {
+        updataTimeSecond();
+        ++uiData::timeBackGround;
+        countDown(DataTask::taskOnLineSecond, 1);
+        DataWContest::tick();
+        DataFestival::tick();
+        secondsAppliedSinceStamp_ = saturatedSum(secondsAppliedSinceStamp_, 1);
+    }
+}
+
+void uiDataTime::updataTimeSecond() {
+    for (int* timer : {&onLineSecond, &onLineAccSecond, &onLineDragonSecond}) countDown(*timer, 1);
+    if (DataTaskDaily::isStarted()) {
+        for (int& timer : DataTaskDaily::taskOnLineSecond) countDown(timer, 1);
+    }
+    ++timeShowQuitLevelFullAd;
+}
+
+void uiDataTime::initAfterReadRms() {
+    // Seconds counted before the save was read are part of the time away.
+    Clock::takeElapsedSeconds();
+    secondsAppliedSinceStamp_ = 0;
+
+    curLevelReplayCount = {};
+    recordFirstLoginTimeData(true);
+    enterGameModifyTimeData();
+}
+
+void uiDataTime::recordFirstLoginTimeData(bool countStart) {
+    const int today = uiTools::GetAbsDays(uiTools::getcurrTime());
+    if (firstLoginAllDays == 0) {
+        firstLoginAllDays = last7AllDays = last28AllDays = today;
+        installDays = 0;
+        startDay(today);
+        recordTimeData();
+        return;
+    }
+
+    if (today > firstLoginAllDays) installDays = static_cast<int>(int64_t{today} - firstLoginAllDays);
+    if (today > lastLoginAllDays) {
+        startDay(today);
+        if (DataTaskDaily::isStarted()) DataTaskDaily::ResetAllTaskBoxIDs(TaskBoxId::Daily);
+    } else if (countStart) {
+        curdayLoginCount = saturatedSum(curdayLoginCount, 1);
+    }
+}
+
+void uiDataTime::enterGameModifyTimeData() {
+    applyElapsedSeconds();
+    if (lastOnlineSecs == 0) return;
+    int sinceStamp = uiTools::GetAbsSecs(uiTools::getcurrTime());
+    countDown(sinceStamp, lastOnlineSecs);
+    if (sinceStamp == 0) return;
+
+    const int uncounted = std::max(sinceStamp - secondsAppliedSinceStamp_, 0);
+    countDown(onLineSecond, uncounted, kHarvestSeconds);
+    countDown(onLineAccSecond, uncounted, kAddTimeSeconds);
+    if (DataTaskDaily::isStarted()) correctTaskBoxes(uncounted);
+    if (DataWContest::isRunning()) countDown(DataWContest::weeklyTimes, uncounted);
+    if (DataFestival::isRunning()) countDown(DataFestival::festivalTimes, uncounted);
+    secondsAppliedSinceStamp_ += uncounted;
+}
+
+void uiDataTime::recordTimeData() {
+    applyElapsedSeconds();
+    lastOnlineSecs = uiTools::GetAbsSecs(uiTools::getcurrTime());
+    secondsAppliedSinceStamp_ = 0;
+}
+
+void uiDataTime::recordLevelReplayCount(int level, bool won) {
+    if (curLevelReplayCount.level != level) {
+        curLevelReplayCount = {.level = level, .wins = 1, .losses = 1};
+    } else {
+        ++(won ? curLevelReplayCount.wins : curLevelReplayCount.losses);
+    }
+    int& today = won ? curdayWinCount : curdayFailCount;
+    today = saturatedSum(today, 1);
+}
+
+int uiDataTime::getLevelWinReplayCount(int level) {
+    return curLevelReplayCount.level == level ? curLevelReplayCount.wins : 0;
+}
+
+int uiDataTime::getLevelLoseReplayCount(int level) {
+    return curLevelReplayCount.level == level ? curLevelReplayCount.losses : 0;
+}
+
+void uiDataTime::readRMS(SaveFile& file) {
+    SaveTimeBlock(file);
+}
+
+void uiDataTime::writeRMS(SaveFile& file) {
+    SaveTimeBlock(file);
+}
