@@ -53,6 +53,7 @@ struct ParticleDescription {
     Varied<float> endSpin{};
     Varied<ColorF> startColor{};
     Varied<ColorF> endColor{};
+    float hueVariance = 0;  // Degrees round the colour wheel, the same for a particle's start and end.
     // Shares of a particle's life, over which it appears and vanishes.
     float fadeIn = 0;
     float fadeOut = 0;
@@ -62,8 +63,8 @@ struct ParticleDescription {
     Varied<float> speed{};
     Varied<float> radialAcceleration{};
     Varied<float> tangentialAcceleration{};
-    float drag = 0;  // Speed falls by a factor of e in 1 / drag seconds.
-    bool rotationIsDirection = false;
+    float drag = 0;                    // The share of its speed that a particle loses in a second; it may be above 1.
+    bool rotationIsDirection = false;  // The picture's right side points the way it flies.
 
     // Radius mode.
     Varied<float> startRadius{};

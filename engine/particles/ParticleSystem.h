@@ -1,6 +1,8 @@
 // A node that emits, moves and draws the particles of one description. It starts when it enters a scene.
 #pragma once
 
+#include <optional>
+
 #include "engine/particles/ParticleDescription.h"
 #include "engine/render/Renderer.h"
 
@@ -65,7 +67,7 @@ private:
     std::vector<Particle> particles_;
     float elapsed_ = 0;
     float owed_ = 0;  // Particles that are due and not yet born.
-    Vec2 lastOrigin_;
+    std::optional<Vec2> lastOrigin_;
     bool emitting_ = true;
     bool autoRemove_ = false;
 };

@@ -17,6 +17,7 @@ namespace engine {
 
 class Node;
 class PhysicsWorld;
+class SimulatedBody;
 
 // A contact uses the product of its two bodies' restitutions, and of their frictions.
 struct PhysicsMaterial {
@@ -105,7 +106,7 @@ private:
 
     Node* node_ = nullptr;
     PhysicsWorld* world_ = nullptr;
-    bool simulated_ = false;  // The world has a SimulatedBody that stands for this one as it now is.
+    const SimulatedBody* simulated_ = nullptr;  // Cleared to make the world start afresh with this body.
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
+#include "engine/physics/PhysicsBody.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
 
@@ -37,6 +38,7 @@ Node::Node() {
 
 Node::~Node() {
     stopAllActions();
+    setPhysicsBody(nullptr);
     for (const auto& child : children_) child->parent_ = nullptr;
     --liveNodes;
 }
@@ -165,6 +167,7 @@ void Node::adoptBlank(Node& blank, std::string_view name) {
 void Node::enter() {
     if (std::exchange(running_, true)) return;
     enlist();
+    if (physicsBody_) physicsBody_->joinWorld();
     onEnter();
     forEachOf(*this, children_, [this](Node& child) {
         if (running_) child.enter();
@@ -180,6 +183,7 @@ void Node::finishEntering() {
 void Node::exit() {
     if (!std::exchange(running_, false)) return;
     entered_ = false;
+    if (physicsBody_) physicsBody_->leaveWorld();
     forEachOf(*this, children_, [](Node& child) { child.exit(); });
     onExit();
 }
@@ -304,6 +308,22 @@ bool Node::hitTest(Vec2 world) const {
         if (ancestor->clipsPoint(world)) return false;
     }
     return true;
+}
+
+// --- Physics
+
+void Node::setPhysicsBody(PhysicsBody* body) {
+    if (body == physicsBody_) return;
+    RefPtr<PhysicsBody> next = body;
+    if (next && next->node_) next->node_->setPhysicsBody(nullptr);
+    if (physicsBody_) {
+        physicsBody_->leaveWorld();
+        physicsBody_->node_ = nullptr;
+    }
+    physicsBody_ = std::move(next);
+    if (!physicsBody_) return;
+    physicsBody_->node_ = this;
+    if (running_) physicsBody_->joinWorld();
 }
 
 // --- Drawing

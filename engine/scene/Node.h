@@ -17,6 +17,7 @@
 
 namespace engine {
 
+class PhysicsBody;
 class Renderer;
 class Scene;
 
@@ -187,6 +188,12 @@ public:
     // For nodes that clip: whether their children cannot be seen at the point.
     virtual bool clipsPoint(Vec2 /*world*/) const { return false; }
 
+    // --- Physics. The body is in the world while the node is in a running PhysicsScene.
+
+    PhysicsBody* getPhysicsBody() const { return physicsBody_; }
+    // Replaces the body that the node had; null only removes it.
+    void setPhysicsBody(PhysicsBody* body);
+
     // --- Drawing.
 
     // Draws this node and those below it, unless it is hidden or fully transparent.
@@ -252,6 +259,7 @@ private:
     std::vector<std::shared_ptr<Timer>> timers_;
     std::shared_ptr<TouchListener> touchListener_;
     std::shared_ptr<std::function<void(Key)>> keyListener_;
+    RefPtr<PhysicsBody> physicsBody_;
     std::string name_;
 };
 

@@ -1,6 +1,7 @@
 #include "tools/content/Planners.h"
 
 #include "tools/content/Copies.h"
+#include "tools/content/particles/Particles.h"
 #include "tools/content/pictures/Pictures.h"
 
 namespace content {
@@ -13,6 +14,7 @@ constexpr Planner kPlanners[] = {
     planPictures,
     planFonts,
     planFiles,
+    planParticles,
 };
 
 }  // namespace

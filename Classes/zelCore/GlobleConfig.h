@@ -1,0 +1,38 @@
+// The framework's settings: its reference sizes, and where its data files lie.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/base/Geometry.h"
+#include "zelCore/SingletonT.h"
+
+namespace cc {
+
+struct GlobleConfig : SingletonT<GlobleConfig> {
+    // One of the formats below, with a plain name in place of its "%s".
+    static std::string pathFor(std::string format, std::string_view name) {
+        constexpr std::string_view kSlot = "%s";
+        if (const size_t at = format.find(kSlot); at != std::string::npos) format.replace(at, kSlot.size(), name);
+        return format;
+    }
+
+    // For the UI controls.
+    engine::Size cellSize{60, 60};
+    engine::Size designSize{854, 480};
+    engine::Size screenSize{854, 480};
+    engine::Size halfScreenSize{427, 240};
+    engine::Size tallScreenSize{1125, 2436};
+
+    std::string vfsFormat = "vfs/%s";
+    std::string actorFormat = "ANIMATION/%s.actor";
+    std::string spineActionFormat = "ANIMATION/%s.sp";
+    std::string sceneFormat = "Scene/%s.sc";
+    std::string spineJsonFormat = "EFFECT/%s.json";
+    std::string spineAtlasFormat = "EFFECT/%s.atlas";
+    std::string atlasMapPath = "EFFECT/atlas.map";
+    std::string atlasTestFormat = "EFFECT/%s.atlasTest";
+    float configScale = 1;
+};
+
+}  // namespace cc
