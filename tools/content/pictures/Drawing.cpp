@@ -44,21 +44,21 @@ private:
     }
 
     Drawing digits() const {
-        allowOnly({"dot", "slash"});
-        std::vector<std::string> cells = {text("dot", "."), text("slash", "/")};
-        for (int digit = 0; digit <= 9; ++digit) cells.push_back(std::to_string(digit));
+        allowOnly({"dot", "slash", "zero"});
+        std::vector<std::string> cells = {text("dot", "."), text("slash", "/"), text("zero", "0")};
+        for (int digit = 1; digit <= 9; ++digit) cells.push_back(std::to_string(digit));
         return draw(name(".png"), cells);
     }
 
     // The glyphs are a picture like any other, named as the font is; the ".fnt" measures them in points.
     Drawing font() const {
-        allowOnly({"chars", "advance"});
+        allowOnly({"chars", "advance", "zero"});
         const std::string chars = text("chars", "0123456789");
         if (chars.empty() || std::ranges::any_of(chars, [](unsigned char c) { return c < ' ' || c > '~'; })) {
             element_.fail("chars must be printable ASCII");
         }
         std::vector<std::string> cells;
-        for (const char c : chars) cells.emplace_back(1, c);
+        for (const char c : chars) cells.push_back(c == '0' ? text("zero", "0") : std::string(1, c));
         const std::filesystem::path glyphs = std::filesystem::path(name(".fnt")).replace_extension(".png");
         Drawing drawing = draw(glyphs, cells);
 
