@@ -96,6 +96,8 @@ public:
     void pushTarget(RenderTarget& target);
     void popTarget();
 
+    // The design points that the frame, or the target, shows.
+    Size getViewSize() const { return view_.size; }
     // Pixels drawn per design point, for text that wants to be sharp.
     float getPixelScale() const { return view_.viewport.size.width / view_.size.width; }
 
