@@ -40,7 +40,8 @@ void TextLabel::setStyle(const TextStyle& style) {
 }
 
 float TextLabel::advance(char32_t code, char32_t next) const {
-    return typeface::advance(code, next) * style_.size;
+    // Outlines would close the gaps between words.
+    return typeface::advance(code, next) * style_.size + (code == ' ' ? style_.outlineWidth : 0);
 }
 
 float TextLabel::lineHeight() const {
@@ -55,10 +56,10 @@ void TextLabel::draw(Renderer& renderer, const DrawState& state) {
 
     const Transform transform = shrunk(state).transform;
     const int pixelsPerEm = rasterSize(em * roughScale(transform) * renderer.getPixelScale());
-    const auto drawLetters = [&](Color color, float outlineEms) {
+    const auto drawLetters = [&](ColorF color, float outlineEms) {
         GlyphAtlas::Key key{0, static_cast<uint16_t>(pixelsPerEm),
                             static_cast<uint16_t>(std::ceil(outlineEms * pixelsPerEm * 2))};
-        const DrawState tinted{transform, state.tint * ColorF::from(color)};
+        const DrawState tinted{transform, state.tint * color};
         for (const Letter& letter : getLetters()) {
             key.code = letter.code;
             const auto& [picture, area] = GlyphAtlas::get().find(key);
@@ -67,9 +68,12 @@ void TextLabel::draw(Renderer& renderer, const DrawState& state) {
         }
     };
 
-    // Every outline first, so that none covers the letter before it.
-    if (style_.outlineWidth > 0) drawLetters(style_.outline, std::min(style_.outlineWidth / em, kWidestOutline));
-    drawLetters(style_.fill, 0);
+    // Every outline first, so that none covers the letter before it. Outlines overlap, which shows when they are
+    // half transparent, so they fade ahead of the letters.
+    ColorF outline = ColorF::from(style_.outline);
+    outline.a = state.tint.a;
+    if (style_.outlineWidth > 0) drawLetters(outline, std::min(style_.outlineWidth / em, kWidestOutline));
+    drawLetters(ColorF::from(style_.fill), 0);
 }
 
 }  // namespace engine

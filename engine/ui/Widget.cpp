@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-constexpr ColorF kDimmed{0.58f, 0.58f, 0.62f, 1};
+constexpr ColorF kDimmed{0.66f, 0.66f, 0.68f, 1};
 
 }  // namespace
 

@@ -6,27 +6,48 @@ namespace {
 constexpr int kFull = 255;
 
 bool isInside(const Coverage& shape, int x, int y) {
-    return std::min({shape.get(x, y), shape.get(x - 1, y), shape.get(x + 1, y), shape.get(x, y - 1),
-                     shape.get(x, y + 1)}) == kFull;
+    return (shape.get(x, y) & shape.get(x - 1, y) & shape.get(x + 1, y) & shape.get(x, y - 1) & shape.get(x, y + 1)) ==
+           kFull;
 }
 
-// A round brush: for each pixel within `reach` of its centre, the ink to add to that of the pixel under the centre.
-// The shape's edge lies as far beyond a pixel's near side as the pixel is inked, which makes the sum the coverage.
-std::vector<int> makeBrush(float radius, int reach) {
-    std::vector<int> brush;
-    for (int y = -reach; y <= reach; ++y) {
-        for (int x = -reach; x <= reach; ++x) brush.push_back(std::lround((radius - Vec2{x, y}.length()) * kFull));
+// A round brush that is stamped along the shape's edge. The edge lies as far beyond a pixel's near side as the pixel
+// is inked, so the coverage that a stamp gives is the brush's own plus that ink.
+class Brush {
+public:
+    explicit Brush(float radius) : reach(static_cast<int>(std::ceil(radius))) {
+        for (int y = -reach; y <= reach; ++y) {
+            int solid = 0;
+            for (int x = -reach; x <= reach; ++x) {
+                const int ink = std::lround((radius - Vec2{x, y}.length()) * kFull);
+                if (ink >= kFull) {
+                    ++solid;
+                } else if (ink > -kFull) {
+                    rim_.push_back({x, y, ink});
+                }
+            }
+            solidWidths_.push_back(solid);
+        }
     }
-    return brush;
-}
 
-void stamp(Coverage& target, int left, int top, const std::vector<int>& brush, int side, int ink) {
-    for (int y = 0; y < side; ++y) {
-        uint8_t* row = &target.at(left, top + y);
-        const int* bristles = &brush[y * side];
-        for (int x = 0; x < side; ++x) row[x] = std::max<int>(row[x], std::min(bristles[x] + ink, kFull));
+    void stamp(Coverage& target, int x, int y, int ink) const {
+        int row = y - reach;
+        for (const int width : solidWidths_) std::fill_n(&target.at(x - width / 2, row++), width, kFull);
+        for (const Bristle& bristle : rim_) {
+            uint8_t& pixel = target.at(x + bristle.x, y + bristle.y);
+            pixel = std::clamp<int>(bristle.ink + ink, pixel, kFull);
+        }
     }
-}
+
+    const int reach;  // Pixels from the centre.
+
+private:
+    struct Bristle {
+        int x, y, ink;
+    };
+
+    std::vector<int> solidWidths_;  // Row by row.
+    std::vector<Bristle> rim_;
+};
 
 }  // namespace
 
@@ -52,12 +73,12 @@ Coverage Coverage::trimmed() const {
 
 Coverage Coverage::outline(float radius) const {
     if (ink.empty()) return {};
-    const int reach = static_cast<int>(std::ceil(radius));
-    const std::vector<int> brush = makeBrush(radius, reach);
+    const Brush brush(radius);
+    const int reach = brush.reach;
     Coverage result(width + 2 * reach, height + 2 * reach, pen + Vec2{reach, reach});
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            if (get(x, y) > 0 && !isInside(*this, x, y)) stamp(result, x, y, brush, 2 * reach + 1, get(x, y));
+            if (get(x, y) > 0 && !isInside(*this, x, y)) brush.stamp(result, x + reach, y + reach, get(x, y));
         }
     }
     for (int y = 0; y < height; ++y) {
