@@ -6,9 +6,12 @@
 #include <utility>
 
 #include "engine/base/Log.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 namespace {
+
+enum Attribute : GLuint { kPosition, kUv, kColor };
 
 constexpr std::string_view kVertexSource = R"(
 uniform vec2 u_viewScale;
@@ -51,6 +54,13 @@ std::string attach(GLuint program, GLenum stage, const std::string& source) {
 }
 
 }  // namespace
+
+void Program::readVerticesFrom(const Vertex* first) {
+    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first->position);
+    glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first->uv);
+    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first->color);
+    for (const Attribute attribute : {kPosition, kUv, kColor}) glEnableVertexAttribArray(attribute);
+}
 
 Program::Program(std::string_view fragmentSource) : name_(glCreateProgram()) {
     attach(name_, GL_VERTEX_SHADER, std::string(kVertexSource));

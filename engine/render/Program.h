@@ -7,9 +7,12 @@
 
 namespace engine {
 
+struct Vertex;
+
 class Program {
 public:
-    enum Attribute : unsigned { kPosition, kUv, kColor };
+    // For every program, from now on.
+    static void readVerticesFrom(const Vertex* first);
 
     // See Shader for what the source can use. Logs the compiler's complaint when it does not build.
     explicit Program(std::string_view fragmentSource);

@@ -90,13 +90,7 @@ void Renderer::beginFrame(const Rect& viewport, Size visible) {
     glDisable(GL_DITHER);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     // Every vertex is new in every frame, so a buffer object would only add a copy.
-    const Vertex& first = vertices_.front();
-    glVertexAttribPointer(Program::kPosition, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.position);
-    glVertexAttribPointer(Program::kUv, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.uv);
-    glVertexAttribPointer(Program::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof first, &first.color);
-    for (const GLuint attribute : {Program::kPosition, Program::kUv, Program::kColor}) {
-        glEnableVertexAttribArray(attribute);
-    }
+    Program::readVerticesFrom(vertices_.data());
 }
 
 void Renderer::endFrame() {

@@ -1,0 +1,95 @@
+#include <gmock/gmock.h>
+
+#include "tests/engine/render/Canvas.h"
+
+using namespace engine;
+using namespace test;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+using Pictures = Canvas;
+
+std::filesystem::path writePng(std::string_view name, const Image& image) {
+    const auto file = writeResource(name, "");
+    savePng(image, file);
+    return file;
+}
+
+void writeSheet(std::string_view name, std::string_view texture, std::string_view frame, std::string_view place) {
+    writeResource(name, fmt::format("<plist><dict><key>texture</key><string>{}</string><key>density</key><real>2</real>"
+                                    "<key>frames</key><dict><key>{}</key><string>{}</string></dict></dict></plist>",
+                                    texture, frame, place));
+}
+
+}  // namespace
+
+TEST_F(Pictures, ComeFromSheetsAndFiles) {
+    writePng("probe/sheet.png", paint({"bbb", "brg"}, 20));
+    writeSheet("probe/sheet.plist", "sheet.png", "probe/pair.png", "20 20 40 20 1 2 3 4");
+    writePng("probe/loose.png", paint({"h.b"}));
+    EXPECT_FALSE(Picture::exists("probe/pair.png"));
+    ASSERT_TRUE(Picture::loadSheet("res/probe/sheet.plist"));
+    EXPECT_TRUE(Picture::exists("res/probe/pair.png"));
+
+    const Picture pair = Picture::find("res/probe/pair.png");
+    EXPECT_EQ(pair.size, (Size{20, 10}));
+    EXPECT_EQ(pair.slices, (Insets{1, 2, 3, 4}));
+    addSprite(*scene, pair);
+    addSprite(*scene, Picture::find("probe/loose.png"), {30, 0});
+    EXPECT_EQ(bottomRow(), "rg.h.b");
+}
+
+TEST_F(Pictures, ABadFileIsAContentErrorAndLeavesTheOldPicture) {
+    writeResource("text.png", "not a picture at all, but long enough");
+    writeResource("empty.png", "");
+    Sprite& sprite = addSprite(*scene, pictureOf({"r"}));
+    for (const char* name : {"absent.png", "text.png", "empty.png"}) {
+        EXPECT_FALSE(sprite.setPicture(name));
+        EXPECT_THAT(takeContentErrors(), ElementsAre(HasSubstr(name)));
+    }
+
+    std::filesystem::resize_file(writePng("cut.png", paint({"g"})), 45);
+    addSprite(*scene, Picture::find("cut.png"), {10, 0});
+    addSprite(*scene, pictureOf({"b"}), {20, 0});
+    for (int frame = 0; frame < 2; ++frame) EXPECT_EQ(bottomRow(), "r.b...");
+    EXPECT_THAT(takeContentErrors(), ElementsAre(HasSubstr("cut.png")));
+}
+
+TEST_F(Pictures, ABadSheetIsAContentError) {
+    writePng("ten.png", paint({"r"}));
+    int number = 0;
+    for (const char* place : {"", "0 0 5", "0 0 5 x", "0 0 11 5", "-1 0 5 5", "0 0 0 5", "0 0 5 5 1 1"}) {
+        const std::string file = fmt::format("bad{}.plist", ++number);
+        writeSheet(file, "ten.png", "bad.png", place);
+        EXPECT_FALSE(Picture::loadSheet(file)) << place;
+        EXPECT_THAT(takeContentErrors(), ElementsAre(HasSubstr(file)));
+    }
+
+    writeResource("torn.plist", "<plist><dict><key>");
+    writeSheet("bare.plist", "bare.png", "bad.png", "0 0 5 5");
+    for (const std::string stem : {"torn", "bare", "absent"}) {
+        EXPECT_FALSE(Picture::loadSheet(stem + ".plist"));
+        EXPECT_THAT(takeContentErrors(), ElementsAre(HasSubstr(stem)));
+    }
+    EXPECT_FALSE(Picture::exists("bad.png"));
+}
+
+TEST_F(Pictures, AChangeOfSceneFreesTheUnusedTextures) {
+    for (const char* name : {"kept.png", "freed.png"}) {
+        writePng(name, paint({"r"}));
+        addSprite(*scene, Picture::find(name));
+    }
+    writeSheet("freed.plist", "freed.png", "frame.png", "0 0 10 10");
+    Picture::loadSheet("freed.plist");
+    shoot();
+
+    // Only a texture that was freed is read again.
+    for (const char* name : {"kept.png", "freed.png"}) writePng(name, paint({"g"}));
+    const Picture kept = Picture::find("kept.png");
+    Scene& next = startScene();
+    addSprite(next, Picture::find("kept.png"));
+    addSprite(next, Picture::find("frame.png"), {10, 0}).setScale(2);
+    EXPECT_EQ(bottomRow(), "rg....");
+}
