@@ -23,14 +23,18 @@ float rollLength(const Varied<float>& value, float start = 0) {
     return value.mean == ParticleDescription::kSameAsStart ? start : std::max(roll(value), 0.0f);
 }
 
-// Turns the colour about the grey axis.
+// Turns the colour about the grey axis, and keeps it as bright as it was.
 ColorF shiftHue(ColorF c, float degrees) {
-    if (degrees == 0) return c;
+    const float brightness = std::max({c.r, c.g, c.b});
+    if (degrees == 0 || brightness == 0) return c;
     const auto [cosine, sine] = particle_motion::heading(toRadians(degrees));
     const float grey = (c.r + c.g + c.b) / 3 * (1 - cosine);
     const float across = sine * std::numbers::inv_sqrt3_v<float>;
-    return {c.r * cosine + (c.b - c.g) * across + grey, c.g * cosine + (c.r - c.b) * across + grey,
-            c.b * cosine + (c.g - c.r) * across + grey, c.a};
+    const float r = c.r * cosine + (c.b - c.g) * across + grey;
+    const float g = c.g * cosine + (c.r - c.b) * across + grey;
+    const float b = c.b * cosine + (c.g - c.r) * across + grey;
+    const float gain = brightness / std::max({r, g, b});
+    return {r * gain, g * gain, b * gain, c.a};
 }
 
 ColorF rollColor(const Varied<ColorF>& color, float hueShift) {
@@ -54,6 +58,7 @@ bool ParticleSystem::init(std::string_view file) {
 bool ParticleSystem::init(const Value& description, std::string_view directory) {
     description_ = ParticleDescription::from(description);
     particles_.reserve(description_.maxParticles);
+    spread_ = roll(0, 1);
     if (!description_.picture.empty()) {
         const std::string beside = std::string(directory) + description_.picture;
         picture_ = Picture::find(Picture::exists(beside) ? beside : description_.picture);
@@ -122,17 +127,20 @@ void ParticleSystem::emit(float dt) {
     lastOrigin_ = origin;
 }
 
-ParticleSystem::Particle ParticleSystem::makeParticle(Vec2 origin) const {
+ParticleSystem::Particle ParticleSystem::makeParticle(Vec2 origin) {
     const ParticleDescription& d = description_;
+    // Directions and hues step by the golden ratio. Rolled at random, a burst of a dozen would fly off in clumps.
+    spread_ = std::remainder(spread_ + 2 * std::numbers::phi_v<float>, 2.0f);
+
     Particle p;
     p.life = roll(d.life);
     p.origin = origin;
-    p.angle = toRadians(roll(d.angle));
+    p.angle = toRadians(d.angle.mean + d.angle.variance * spread_);
     p.startSize = rollLength(d.startSize);
     p.endSize = rollLength(d.endSize, p.startSize);
     p.startSpin = roll(d.startSpin);
     p.endSpin = roll(d.endSpin);
-    const float hueShift = roll(0, d.hueVariance);
+    const float hueShift = d.hueVariance * spread_;
     p.startColor = rollColor(d.startColor, hueShift);
     p.endColor = rollColor(d.endColor, hueShift);
 

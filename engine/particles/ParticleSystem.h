@@ -58,7 +58,7 @@ private:
 
     Transform toRestingSpace() const;
     void emit(float dt);
-    Particle makeParticle(Vec2 origin) const;
+    Particle makeParticle(Vec2 origin);
     void move(Particle& particle, float dt) const;
     Quad makeQuad(const Particle& particle, Vec2 center, const DrawState& state) const;
 
@@ -66,7 +66,8 @@ private:
     Picture picture_;
     std::vector<Particle> particles_;
     float elapsed_ = 0;
-    float owed_ = 0;  // Particles that are due and not yet born.
+    float owed_ = 0;    // Particles that are due and not yet born.
+    float spread_ = 0;  // Where the last particle lay within the variance of the angle, from -1 to 1.
     std::optional<Vec2> lastOrigin_;
     bool emitting_ = true;
     bool autoRemove_ = false;

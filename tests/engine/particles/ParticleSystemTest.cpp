@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "tests/support/Screen.h"
 #include "tests/support/Stage.h"
 #include "tests/support/Support.h"
 
@@ -15,9 +16,9 @@ using Numbers = std::map<std::string, double>;
 // One particle that lives two seconds, unless `numbers` say otherwise.
 ParticleSystem& addSystem(Node& parent, Numbers numbers) {
     numbers.insert({{"maxParticles", 1}, {"particleLifespan", 2}});
-    Value::Dict dict;
+    Value::Dict dict{{"textureFileName", Value(std::string("glint.png"))}};
     for (const auto& [key, number] : numbers) dict.emplace(key, Value(number));
-    return addTo<ParticleSystem>(parent, Value(dict), "");
+    return addTo<ParticleSystem>(parent, Value(dict), "particles/");
 }
 
 TEST(ParticleSystem, EmitsForItsDurationThenRemovesItself) {
@@ -75,6 +76,25 @@ TEST(ParticleSystem, ThePositionTypeSaysWhatParticlesStayWith) {
         parent.shift({0, 50});
         EXPECT_EQ(system.convertToWorldSpace(system.getParticlePosition(0)), expected) << type;
     }
+}
+
+TEST(ParticleSystem, DrawsNormallyOrAdditivelyInOneBatch) {
+    Scene& scene = startScene();
+    const auto addGlint = [&](Vec2 place, const char* channel, int blend) {
+        Numbers numbers{{channel, 1}, {"blendFuncDestination", blend}, {"startColorAlpha", 1}, {"maxParticles", 100}};
+        numbers["startParticleSize"] = 100;
+        addSystem(scene, numbers).setPosition(place);
+    };
+    const Vec2 covered(100, 100), lit(300, 100);
+    addGlint(covered, "startColorRed", 771);
+    addGlint(covered, "startColorGreen", 771);
+    addGlint(lit, "startColorRed", 771);
+    addGlint(lit, "startColorGreen", 1);
+    runFrames(1);
+    const Shot shot = shoot();
+    EXPECT_TRUE(shot.shows(covered, {0, 255, 0}));
+    EXPECT_TRUE(shot.shows(lit, {255, 255, 0}));
+    EXPECT_EQ(shot.drawCalls, 1);
 }
 
 TEST(ParticleSystem, HostileValuesAreTamed) {
