@@ -1,0 +1,183 @@
+#include "host/leaderboard/Protocol.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+
+#include "engine/base/Log.h"
+#include "host/leaderboard/Store.h"
+#include "online/LeaderBoard.h"
+#include "shell/Json.h"
+
+namespace leaderboard {
+namespace {
+
+constexpr size_t kMaxTextBytes = 128;
+constexpr size_t kMaxCountryBytes = 8;
+constexpr int kMaxRows = 100;
+// What a game sends for a value that its host could not give.
+constexpr std::string_view kUnknown = "{}";
+
+enum HttpStatus { Ok = 200, BadRequest = 400, NotFound = 404, ServerError = 500 };
+
+// Thrown before anything has changed.
+struct Refusal {
+    HttpStatus status;
+    std::string reason;
+};
+
+void require(bool condition, std::string_view what) {
+    if (!condition) throw Refusal{BadRequest, fmt::format("Missing or bad: {}", what)};
+}
+
+void requirePlayer(bool known) {
+    if (!known) throw Refusal{NotFound, "No such player"};
+}
+
+const std::string& parameter(const Query& query, const std::string& name) {
+    require(query.count(name) == 1, name);
+    return query.find(name)->second;
+}
+
+std::string shortText(const std::optional<std::string>& text, std::string_view what) {
+    require(text && text->size() <= kMaxTextBytes, what);
+    return *text;
+}
+
+std::string readName(const Query& query, const std::string& name) {
+    const std::string text = shortText(parameter(query, name), name);
+    require(!text.empty(), name);
+    return text;
+}
+
+int toNumber(const std::string& text, std::string_view what) {
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    require(error == std::errc() && end == text.data() + text.size(), what);
+    return number;
+}
+
+int readCount(const Query& query, const std::string& name) {
+    const int number = toNumber(parameter(query, name), name);
+    require(number >= 0, name);
+    return number;
+}
+
+// Other players' games make a file name of it.
+std::string toCountry(const std::optional<std::string>& text) {
+    const auto isPlain = [](unsigned char c) { return std::isalnum(c) != 0; };
+    require(text && (text == kUnknown || (text->size() <= kMaxCountryBytes && std::ranges::all_of(*text, isPlain))), "country");
+    return *text;
+}
+
+std::string readCountry(const Query& query) {
+    return toCountry(parameter(query, "country"));
+}
+
+Account readAccount(const Query& query) {
+    Account account{.app = readName(query, "appid"), .uid = readName(query, "uid")};
+    require(account.uid != kUnknown, "uid");
+    return account;
+}
+
+Profile readProfile(const Query& query) {
+    const Json info = Json::parse(parameter(query, "uinfo"));
+    return {.nick = shortText(info["nick"].toString(), "nick"),
+            .flag = toCountry(info["other"].toString()),
+            .head = toNumber(shortText(info["head"].toString(), "head"), "head")};
+}
+
+Board readBoard(const Query& query) {
+    const auto members = Json::parse(parameter(query, "type")).members();
+    require(members.size() == 1, "type");
+    const auto& [kind, value] = members.front();
+    const std::string date = shortText(value.toString(), "type");
+    const bool dated = kind == "month" || kind == "week" || kind == "day";
+    require(dated ? !date.empty() : kind == "allrak", "type");
+    return {.tag = readName(query, "tag"), .period = dated ? kind + ' ' + date : kind};
+}
+
+// A JSON string that holds the profile's JSON object.
+std::string quoted(const std::optional<Profile>& profile) {
+    using zel::LeaderBoard;
+    return Json::quote(LeaderBoard::createJsonSentence(
+        profile ? LeaderBoard::makeUserInfo(profile->nick, profile->flag, profile->head) : LeaderBoardUserInfo()));
+}
+
+// Each operation gives the JSON of its reply's "data", or "" for none.
+
+std::string setUserInfo(Store& store, const Account& account, const Query& query) {
+    store.setPlayer(account, readProfile(query), readCountry(query));
+    return {};
+}
+
+std::string getNickName(Store& store, const Account& account, const Query&) {
+    const auto profile = store.profile(account);
+    requirePlayer(profile.has_value());
+    return zel::LeaderBoard::createJsonSentence({{"nick", profile->nick}});
+}
+
+std::string setNickName(Store& store, const Account& account, const Query& query) {
+    requirePlayer(store.rename(account, readName(query, "nick")));
+    return {};
+}
+
+std::string commitScore(Store& store, const Account& account, const Query& query) {
+    store.commit(account, readProfile(query), readCountry(query), readBoard(query), readCount(query, "score"));
+    return {};
+}
+
+std::string fetchBoard(Store& store, const Account& account, const Query& query) {
+    // The score of -1 tells the game to forget the best score that it knows, as it must when a new week begins.
+    constexpr Standing kNotOnBoard{.rank = 0, .score = -1};
+
+    const Board board = readBoard(query);
+    const Store::Country country = query.contains("country") ? Store::Country(readCountry(query)) : std::nullopt;
+    const int start = readCount(query, "start");
+    const int end = readCount(query, "end");
+    require(start <= end && end - start <= kMaxRows, "end");
+
+    const Standing own = store.standing(account, board, country).value_or(kNotOnBoard);
+    std::string data = fmt::format(R"([{{"r":{},"s":{},"i":{}}})", own.rank, own.score, quoted(store.profile(account)));
+    for (const Row& row : store.rows(account.app, board, country, start, end)) {
+        data += fmt::format(R"(,{{"s":{},"u":{},"i":{}}})", row.score, Json::quote(row.publicId), quoted(row.profile));
+    }
+    return data + ']';
+}
+
+struct Operation {
+    std::string_view method;
+    std::string_view path;
+    std::string (*run)(Store&, const Account&, const Query&);
+};
+
+constexpr Operation kOperations[] = {
+    {"POST", "/api/index/setUserInfo", setUserInfo},
+    {"POST", "/api/index/getNickName", getNickName},
+    {"POST", "/api/index/upNickName", setNickName},
+    {"POST", "/api/index/setRaktype", commitScore},
+    {"GET", "/api/index/getUserRakInfo", fetchBoard},
+};
+
+Reply failure(HttpStatus status, std::string_view reason) {
+    return {status, fmt::format(R"({{"status":0,"error":{}}})", Json::quote(reason))};
+}
+
+}  // namespace
+
+Reply answer(Store& store, std::string_view method, std::string_view path, const Query& query) {
+    const auto operation = std::ranges::find(kOperations, path, &Operation::path);
+    if (operation == std::end(kOperations) || operation->method != method) return failure(NotFound, "No such operation");
+    try {
+        const std::string data = operation->run(store, readAccount(query), query);
+        return {Ok, data.empty() ? R"({"status":1})" : fmt::format(R"({{"status":1,"data":{}}})", data)};
+    } catch (const Refusal& refusal) {
+        return failure(refusal.status, refusal.reason);
+    } catch (const DatabaseError& error) {
+        engine::log::error("Leaderboard database: {}", error.what());
+        return failure(ServerError, "The database failed");
+    }
+}
+
+}  // namespace leaderboard
