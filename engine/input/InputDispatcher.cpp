@@ -75,8 +75,10 @@ void InputDispatcher::tell(const std::vector<Claim>& claims, Handler handler) {
 
 void InputDispatcher::keyReleased(Key key) {
     if (textTarget_) return textTarget_->endEditing();
+    keySwallowed_ = false;
     for (const auto& node : frontToBack([](const Node& node) { return node.keyListener_ != nullptr; })) {
         if (const auto listener = node->keyListener_; listener && node->isRunning()) (*listener)(key);
+        if (keySwallowed_) return;
     }
 }
 

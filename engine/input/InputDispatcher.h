@@ -39,6 +39,8 @@ public:
 
     // While text is being typed, the back key ends that and does nothing else.
     void keyReleased(Key key);
+    // For a key listener: the key that it hears reaches nothing further back.
+    void swallowKey() { keySwallowed_ = true; }
     // Goes to the front-most wheel target under the point, unless a listener that swallows covers it from outside.
     void wheelTurned(Vec2 point, float notches);
 
@@ -63,6 +65,7 @@ private:
     Touch touch_;
     std::vector<Claim> claims_;
     TextTarget* textTarget_ = nullptr;
+    bool keySwallowed_ = false;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <curl/curl.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <atomic>
 #include <map>
 #include <memory>
@@ -57,8 +58,8 @@ bool isLoopback(const std::string& host) {
 
 class Transfer {
 public:
-    Transfer(Ticket ticket, const HttpRequest& request, bool loopback)
-        : ticket_(ticket), maxReplyBytes_(request.maxReplyBytes) {
+    Transfer(Ticket ticket, const HttpRequest& request, std::string server, bool loopback)
+        : ticket_(ticket), server_(std::move(server)), maxReplyBytes_(request.maxReplyBytes) {
         CURL* const curl = handle();
         curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
         if (request.method == HttpMethod::Post) curl_easy_setopt(curl, CURLOPT_POSTFIELDS, "");
@@ -76,6 +77,7 @@ public:
     }
 
     CURL* handle() const { return handle_.get(); }
+    const std::string& server() const { return server_; }
 
     void finish(CURLcode result) {
         long status = 0;
@@ -100,11 +102,13 @@ private:
 
     Owned<CURL, curl_easy_cleanup> handle_{curl_easy_init()};
     Ticket ticket_;
+    std::string server_;  // Host and port.
     size_t maxReplyBytes_;
     std::string body_;
 };
 
-// One thread runs all transfers side by side. It starts with the first request, and at exit drops those under way.
+// One thread runs the transfers, one at a time for each server. It starts with the first request, and at exit drops
+// those under way.
 class Worker {
 public:
     static Worker& instance() {
@@ -121,7 +125,7 @@ public:
 
     void start(std::unique_ptr<Transfer> transfer) {
         const std::lock_guard lock(mutex_);
-        arrivals_.push_back(std::move(transfer));
+        waiting_.push_back(std::move(transfer));
         curl_multi_wakeup(multi_.get());
     }
 
@@ -135,7 +139,6 @@ private:
     void run() {
         constexpr int kLongestSleepMs = 60'000;
         while (!stopping_) {
-            admitArrivals();
             int count = 0;
             curl_multi_perform(multi_.get(), &count);
             while (const CURLMsg* done = curl_multi_info_read(multi_.get(), &count)) {
@@ -143,26 +146,30 @@ private:
                 entry.mapped()->finish(done->data.result);
                 curl_multi_remove_handle(multi_.get(), entry.key());
             }
+            startWhatMayGo();
             curl_multi_poll(multi_.get(), nullptr, 0, kLongestSleepMs, nullptr);
         }
     }
 
-    void admitArrivals() {
+    void startWhatMayGo() {
         const std::lock_guard lock(mutex_);
-        for (auto& transfer : std::exchange(arrivals_, {})) {
+        for (auto& transfer : waiting_) {
+            const auto sameServer = [&](const auto& entry) { return entry.second->server() == transfer->server(); };
+            if (std::ranges::any_of(running_, sameServer)) continue;
             CURL* const handle = transfer->handle();
             if (curl_multi_add_handle(multi_.get(), handle) == CURLM_OK) {
                 running_[handle] = std::move(transfer);
             } else {
-                transfer->finish(CURLE_FAILED_INIT);
+                std::exchange(transfer, nullptr)->finish(CURLE_FAILED_INIT);
             }
         }
+        std::erase(waiting_, nullptr);
     }
 
     Owned<CURLM, curl_multi_cleanup> multi_;
     std::map<CURL*, std::unique_ptr<Transfer>> running_;  // The worker thread's own.
     std::mutex mutex_;
-    std::vector<std::unique_ptr<Transfer>> arrivals_;
+    std::vector<std::unique_ptr<Transfer>> waiting_;
     std::atomic<bool> stopping_ = false;
     std::thread thread_;
 };
@@ -175,12 +182,14 @@ void send(HttpRequest request, HttpCallback callback) {
         return refuse("The address is malformed", std::move(callback));
     }
     const std::string scheme = urlPart(url.get(), CURLUPART_SCHEME);
-    const bool loopback = isLoopback(urlPart(url.get(), CURLUPART_HOST));
+    const std::string host = urlPart(url.get(), CURLUPART_HOST);
+    const bool loopback = isLoopback(host);
     if (scheme != "https" && !(scheme == "http" && loopback)) {
         return refuse("Only HTTPS may leave this machine", std::move(callback));
     }
+    const std::string server = host + ':' + urlPart(url.get(), CURLUPART_PORT);
     Worker& worker = Worker::instance();  // Sets up libcurl, which a transfer needs.
-    worker.start(std::make_unique<Transfer>(keep(std::move(callback)), request, loopback));
+    worker.start(std::make_unique<Transfer>(keep(std::move(callback)), request, server, loopback));
 }
 
 void refuse(std::string reason, HttpCallback callback) {

@@ -13,7 +13,7 @@ enum class HttpMethod { Get, Post };
 struct HttpRequest {
     HttpMethod method = HttpMethod::Get;
     std::string url;                           // HTTPS; plain HTTP reaches this machine only.
-    std::chrono::milliseconds timeout{15000};  // For the whole exchange.
+    std::chrono::milliseconds timeout{15000};  // For the whole exchange, once its turn has come.
     size_t maxReplyBytes = 1 << 20;
 };
 
@@ -30,7 +30,8 @@ using HttpCallback = std::function<void(const HttpResponse&)>;
 namespace http {
 
 // Calls `callback`, which may be empty, exactly once: on the engine thread, and never before returning. Certificate
-// and host name are verified, and redirects are not followed. Engine thread only.
+// and host name are verified, and redirects are not followed. Requests to one server go out one after another, so a
+// read sees the writes sent before it. Engine thread only.
 void send(HttpRequest request, HttpCallback callback);
 
 // Answers as send() does for a request that fails, without sending anything.

@@ -85,13 +85,21 @@ void DesktopHost::connectLeaderboard() {
     }
 }
 
-void DesktopHost::trackEvent(std::string_view name, std::string_view detail) { log::debug("Event {}: {}", name, detail); }
+void DesktopHost::trackEvent(std::string_view name, std::string_view detail) {
+    log::debug("Event {}: {}", name, detail);
+}
 
-void DesktopHost::showBanner(std::string_view placement, int) { log::debug("No banner to show for \"{}\"", placement); }
+void DesktopHost::showBanner(std::string_view placement, int) {
+    log::debug("No banner to show for \"{}\"", placement);
+}
 
-void DesktopHost::closeBanner() { log::debug("No banner to close"); }
+void DesktopHost::closeBanner() {
+    log::debug("No banner to close");
+}
 
-bool DesktopHost::hasRewardAd() { return options_.config.rewardedVideo != HostConfig::Video::Unavailable; }
+bool DesktopHost::hasRewardAd() {
+    return options_.config.rewardedVideo != HostConfig::Video::Unavailable;
+}
 
 void DesktopHost::showRewardAd(std::string_view, RewardVideoId id) {
     const std::lock_guard lock(videoMutex_);
@@ -109,9 +117,13 @@ void DesktopHost::playVideos(std::stop_token stop) {
     }
 }
 
-bool DesktopHost::hasFull(std::string_view) { return options_.config.interstitials; }
+bool DesktopHost::hasFull(std::string_view) {
+    return options_.config.interstitials;
+}
 
-void DesktopHost::loadFullAd(std::string_view placement) { log::debug("No interstitial to load for \"{}\"", placement); }
+void DesktopHost::loadFullAd(std::string_view placement) {
+    log::debug("No interstitial to load for \"{}\"", placement);
+}
 
 void DesktopHost::showFullAd(std::string_view placement) {
     if (options_.config.interstitials) log::info("An interstitial would show here (\"{}\")", placement);
@@ -126,11 +138,17 @@ std::optional<std::string> DesktopHost::getConfig(HostConfigId id) {
     return std::nullopt;
 }
 
-int DesktopHost::getRemoteConfigInt(std::string_view key) { return options_.config.remoteValue<int>(key); }
+int DesktopHost::getRemoteConfigInt(std::string_view key) {
+    return options_.config.remoteValue<int>(key);
+}
 
-bool DesktopHost::getRemoteConfigBoolean(std::string_view key) { return options_.config.remoteValue<bool>(key); }
+bool DesktopHost::getRemoteConfigBoolean(std::string_view key) {
+    return options_.config.remoteValue<bool>(key);
+}
 
-std::string DesktopHost::getRemoteConfigString(std::string_view key) { return options_.config.remoteValue<std::string>(key); }
+std::string DesktopHost::getRemoteConfigString(std::string_view key) {
+    return options_.config.remoteValue<std::string>(key);
+}
 
 void DesktopHost::rate() {
     if (options_.openLink && !options_.config.storeLink.empty()) options_.openLink(options_.config.storeLink);

@@ -10,7 +10,8 @@ jstring toJava(JNIEnv& env, std::string_view text) {
     env.SetByteArrayRegion(bytes, 0, size, reinterpret_cast<const jbyte*>(text.data()));
 
     const jclass stringClass = env.GetObjectClass(charset);
-    const jobject made = env.NewObject(stringClass, env.GetMethodID(stringClass, "<init>", "([BLjava/lang/String;)V"), bytes, charset);
+    const jobject made =
+        env.NewObject(stringClass, env.GetMethodID(stringClass, "<init>", "([BLjava/lang/String;)V"), bytes, charset);
     return threw(env) ? nullptr : static_cast<jstring>(made);
 }
 

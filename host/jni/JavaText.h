@@ -18,7 +18,9 @@ std::string fromJava(JNIEnv& env, jstring text);
 // Frees the local references made during its life. A thread that never returns to Java would keep them for ever.
 class LocalFrame {
 public:
-    explicit LocalFrame(JNIEnv& env) : env_(env), pushed_(env.PushLocalFrame(kCapacity) == JNI_OK) { env.ExceptionClear(); }
+    explicit LocalFrame(JNIEnv& env) : env_(env), pushed_(env.PushLocalFrame(kCapacity) == JNI_OK) {
+        env.ExceptionClear();
+    }
     LocalFrame(const LocalFrame&) = delete;
     ~LocalFrame() {
         if (pushed_) env_.PopLocalFrame(nullptr);

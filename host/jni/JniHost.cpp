@@ -89,30 +89,58 @@ Result JniHost::call(const char* method, Args... args) {
     return invoke<Result>(*env, bridgeClass_, id, method, toArgument(*env, args)...);
 }
 
-void JniHost::trackEvent(std::string_view name, std::string_view detail) { call("trackEvent", name, detail); }
+void JniHost::trackEvent(std::string_view name, std::string_view detail) {
+    call("trackEvent", name, detail);
+}
 
-void JniHost::showBanner(std::string_view placement, int position) { call("showBanner", placement, position); }
+void JniHost::showBanner(std::string_view placement, int position) {
+    call("showBanner", placement, position);
+}
 
-void JniHost::closeBanner() { call("closeBanner"); }
+void JniHost::closeBanner() {
+    call("closeBanner");
+}
 
-bool JniHost::hasRewardAd() { return call<bool>("hasRewardAd"); }
+bool JniHost::hasRewardAd() {
+    return call<bool>("hasRewardAd");
+}
 
-void JniHost::showRewardAd(std::string_view placement, RewardVideoId id) { call("showRewardAd", placement, id); }
+void JniHost::showRewardAd(std::string_view placement, RewardVideoId id) {
+    call("showRewardAd", placement, id);
+}
 
-bool JniHost::hasFull(std::string_view placement) { return call<bool>("hasFull", placement); }
+bool JniHost::hasFull(std::string_view placement) {
+    return call<bool>("hasFull", placement);
+}
 
-void JniHost::loadFullAd(std::string_view placement) { call("loadFullAd", placement); }
+void JniHost::loadFullAd(std::string_view placement) {
+    call("loadFullAd", placement);
+}
 
-void JniHost::showFullAd(std::string_view placement) { call("showFullAd", placement); }
+void JniHost::showFullAd(std::string_view placement) {
+    call("showFullAd", placement);
+}
 
-std::optional<std::string> JniHost::getConfig(HostConfigId id) { return call<Text>("getConfig", id); }
+std::optional<std::string> JniHost::getConfig(HostConfigId id) {
+    return call<Text>("getConfig", id);
+}
 
-int JniHost::getRemoteConfigInt(std::string_view key) { return call<int>("getRemoteConfigInt", key); }
+int JniHost::getRemoteConfigInt(std::string_view key) {
+    return call<int>("getRemoteConfigInt", key);
+}
 
-bool JniHost::getRemoteConfigBoolean(std::string_view key) { return call<bool>("getRemoteConfigBoolean", key); }
+bool JniHost::getRemoteConfigBoolean(std::string_view key) {
+    return call<bool>("getRemoteConfigBoolean", key);
+}
 
-std::string JniHost::getRemoteConfigString(std::string_view key) { return call<Text>("getRemoteConfigString", key).value_or(""); }
+std::string JniHost::getRemoteConfigString(std::string_view key) {
+    return call<Text>("getRemoteConfigString", key).value_or("");
+}
 
-void JniHost::rate() { call("rate"); }
+void JniHost::rate() {
+    call("rate");
+}
 
-void JniHost::onQuit() { call("onQuit"); }
+void JniHost::onQuit() {
+    call("onQuit");
+}

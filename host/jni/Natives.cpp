@@ -23,20 +23,30 @@
 
 namespace {
 
-std::string copy(JNIEnv* env, jstring text) { return jni::fromJava(*env, text); }
+std::string copy(JNIEnv* env, jstring text) {
+    return jni::fromJava(*env, text);
+}
 
-bool copy(JNIEnv*, jboolean flag) { return flag != JNI_FALSE; }
+bool copy(JNIEnv*, jboolean flag) {
+    return flag != JNI_FALSE;
+}
 
-int copy(JNIEnv*, jint number) { return number; }
+int copy(JNIEnv*, jint number) {
+    return number;
+}
 
 template <class Slot, class... Args>
 void deliver(JNIEnv* env, const Slot& slot, Args... args) {
     postResult(slot, copy(env, args)...);
 }
 
-bool isNull(jstring text) { return !text; }
+bool isNull(jstring text) {
+    return !text;
+}
 
-bool isNull(jint) { return false; }
+bool isNull(jint) {
+    return false;
+}
 
 // An error carries only its code, and a success that lacks a text is dropped.
 template <class Slot, class... Args>
@@ -66,23 +76,37 @@ BRIDGE_NATIVE(rr)(JNIEnv*, jclass, jboolean success, jint videoId) {
     ZelSDK::postRewardAdResult(success != JNI_FALSE, static_cast<RewardVideoId>(videoId));
 }
 
-BRIDGE_NATIVE(sns)(JNIEnv* env, jclass, jint a, jboolean b, jint c) { deliver(env, ZelSDK::snsCallback_, a, b, c); }
+BRIDGE_NATIVE(sns)(JNIEnv* env, jclass, jint a, jboolean b, jint c) {
+    deliver(env, ZelSDK::snsCallback_, a, b, c);
+}
 
 BRIDGE_NATIVE(lb)(JNIEnv* env, jclass, jboolean a, jboolean b, jstring text1, jstring text2) {
     deliver(env, ZelSDK::leaderBoardCallback_, a, b, text1, text2);
 }
 
-BRIDGE_NATIVE(sr)(JNIEnv* env, jclass, jint a, jboolean b, jstring text) { deliver(env, ZelSDK::serverCallback_, a, b, text); }
+BRIDGE_NATIVE(sr)(JNIEnv* env, jclass, jint a, jboolean b, jstring text) {
+    deliver(env, ZelSDK::serverCallback_, a, b, text);
+}
 
-BRIDGE_NATIVE(url)(JNIEnv* env, jclass, jint a, jboolean b, jstring text) { deliver(env, ZelSDK::cacheCallback_, a, b, text); }
+BRIDGE_NATIVE(url)(JNIEnv* env, jclass, jint a, jboolean b, jstring text) {
+    deliver(env, ZelSDK::cacheCallback_, a, b, text);
+}
 
-BRIDGE_NATIVE(aws)(JNIEnv* env, jclass, jint a, jstring text) { deliver(env, ZelSDK::adshowdCallback_, a, text); }
+BRIDGE_NATIVE(aws)(JNIEnv* env, jclass, jint a, jstring text) {
+    deliver(env, ZelSDK::adshowdCallback_, a, text);
+}
 
-BRIDGE_NATIVE(awc)(JNIEnv* env, jclass, jint a, jstring text) { deliver(env, ZelSDK::adclickedCallback_, a, text); }
+BRIDGE_NATIVE(awc)(JNIEnv* env, jclass, jint a, jstring text) {
+    deliver(env, ZelSDK::adclickedCallback_, a, text);
+}
 
-BRIDGE_NATIVE(awd)(JNIEnv* env, jclass, jint a, jstring text) { deliver(env, ZelSDK::adclosedCallback_, a, text); }
+BRIDGE_NATIVE(awd)(JNIEnv* env, jclass, jint a, jstring text) {
+    deliver(env, ZelSDK::adclosedCallback_, a, text);
+}
 
-BRIDGE_NATIVE(lar)(JNIEnv* env, jclass, jstring text, jboolean b) { deliver(env, ZelSDK::adloadCallback_, text, b); }
+BRIDGE_NATIVE(lar)(JNIEnv* env, jclass, jstring text, jboolean b) {
+    deliver(env, ZelSDK::adloadCallback_, text, b);
+}
 
 // A host may call these four, with whatever parameters it declares. The game has no use for them.
 BRIDGE_NATIVE(pv)(JNIEnv*, jclass) {}
@@ -90,13 +114,21 @@ BRIDGE_NATIVE(hal)(JNIEnv*, jclass) {}
 BRIDGE_NATIVE(gr)(JNIEnv*, jclass) {}
 BRIDGE_NATIVE(nd)(JNIEnv*, jclass) {}
 
-CHAT_NATIVE(onInit)(JNIEnv* env, jclass, jint value) { deliver(env, ChatSDK::_onInitResult, value); }
+CHAT_NATIVE(onInit)(JNIEnv* env, jclass, jint value) {
+    deliver(env, ChatSDK::_onInitResult, value);
+}
 
-CHAT_NATIVE(onJoinRoom)(JNIEnv* env, jclass, jstring text, jint code) { deliverCoded(env, ChatSDK::_onJoinRoomResult, code, text); }
+CHAT_NATIVE(onJoinRoom)(JNIEnv* env, jclass, jstring text, jint code) {
+    deliverCoded(env, ChatSDK::_onJoinRoomResult, code, text);
+}
 
-CHAT_NATIVE(onJoinAutoAddRoom)(JNIEnv* env, jclass, jstring text, jint code) { deliverCoded(env, ChatSDK::_onJoinAutoAddRoomResult, code, text); }
+CHAT_NATIVE(onJoinAutoAddRoom)(JNIEnv* env, jclass, jstring text, jint code) {
+    deliverCoded(env, ChatSDK::_onJoinAutoAddRoomResult, code, text);
+}
 
-CHAT_NATIVE(onLeaveRoom)(JNIEnv* env, jclass, jstring text, jint code) { deliverCoded(env, ChatSDK::_onLeaveRoomResult, code, text); }
+CHAT_NATIVE(onLeaveRoom)(JNIEnv* env, jclass, jstring text, jint code) {
+    deliverCoded(env, ChatSDK::_onLeaveRoomResult, code, text);
+}
 
 CHAT_NATIVE(onTalking)(JNIEnv* env, jclass, jstring a, jstring b, jboolean flag, jstring c, jstring digits, jint code) {
     if (code != ChatSDK::kSuccess) {
@@ -107,16 +139,30 @@ CHAT_NATIVE(onTalking)(JNIEnv* env, jclass, jstring a, jstring b, jboolean flag,
     }
 }
 
-CHAT_NATIVE(onGetUserList)(JNIEnv* env, jclass, jstring text, jint code) { deliverCoded(env, ChatSDK::_onGetUserListResult, code, text); }
+CHAT_NATIVE(onGetUserList)(JNIEnv* env, jclass, jstring text, jint code) {
+    deliverCoded(env, ChatSDK::_onGetUserListResult, code, text);
+}
 
-CHAT_NATIVE(onGetUserCount)(JNIEnv* env, jclass, jstring text, jint count, jint code) { deliverCoded(env, ChatSDK::_onGetUserCountResult, code, text, count); }
+CHAT_NATIVE(onGetUserCount)(JNIEnv* env, jclass, jstring text, jint count, jint code) {
+    deliverCoded(env, ChatSDK::_onGetUserCountResult, code, text, count);
+}
 
-CHAT_NATIVE(onGetTalkHistories)(JNIEnv* env, jclass, jstring text, jint code) { deliverCoded(env, ChatSDK::_onGetTalkHistoriesResult, code, text); }
+CHAT_NATIVE(onGetTalkHistories)(JNIEnv* env, jclass, jstring text, jint code) {
+    deliverCoded(env, ChatSDK::_onGetTalkHistoriesResult, code, text);
+}
 
-CHAT_NATIVE(onGetRoomInfoByPrefix)(JNIEnv* env, jclass, jstring text, jint code) { deliverCoded(env, ChatSDK::_onGetRoomInfoByPrefixResult, code, text); }
+CHAT_NATIVE(onGetRoomInfoByPrefix)(JNIEnv* env, jclass, jstring text, jint code) {
+    deliverCoded(env, ChatSDK::_onGetRoomInfoByPrefixResult, code, text);
+}
 
-PVP_NATIVE(onSetCloudData)(JNIEnv* env, jclass, jstring a, jstring b, jint value, jint code) { deliverCoded(env, ChatSDK::_onSetCloudDataResult, code, a, b, value); }
+PVP_NATIVE(onSetCloudData)(JNIEnv* env, jclass, jstring a, jstring b, jint value, jint code) {
+    deliverCoded(env, ChatSDK::_onSetCloudDataResult, code, a, b, value);
+}
 
-PVP_NATIVE(onGetCloudData)(JNIEnv* env, jclass, jstring a, jstring b, jint code) { deliverCoded(env, ChatSDK::_onGetCloudDataResult, code, a, b); }
+PVP_NATIVE(onGetCloudData)(JNIEnv* env, jclass, jstring a, jstring b, jint code) {
+    deliverCoded(env, ChatSDK::_onGetCloudDataResult, code, a, b);
+}
 
-PVP_NATIVE(onGetSimpleId)(JNIEnv* env, jclass, jstring a, jstring b, jint code) { deliverCoded(env, ChatSDK::_onGetSimpleIdResult, code, a, b); }
+PVP_NATIVE(onGetSimpleId)(JNIEnv* env, jclass, jstring a, jstring b, jint code) {
+    deliverCoded(env, ChatSDK::_onGetSimpleIdResult, code, a, b);
+}

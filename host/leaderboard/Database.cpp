@@ -6,7 +6,8 @@ namespace leaderboard {
 namespace {
 
 void check(int result) {
-    if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE) throw DatabaseError(sqlite3_errstr(result));
+    if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE)
+        throw DatabaseError(sqlite3_errstr(result));
 }
 
 int bind(sqlite3_stmt* statement, int index, int64_t number) {
@@ -15,7 +16,8 @@ int bind(sqlite3_stmt* statement, int index, int64_t number) {
 
 int bind(sqlite3_stmt* statement, int index, std::string_view text) {
     // A null pointer would bind NULL.
-    return sqlite3_bind_text64(statement, index, text.empty() ? "" : text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    return sqlite3_bind_text64(statement, index, text.empty() ? "" : text.data(), text.size(), SQLITE_TRANSIENT,
+                               SQLITE_UTF8);
 }
 
 }  // namespace

@@ -67,7 +67,8 @@ int readCount(const Query& query, const std::string& name) {
 // Other players' games make a file name of it.
 std::string toCountry(const std::optional<std::string>& text) {
     const auto isPlain = [](unsigned char c) { return std::isalnum(c) != 0; };
-    require(text && (text == kUnknown || (text->size() <= kMaxCountryBytes && std::ranges::all_of(*text, isPlain))), "country");
+    require(text && (text == kUnknown || (text->size() <= kMaxCountryBytes && std::ranges::all_of(*text, isPlain))),
+            "country");
     return *text;
 }
 
@@ -153,10 +154,8 @@ struct Operation {
 };
 
 constexpr Operation kOperations[] = {
-    {"POST", "/api/index/setUserInfo", setUserInfo},
-    {"POST", "/api/index/getNickName", getNickName},
-    {"POST", "/api/index/upNickName", setNickName},
-    {"POST", "/api/index/setRaktype", commitScore},
+    {"POST", "/api/index/setUserInfo", setUserInfo},  {"POST", "/api/index/getNickName", getNickName},
+    {"POST", "/api/index/upNickName", setNickName},   {"POST", "/api/index/setRaktype", commitScore},
     {"GET", "/api/index/getUserRakInfo", fetchBoard},
 };
 
@@ -168,7 +167,8 @@ Reply failure(HttpStatus status, std::string_view reason) {
 
 Reply answer(Store& store, std::string_view method, std::string_view path, const Query& query) {
     const auto operation = std::ranges::find(kOperations, path, &Operation::path);
-    if (operation == std::end(kOperations) || operation->method != method) return failure(NotFound, "No such operation");
+    if (operation == std::end(kOperations) || operation->method != method)
+        return failure(NotFound, "No such operation");
     try {
         const std::string data = operation->run(store, readAccount(query), query);
         return {Ok, data.empty() ? R"({"status":1})" : fmt::format(R"({{"status":1,"data":{}}})", data)};

@@ -58,7 +58,8 @@ void Store::setPlayer(const Account& account, const Profile& profile, const std:
         database_.change(R"(INSERT INTO players (app, uid, nick, flag, head) VALUES (?1, ?2, ?3, ?4, ?5)
                             ON CONFLICT DO UPDATE SET nick = ?3, flag = ?4, head = ?5)",
                          {account.app, account.uid, profile.nick, profile.flag, profile.head});
-        database_.change("UPDATE scores SET country = ?2 WHERE player = ?1 AND country <> ?2", {playerId(account), country});
+        database_.change("UPDATE scores SET country = ?2 WHERE player = ?1 AND country <> ?2",
+                         {playerId(account), country});
     });
 }
 
@@ -66,7 +67,8 @@ bool Store::rename(const Account& account, const std::string& nick) {
     return database_.change("UPDATE players SET nick = ?2 WHERE id = ?1", {playerId(account), nick}) > 0;
 }
 
-void Store::commit(const Account& account, const Profile& profile, const std::string& country, const Board& board, int score) {
+void Store::commit(const Account& account, const Profile& profile, const std::string& country, const Board& board,
+                   int score) {
     database_.transact([&] {
         setPlayer(account, profile, country);
         database_.change("INSERT OR IGNORE INTO boards (app, tag, period) VALUES (?1, ?2, ?3)",
@@ -87,7 +89,8 @@ std::optional<Standing> Store::standing(const Account& account, const Board& boa
     const std::string sql = fmt::format(R"(
         SELECT 1 + (SELECT count(*) FROM scores WHERE {0} AND score > own.score)
                  + (SELECT count(*) FROM scores WHERE {0} AND score = own.score AND arrival < own.arrival), score
-        FROM scores AS own WHERE {0} AND player = ?3)", competing(country));
+        FROM scores AS own WHERE {0} AND player = ?3)",
+                                        competing(country));
     Rows found = database_.query(sql.c_str(), {boardId(account.app, board), country.value_or(""), playerId(account)});
     return found.next() ? std::optional(Standing{.rank = found.number(0), .score = found.number(1)}) : std::nullopt;
 }
@@ -95,19 +98,23 @@ std::optional<Standing> Store::standing(const Account& account, const Board& boa
 std::vector<Row> Store::rows(const std::string& app, const Board& board, const Country& country, int start, int end) {
     const std::string sql = fmt::format(R"(
         SELECT nick, flag, head, public_id, score FROM scores JOIN players ON players.id = player
-        WHERE {} ORDER BY score DESC, arrival LIMIT ?3 OFFSET ?4)", competing(country));
+        WHERE {} ORDER BY score DESC, arrival LIMIT ?3 OFFSET ?4)",
+                                        competing(country));
     Rows found = database_.query(sql.c_str(), {boardId(app, board), country.value_or(""), end - start, start});
     std::vector<Row> rows;
-    while (found.next()) rows.push_back({.publicId = found.text(3), .profile = readProfile(found), .score = found.number(4)});
+    while (found.next())
+        rows.push_back({.publicId = found.text(3), .profile = readProfile(found), .score = found.number(4)});
     return rows;
 }
 
 int64_t Store::playerId(const Account& account) {
-    return firstNumber(database_.query("SELECT id FROM players WHERE app = ?1 AND uid = ?2", {account.app, account.uid}));
+    return firstNumber(
+        database_.query("SELECT id FROM players WHERE app = ?1 AND uid = ?2", {account.app, account.uid}));
 }
 
 int64_t Store::boardId(const std::string& app, const Board& board) {
-    return firstNumber(database_.query("SELECT id FROM boards WHERE app = ?1 AND tag = ?2 AND period = ?3", {app, board.tag, board.period}));
+    return firstNumber(database_.query("SELECT id FROM boards WHERE app = ?1 AND tag = ?2 AND period = ?3",
+                                       {app, board.tag, board.period}));
 }
 
 }  // namespace leaderboard

@@ -50,7 +50,8 @@ public:
     // False for an unknown player.
     bool rename(const Account& account, const std::string& nick);
     // Does what setPlayer does, and keeps the score if it beats the player's best on that board.
-    void commit(const Account& account, const Profile& profile, const std::string& country, const Board& board, int score);
+    void commit(const Account& account, const Profile& profile, const std::string& country, const Board& board,
+                int score);
 
     std::optional<Profile> profile(const Account& account);
     std::optional<Standing> standing(const Account& account, const Board& board, const Country& country);

@@ -13,7 +13,8 @@ namespace {
 void setAddress(leaderboard::Service::Options& options, const std::string& address) {
     constexpr int kHighestPort = 65535;
     std::smatch parts;
-    if (!std::regex_match(address, parts, std::regex(R"(\[?([^\[\]]+)\]?:(\d{1,5}))")) || std::stoi(parts[2]) > kHighestPort) {
+    if (!std::regex_match(address, parts, std::regex(R"(\[?([^\[\]]+)\]?:(\d{1,5}))")) ||
+        std::stoi(parts[2]) > kHighestPort) {
         throw CLI::ValidationError("--listen", "expected HOST:PORT");
     }
     options.host = parts[1];
@@ -25,11 +26,14 @@ void setAddress(leaderboard::Service::Options& options, const std::string& addre
 int main(int argc, char** argv) {
     leaderboard::Service::Options options{.database = "leaderboard.db", .port = 8470};
     CLI::App app("Pipwick's leaderboard service");
-    app.add_option_function<std::string>("--listen", [&](const std::string& address) { setAddress(options, address); },
-                                         "Where to listen; port 0 takes a free one")
+    app.add_option_function<std::string>(
+           "--listen", [&](const std::string& address) { setAddress(options, address); },
+           "Where to listen; port 0 takes a free one")
         ->type_name("HOST:PORT")
         ->default_str(fmt::format("{}:{}", options.host, options.port));
-    app.add_option("--db", options.database, "The database, created if missing")->type_name("FILE")->capture_default_str();
+    app.add_option("--db", options.database, "The database, created if missing")
+        ->type_name("FILE")
+        ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
 
     // Blocked before the service's threads start, so that only sigwait receives them.

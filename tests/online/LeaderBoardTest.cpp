@@ -33,9 +33,11 @@ TEST_F(LeaderBoardClient, WritesEachRequestAsTheServiceExpectsIt) {
     const auto info = LeaderBoard::makeUserInfo("A&\"", "DE", 3);
     const auto sent = [](const std::function<void(LeaderBoard::Callback)>& send) { return awaitReply(send).body; };
     const auto expected = [](const char* method, const char* operation, const char* query) {
-        return fmt::format("{} /api/index/{}?appid={}&{}", method, operation, LeaderBoard::getAppID(),
+        return fmt::format(
+            "{} /api/index/{}?appid={}&{}", method, operation, LeaderBoard::getAppID(),
             fmt::format(fmt::runtime(query), fmt::arg("uid", "uid=secret%20id"),
-                fmt::arg("uinfo", "uinfo=" + engine::http::percentEncode(R"({"head":"3","nick":"A&\"","other":"DE"})"))));
+                        fmt::arg("uinfo", "uinfo=" + engine::http::percentEncode(
+                                                         R"({"head":"3","nick":"A&\"","other":"DE"})"))));
     };
 
     EXPECT_EQ(sent([&](auto done) { LeaderBoard::registerUser(info, done); }),
@@ -43,12 +45,17 @@ TEST_F(LeaderBoardClient, WritesEachRequestAsTheServiceExpectsIt) {
     EXPECT_EQ(sent(LeaderBoard::getUserName), expected("POST", "getNickName", "{uid}"));
     EXPECT_EQ(sent([](auto done) { LeaderBoard::updateUserName("é #", done); }),
               expected("POST", "upNickName", "{uid}&nick=%C3%A9%20%23"));
-    EXPECT_EQ(sent([&](auto done) { LeaderBoard::commitLeaderBoardData(550, LeaderBoard::getTag(), Week, LeaderBoard::makeDateKey(2026, 9), info, done); }),
-              expected("POST", "setRaktype", "{uid}&tag=weeklycontest&score=550&{uinfo}&type=%7B%22week%22%3A%22202609%22%7D&country=US"));
+    EXPECT_EQ(sent([&](auto done) {
+                  LeaderBoard::commitLeaderBoardData(550, LeaderBoard::getTag(), Week,
+                                                     LeaderBoard::makeDateKey(2026, 9), info, done);
+              }),
+              expected("POST", "setRaktype",
+                       "{uid}&tag=weeklycontest&score=550&{uinfo}&type=%7B%22week%22%3A%22202609%22%7D&country=US"));
     EXPECT_EQ(sent([](auto done) { LeaderBoard::getLeaderBoardsData("t", 0, 33, Day, "7", done); }),
               expected("GET", "getUserRakInfo", "{uid}&tag=t&type=%7B%22day%22%3A%227%22%7D&start=0&end=33"));
     EXPECT_EQ(sent([](auto done) { LeaderBoard::getLeaderBoardsData("t", 0, 50, AllTime, "7", done, true); }),
-              expected("GET", "getUserRakInfo", "{uid}&tag=t&type=%7B%22allrak%22%3A%22allrak%22%7D&start=0&end=50&country=US"));
+              expected("GET", "getUserRakInfo",
+                       "{uid}&tag=t&type=%7B%22allrak%22%3A%22allrak%22%7D&start=0&end=50&country=US"));
 
     EXPECT_THAT(test::takeLog(), AllOf(Contains(StartsWith("********http")), Each(Not(HasSubstr("secret")))));
 }
@@ -67,12 +74,15 @@ TEST_F(LeaderBoardClient, OnlyAStatusOfOneIsASuccess) {
     const auto accepted = [](const std::string& body) {
         return LeaderBoard::checkRegistOrCommitSuccess({.status = 200, .body = body});
     };
-    for (const char* body : {R"({"status":1})", R"([7,{"status":0},{"status":1}])"}) EXPECT_TRUE(accepted(body)) << body;
-    for (const char* body : {R"({"status":"1"})", R"({"status":true})", R"({"status":2})", R"({"status":1)", R"([[{"status":1}]])", "{}", "1", ""}) {
+    for (const char* body : {R"({"status":1})", R"([7,{"status":0},{"status":1}])"})
+        EXPECT_TRUE(accepted(body)) << body;
+    for (const char* body : {R"({"status":"1"})", R"({"status":true})", R"({"status":2})", R"({"status":1)",
+                             R"([[{"status":1}]])", "{}", "1", ""}) {
         EXPECT_FALSE(accepted(body)) << body;
     }
     EXPECT_FALSE(accepted(std::string(500'000, '[')));
-    EXPECT_FALSE(LeaderBoard::checkRegistOrCommitSuccess({.status = 500, .body = R"({"status":1})", .error = "Status 500"}));
+    EXPECT_FALSE(
+        LeaderBoard::checkRegistOrCommitSuccess({.status = 500, .body = R"({"status":1})", .error = "Status 500"}));
     // This server's reply is no JSON.
     EXPECT_FALSE(LeaderBoard::checkRegistOrCommitSuccess(awaitReply(LeaderBoard::getUserName)));
 }

@@ -69,7 +69,7 @@ TEST(Http, FailsOnAnErrorStatusARedirectOrAnOversizedReply) {
     EXPECT_TRUE(fetch({.url = server.url(), .maxReplyBytes = 1000}).succeeded());
 }
 
-TEST(Http, ASilentServerTimesOutAndHoldsUpNoOtherRequest) {
+TEST(Http, ASilentServerTimesOutAndHoldsUpNoOtherServer) {
     std::latch release(1);
     const LoopbackServer silent([&](const Request&, Response&) { release.wait(); });
     const LoopbackServer prompt(echo);
@@ -78,6 +78,19 @@ TEST(Http, ASilentServerTimesOutAndHoldsUpNoOtherRequest) {
     http::send({.url = silent.url(), .timeout = 1h}, {});
     http::send({.url = prompt.url()}, [&](const HttpResponse&) { release.count_down(); });
     test::runPostedUntil([] { return http::pendingCount() == 0; });
+}
+
+TEST(Http, AQuickRequestDoesNotOvertakeASlowOne) {
+    const LoopbackServer server([](const Request& request, Response& response) {
+        if (request.path == "/slow") std::this_thread::sleep_for(50ms);
+        response.body = request.path;
+    });
+    std::string order;
+    for (const char* path : {"/slow", "/quick", "/last"}) {
+        http::send({.url = server.url() + path}, [&](const HttpResponse& reply) { order += reply.body; });
+    }
+    test::runPostedUntil([] { return http::pendingCount() == 0; });
+    EXPECT_EQ(order, "/slow/quick/last");
 }
 
 TEST(Http, RejectsACertificateThatNobodyVouchesFor) {

@@ -33,7 +33,8 @@ TEST(DesktopHost, TheCountryComesFromTheLocale) {
     DesktopHost host({});
     unsetenv("LC_ALL");
     unsetenv("LC_MESSAGES");
-    for (const auto& [locale, country] : {std::pair{"pt_BR.UTF-8", "BR"}, {"de_AT@euro", "AT"}, {"C.UTF-8", "{}"}, {"x_../..", "{}"}}) {
+    for (const auto& [locale, country] :
+         {std::pair{"pt_BR.UTF-8", "BR"}, {"de_AT@euro", "AT"}, {"C.UTF-8", "{}"}, {"x_../..", "{}"}}) {
         setenv("LANG", locale, 1);
         EXPECT_EQ(HostBridge::getConfig(HostConfigId::CountryCode), country) << locale;
     }
@@ -53,7 +54,8 @@ TEST(DesktopHost, VideosEndAsConfigured) {
         HostBridge::showRewardAd(RewardVideoId::WheelSpin);
         HostBridge::showRewardAd(RewardVideoId::Undo);
         test::runPostedUntil([&] { return results.size() == 2; });
-        EXPECT_THAT(results, ElementsAre(Pair(video == Succeeds, RewardVideoId::WheelSpin), Pair(video == Succeeds, RewardVideoId::Undo)));
+        EXPECT_THAT(results, ElementsAre(Pair(video == Succeeds, RewardVideoId::WheelSpin),
+                                         Pair(video == Succeeds, RewardVideoId::Undo)));
     }
 }
 

@@ -19,7 +19,8 @@ extern "C" JNIEXPORT jint JNICALL JNI_OnLoad_game(JavaVM* vm, void* reserved) {
 namespace {
 
 JNIEnv& startJava() {
-    std::string options[] = {"-Xcheck:jni", "-Xint", "-Xmx32m", "-XX:-UsePerfData", "-Djava.class.path=" PIPWICK_TEST_HOST_JAR};
+    std::string options[] = {"-Xcheck:jni", "-Xint", "-Xmx32m", "-XX:-UsePerfData",
+                             "-Djava.class.path=" PIPWICK_TEST_HOST_JAR};
     std::vector<JavaVMOption> list;
     for (std::string& option : options) list.push_back({option.data()});
     JavaVMInitArgs args{JNI_VERSION_1_8, static_cast<jint>(list.size()), list.data()};
@@ -29,11 +30,17 @@ JNIEnv& startJava() {
     return *static_cast<JNIEnv*>(env);
 }
 
-std::string show(const char* text) { return text ? fmt::format("'{}'", text) : "null"; }
+std::string show(const char* text) {
+    return text ? fmt::format("'{}'", text) : "null";
+}
 
-std::string show(RewardVideoId id) { return fmt::to_string(static_cast<int>(id)); }
+std::string show(RewardVideoId id) {
+    return fmt::to_string(static_cast<int>(id));
+}
 
-std::string show(auto value) { return fmt::to_string(value); }
+std::string show(auto value) {
+    return fmt::to_string(value);
+}
 
 class Jni : public Test {
 protected:
@@ -52,7 +59,8 @@ protected:
     }
 
     std::string takeJavaCalls() {
-        const jobject text = env().CallStaticObjectMethod(hostClass_, env().GetStaticMethodID(hostClass_, "takeCalls", "()Ljava/lang/String;"));
+        const jobject text = env().CallStaticObjectMethod(
+            hostClass_, env().GetStaticMethodID(hostClass_, "takeCalls", "()Ljava/lang/String;"));
         return jni::threw(env()) ? "" : jni::fromJava(env(), static_cast<jstring>(text));
     }
 
@@ -139,9 +147,10 @@ TEST_F(Jni, BridgeResultsReachTheirSlotsOnceBound) {
     listen("clicked", ZelSDK::adclickedCallback_);
     listen("closed", ZelSDK::adclosedCallback_);
     listen("loaded", ZelSDK::adloadCallback_);
-    EXPECT_THAT(resultsOf("sendBridgeResults"),
-                ElementsAre("reward true 12", "sns 1 false 2", "board true false 'é😀' ''", "server 3 true 'sr'",
-                            "cache 4 false 'url'", "shown 5 'aws'", "clicked 6 'awc'", "closed 7 'awd'", "loaded 'lar' true"));
+    EXPECT_THAT(
+        resultsOf("sendBridgeResults"),
+        ElementsAre("reward true 12", "sns 1 false 2", "board true false 'é😀' ''", "server 3 true 'sr'",
+                    "cache 4 false 'url'", "shown 5 'aws'", "clicked 6 'awc'", "closed 7 'awd'", "loaded 'lar' true"));
 }
 
 TEST_F(Jni, ChatResultsFollowTheirCodes) {
@@ -159,10 +168,11 @@ TEST_F(Jni, ChatResultsFollowTheirCodes) {
     listen("get", ChatSDK::_onGetCloudDataResult);
     listen("id", ChatSDK::_onGetSimpleIdResult);
 
-    EXPECT_THAT(resultsOf("sendChatSuccesses"),
-                ElementsAre("init 4", "join 'é😀' -1", "auto 'é😀' -1", "leave 'é😀' -1",
-                            "talk 'a' 'b' false 'é😀' 12345678901234 -1", "users 'é😀' -1", "count 'é😀' 17 -1",
-                            "history 'é😀' -1", "rooms 'é😀' -1", "set 'a' 'é😀' 9 -1", "get 'é😀' 'b' -1", "id 'a' 'é😀' -1"));
+    EXPECT_THAT(
+        resultsOf("sendChatSuccesses"),
+        ElementsAre("init 4", "join 'é😀' -1", "auto 'é😀' -1", "leave 'é😀' -1",
+                    "talk 'a' 'b' false 'é😀' 12345678901234 -1", "users 'é😀' -1", "count 'é😀' 17 -1", "history 'é😀' -1",
+                    "rooms 'é😀' -1", "set 'a' 'é😀' 9 -1", "get 'é😀' 'b' -1", "id 'a' 'é😀' -1"));
     EXPECT_THAT(resultsOf("sendChatErrors"),
                 ElementsAre("init 4", "join null 5", "auto null 5", "leave null 5", "talk null null true null 0 5",
                             "users null 5", "count null 0 5", "history null 5", "rooms null 5", "set null null 0 5",

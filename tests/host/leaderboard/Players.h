@@ -25,11 +25,13 @@ protected:
     }
 
     void commit(int score) {
-        EXPECT_TRUE(accepted([&](auto done) { LeaderBoard::commitLeaderBoardData(score, tag, kWeek, week, info, done); }));
+        EXPECT_TRUE(
+            accepted([&](auto done) { LeaderBoard::commitLeaderBoardData(score, tag, kWeek, week, info, done); }));
     }
 
     Json fetch(bool local = false, int start = 0, int end = 50) {
-        const auto reply = test::awaitReply([&](auto done) { LeaderBoard::getLeaderBoardsData(tag, start, end, kWeek, week, done, local); });
+        const auto reply = test::awaitReply(
+            [&](auto done) { LeaderBoard::getLeaderBoardsData(tag, start, end, kWeek, week, done, local); });
         EXPECT_TRUE(LeaderBoard::checkRegistOrCommitSuccess(reply)) << reply.body;
         return Json::parse(reply.body)["data"];
     }

@@ -21,7 +21,8 @@ protected:
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-        const char* args[] = {PIPWICK_LEADERBOARD_PROGRAM, "--listen", "127.0.0.1:0", "--db", databaseFile.c_str(), nullptr};
+        const char* args[] = {PIPWICK_LEADERBOARD_PROGRAM, "--listen", "127.0.0.1:0", "--db",
+                              databaseFile.c_str(),        nullptr};
         ASSERT_EQ(posix_spawn(&process_, args[0], &actions, nullptr, const_cast<char**>(args), environ), 0);
         posix_spawn_file_actions_destroy(&actions);
         close(output[1]);

@@ -22,7 +22,9 @@ protected:
 };
 
 TEST_F(LeaderboardService, AnyNicknameComesBackUnchanged) {
-    const auto storedName = [] { return Json::parse(test::awaitReply(LeaderBoard::getUserName).body)["data"]["nick"].toString(); };
+    const auto storedName = [] {
+        return Json::parse(test::awaitReply(LeaderBoard::getUserName).body)["data"]["nick"].toString();
+    };
     const std::string first = "a&b=c #\"d\" + é😀";
     const std::string second = "'); DROP TABLE players; --\\%41?";
 
@@ -85,9 +87,16 @@ TEST_F(LeaderboardService, RowsShowAnIdThatOpensNoAccount) {
 TEST_F(LeaderboardService, ABadRequestIsRefusedAndChangesNothing) {
     using Query = std::map<std::string, std::optional<std::string>>;
     const auto status = [&](HttpMethod method, const char* operation, Query query) {
-        query.merge(Query{{"appid", LeaderBoard::getAppID()}, {"uid", "secret-Ann"}, {"tag", tag}, {"score", "99"},
-                          {"type", R"({"week":"202609"})"}, {"uinfo", R"({"head":"1","nick":"New","other":"US"})"},
-                          {"country", "US"}, {"nick", "New"}, {"start", "0"}, {"end", "50"}});
+        query.merge(Query{{"appid", LeaderBoard::getAppID()},
+                          {"uid", "secret-Ann"},
+                          {"tag", tag},
+                          {"score", "99"},
+                          {"type", R"({"week":"202609"})"},
+                          {"uinfo", R"({"head":"1","nick":"New","other":"US"})"},
+                          {"country", "US"},
+                          {"nick", "New"},
+                          {"start", "0"},
+                          {"end", "50"}});
         std::string url = fmt::format("{}/api/index/{}?", service->url(), operation);
         for (const auto& [name, value] : query) {
             if (value) url += name + '=' + engine::http::percentEncode(*value) + '&';
@@ -99,13 +108,25 @@ TEST_F(LeaderboardService, ABadRequestIsRefusedAndChangesNothing) {
     const std::string before = fetch().text();
 
     const Query::value_type badCommits[] = {
-        {"appid", std::nullopt}, {"uid", ""}, {"uid", "{}"}, {"tag", ""}, {"score", "-1"}, {"score", "99x"},
-        {"score", "99999999999"}, {"type", "{}"}, {"type", R"({"year":"2026"})"}, {"type", R"({"week":9})"},
-        {"uinfo", "{"}, {"uinfo", R"({"head":"x","nick":"New","other":"US"})"},
-        {"uinfo", R"({"head":"1","nick":"New","other":"../x"})"}, {"country", std::nullopt},
+        {"appid", std::nullopt},
+        {"uid", ""},
+        {"uid", "{}"},
+        {"tag", ""},
+        {"score", "-1"},
+        {"score", "99x"},
+        {"score", "99999999999"},
+        {"type", "{}"},
+        {"type", R"({"year":"2026"})"},
+        {"type", R"({"week":9})"},
+        {"uinfo", "{"},
+        {"uinfo", R"({"head":"x","nick":"New","other":"US"})"},
+        {"uinfo", R"({"head":"1","nick":"New","other":"../x"})"},
+        {"country", std::nullopt},
     };
-    for (const auto& bad : badCommits) EXPECT_EQ(status(HttpMethod::Post, "setRaktype", {bad}), 0) << PrintToString(bad);
-    for (const auto& nick : {std::string(), std::string(200, 'n')}) EXPECT_EQ(status(HttpMethod::Post, "upNickName", {{"nick", nick}}), 0);
+    for (const auto& bad : badCommits)
+        EXPECT_EQ(status(HttpMethod::Post, "setRaktype", {bad}), 0) << PrintToString(bad);
+    for (const auto& nick : {std::string(), std::string(200, 'n')})
+        EXPECT_EQ(status(HttpMethod::Post, "upNickName", {{"nick", nick}}), 0);
     EXPECT_EQ(status(HttpMethod::Get, "getUserRakInfo", {{"start", "51"}}), 0);
     EXPECT_EQ(status(HttpMethod::Get, "getUserRakInfo", {{"end", "1000000"}}), 0);
     EXPECT_EQ(status(HttpMethod::Get, "setRaktype", {}), 0);

@@ -17,8 +17,9 @@ TEST(RecordingHost, SeesTheBridgesUsualArgumentsButNotWhatItLacks) {
         HostBridge::showBanner();
         EXPECT_FALSE(HostBridge::hasFull());
         EXPECT_EQ(HostBridge::getRemoteConfigInt("harvest_video_button"), 0);
-        EXPECT_THAT(host.takeCalls(), testing::ElementsAre(Call{"trackEvent", {"Start", "default,default"}},
-                                                           Call{"showBanner", {"default", 4}}, Call{"hasFull", {"passlevel"}}));
+        EXPECT_THAT(host.takeCalls(),
+                    testing::ElementsAre(Call{"trackEvent", {"Start", "default,default"}},
+                                         Call{"showBanner", {"default", 4}}, Call{"hasFull", {"passlevel"}}));
     }
     EXPECT_FALSE(HostBridge::hasRewardAd());
     EXPECT_EQ(HostBridge::getConfig(HostConfigId::CountryCode), "{}");
