@@ -17,11 +17,10 @@ struct GlobleConfig : SingletonT<GlobleConfig> {
         return format;
     }
 
-    // For the UI controls.
     engine::Size cellSize{60, 60};
-    engine::Size designSize{854, 480};
-    engine::Size screenSize{854, 480};
-    engine::Size halfScreenSize{427, 240};
+    engine::Size pageSize{854, 480};    // Of a paged strip.
+    engine::Size designSize{854, 480};  // The screen that UI data is laid out for.
+    engine::Vec2 sceneLayerPosition{427, 240};
     engine::Size tallScreenSize{1125, 2436};
 
     std::string vfsFormat = "vfs/%s";
