@@ -66,6 +66,7 @@ private:
 
     void begin(const nodefile::Clip* clip, int from, int to, bool loop);
     void rewind();
+    const nodefile::Clip* clipNamed(std::string_view name) const;
     bool advanceTo(float frame);
     bool fireEvents();
     void showPose();
@@ -81,9 +82,11 @@ private:
     int to_ = 0;
     size_t nextEvent_ = 0;
     unsigned takes_ = 0;  // Counts the starts and stops, so that a step can tell when a callback has made one.
+    bool begun_ = false;  // It has been told what to show.
     bool looping_ = false;
     bool paused_ = false;
     bool ended_ = true;
+    bool yields_ = false;  // An instance started it by itself, so any other timeline replaces it.
     std::shared_ptr<const LastFrameCallback> onLastFrame_;
     std::shared_ptr<const FrameEventCallback> onFrameEvent_;
 };

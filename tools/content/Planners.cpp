@@ -1,6 +1,7 @@
 #include "tools/content/Planners.h"
 
 #include "tools/content/Copies.h"
+#include "tools/content/nodes/NodeJobs.h"
 #include "tools/content/particles/Particles.h"
 #include "tools/content/pictures/Pictures.h"
 
@@ -11,10 +12,7 @@ using Planner = std::vector<Job> (*)(const std::filesystem::path& root);
 
 // Jobs start in this order, so the slow kinds come first.
 constexpr Planner kPlanners[] = {
-    planPictures,
-    planFonts,
-    planFiles,
-    planParticles,
+    planPictures, planNodeFiles, planFonts, planFiles, planParticles,
 };
 
 }  // namespace
