@@ -1,0 +1,350 @@
+#include <gmock/gmock.h>
+#include <sys/ptrace.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <set>
+
+#include "engine/base/Files.h"
+#include "shell/player/OwedCoins.h"
+#include "shell/save/DataDirectoryLock.h"
+#include "shell/save/uiRms.h"
+#include "shell/tables/DataChallenge.h"
+#include "shell/tables/DataTask.h"
+#include "shell/tables/DataTaskDaily.h"
+#include "shell/time/DataFestival.h"
+#include "shell/time/DataWContest.h"
+#include "shell/time/uiDataTime.h"
+#include "tests/support/GameRun.h"
+
+namespace fs = std::filesystem;
+namespace files = engine::files;
+using namespace test;
+using namespace testing;
+
+namespace {
+
+using P = uiData;
+using T = uiDataTime;
+using D = DataTaskDaily;
+using W = DataWContest;
+using F = DataFestival;
+
+constexpr size_t kMainSize = 111559;
+constexpr int kPlayerIdOffset = 104723;
+
+fs::path mainFile() {
+    return files::writablePath() / "pipwickd_db";
+}
+
+fs::path levelsFile() {
+    return files::writablePath() / "pipwickd_v2_db";
+}
+
+std::string bytesOf(const fs::path& file) {
+    return files::read(file.native()).value_or("");
+}
+
+void writeFile(const fs::path& file, std::string_view bytes) {
+    ASSERT_FALSE(files::replace(file, bytes));
+}
+
+void putInt(std::string& bytes, size_t offset, int value) {
+    for (int i = 0; i < 4; ++i) bytes.at(offset + i) = static_cast<char>(static_cast<unsigned>(value) >> (8 * i));
+}
+
+std::set<std::string> savedNames() {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(files::writablePath())) names.insert(entry.path().filename());
+    return names;
+}
+
+// A file built from offsets alone. Every int holds its own offset, unless it is given a value.
+struct Blueprint {
+    std::string bytes;
+    std::map<size_t, std::pair<const int*, int>> expected = {};
+
+    void put(size_t offset, const int& field, int value) {
+        putInt(bytes, offset, value);
+        expected[offset] = {&field, value};
+    }
+    void run(size_t offset, std::initializer_list<const int*> fields) {
+        for (const int* field : fields) {
+            put(offset, *field, static_cast<int>(offset));
+            offset += 4;
+        }
+    }
+    void array(size_t offset, std::span<const int> fields) {
+        for (size_t i = 0; i < fields.size(); ++i) run(offset + 4 * i, {&fields[i]});
+    }
+    void levels(size_t offset, size_t first) {
+        array(offset, std::span(P::mapInfo).subspan(first, 3000));
+        array(offset + 12000, std::span(P::mapStar).subspan(first, 3000));
+        array(offset + 24000, std::span(P::mapOpenAni).subspan(first, 3000));
+        for (size_t i = 0; i < 3000; ++i) array(offset + 36000 + 20 * i, P::mapControl[first + i]);
+    }
+    void expectLoaded() const {
+        for (const auto& [offset, field] : expected) ASSERT_EQ(*field.first, field.second) << "at offset " << offset;
+    }
+};
+
+Blueprint mainBlueprint() {
+    Blueprint file{std::string(kMainSize, '\0')};
+    putInt(file.bytes, 0, 10);
+    file.bytes[5] = file.bytes[10] = 1;
+    file.run(6, {&P::teachIndex});
+    file.run(11, {&P::winCount, &P::curCoin, &P::curZuan});
+    file.put(23, P::curMapID, 3640);
+    file.levels(27, 0);
+    file.put(96027, P::curUnlockCropNum, 500);
+    file.put(96031, P::curBoxAtCropID, 499);
+    file.put(96035, P::curBoxType, 4);
+    file.run(96039, {&P::curBoxStarNum, &P::newBoxStarNum});
+    file.array(96047, P::cropsInfo);
+    file.array(98047, P::skillsNum);
+    file.array(98107, P::powerUpsNum);
+    file.put(98107, P::powerUpsNum[0], -1);
+    file.run(98131, {&T::installDays, &T::lastLoginAllDays, &T::curdayLoginCount, &T::curdayWinCount,
+                     &T::curdayFailCount, &T::rateShowAllCount, &T::curdayShowRateCount, &T::loginDays7,
+                     &T::firstLoginAllDays, &T::last7AllDays, &T::loginDays28, &T::last28AllDays});
+    file.put(98179, T::lastOnlineSecs, 36000);  // as a save at ten in the morning stamps it
+    file.run(98183, {&T::onLineSecond, &T::onLineAccSecond, &T::onLineDragonSecond, &T::pickCount});
+    file.put(98199, DataTask::curTaskID, 5);
+    file.run(98203, {&DataTask::taskOnLineSecond});
+    file.array(98207, DataTask::curTaskCount);
+    file.array(98267, DataTask::taskMarkType);
+    for (int slot = 0; slot < 3; ++slot) file.put(98327 + 4 * slot, DataTask::taskBox[slot], slot + 1);
+    file.array(98339, DataChallenge::cMapInfo);
+    file.array(103139, DataChallenge::cCropInfo);
+    file.array(103539, P::VideShowCount);
+    file.run(103559, {&D::curTaskDailyShow});
+    file.put(103563, D::curTaskType, 2);
+    for (int box = 0; const size_t start : {103567, 103779, 103991}) {
+        file.run(start, {&D::taskActivePoints[box], &D::taskOnLineSecond[box]});
+        file.array(start + 8, D::curTaskCount[box]);
+        file.array(start + 96, D::taskMarkType[box]);
+        for (int i = 0; i < 7; ++i) file.put(start + 184 + 4 * i, D::taskBox[box][i], box * 7 + i + 1);
+        ++box;
+    }
+    file.run(104359, {&T::curdayShowQuitFullAdCount});
+    file.array(104363, P::achievementInfo);
+    file.array(104443, P::achievementLvs);
+    file.run(104523, {&P::birdFeather});
+    file.put(104527, P::birdID, 7);
+    file.array(104531, P::birdInfo);
+    file.run(104571, {&P::isShowHouse});
+    file.put(104575, P::houseOpenIndex, 20);
+    file.array(104579, P::houseInfo);
+    file.run(104699, {&T::inter_harvest_reward_count, &T::inter_shop_exit_count, &T::inter_setting_exit_count,
+                      &T::inter_golden_exit_count, &T::inter_achievement_exit_count, &T::inter_task_exit_count,
+                      &P::playerID});
+    file.run(104727, {&W::isShowWeeklyControl, &W::weeklyTimes, &W::weekScore, &W::completeState, &W::WeeklyStateBase,
+                      &W::isShowWeeklyInfo, &W::mapBtWeeklyShowState});
+    file.run(104767, {&P::privacyShowCount});
+    file.put(104771, P::headID, 8);
+    file.run(104775, {&P::theRstGlobal, &P::submitData, &P::submitNameState, &T::curdayFestivalWinCount});
+    file.put(104791, F::curFMaxmapID, 449);
+    file.run(104795, {&F::completeState, &F::festivalTimes, &F::FestivalStateBase});
+    file.array(104807, F::mapStar);
+    file.array(106607, F::mapControl);
+    file.bytes += std::string("\x07\0\0\0Player5", 11);
+    return file;
+}
+
+// Progress that lies partly in each file.
+void saveProgress(int step) {
+    P::curCoin = step;
+    P::setMapStar(3000, step);
+    uiRms::writeRMS();
+}
+
+void expectProgress(int step) {
+    runGame([&] {
+        EXPECT_EQ(P::curCoin, step);
+        EXPECT_EQ(P::getMapStar(3000), step);
+    });
+}
+
+enum class Ending { Killed, Completed, NotTraceable };
+
+// Kills a run at its nth entry to, or return from, a system call of saveProgress(2).
+Ending saveAndKillAt(int stop) {
+    const pid_t child = fork();
+    if (child == 0) {
+        launchAt();
+        if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(1);
+        raise(SIGSTOP);
+        saveProgress(2);
+        _exit(0);
+    }
+    int status = 0;
+    for (int seen = 0; waitpid(child, &status, 0) == child && WIFSTOPPED(status); ++seen) {
+        if (seen < stop) {
+            ptrace(PTRACE_SYSCALL, child, nullptr, nullptr);
+        } else {
+            kill(child, SIGKILL);
+        }
+    }
+    if (WIFSIGNALED(status)) return Ending::Killed;
+    return status == 0 ? Ending::Completed : Ending::NotTraceable;
+}
+
+TEST(Save, EveryFieldLiesAtItsOffsetAndIsWrittenBackTheSame) {
+    launchAt();
+    const Blueprint main = mainBlueprint();
+    Blueprint levels{std::string(96000, '\0')};
+    levels.levels(0, 3000);
+    writeFile(mainFile(), main.bytes);
+    writeFile(levelsFile(), levels.bytes);
+
+    uiRms::readRMS();
+    main.expectLoaded();
+    levels.expectLoaded();
+    EXPECT_FALSE(P::getMusic());
+    EXPECT_TRUE(P::getSound() && P::firstRate);
+    EXPECT_EQ(P::PlayerName, "Player5");
+
+    fs::remove(mainFile());
+    fs::remove(levelsFile());
+    uiRms::writeRMS();
+    EXPECT_TRUE(bytesOf(mainFile()) == main.bytes);
+    EXPECT_TRUE(bytesOf(levelsFile()) == levels.bytes);
+}
+
+TEST(Save, ANewPlayerComesBackAsTheyStarted) {
+    const auto expectNewPlayer = [] {
+        EXPECT_EQ(P::getCoins(), 9999);
+        EXPECT_EQ(P::getZuans(), 100);
+        EXPECT_FALSE(P::checkMapIsLock(0));
+        EXPECT_EQ(P::getLastOpenMapID(), 0);
+        EXPECT_THAT(P::skillsNum, Each(-1));
+        EXPECT_THAT(P::powerUpsNum, Each(-1));
+        EXPECT_THAT(P::mapControl, Each(Each(-1)));
+        uiRms::writeRMS();
+    };
+    runGame(expectNewPlayer);
+    EXPECT_EQ(fs::file_size(mainFile()), kMainSize);
+    runGame(expectNewPlayer);
+    EXPECT_THAT(savedNames(), ElementsAre("pipwickd_db", "pipwickd_v2_db"));
+}
+
+TEST(Save, WhatAShortFileLacksReadsAsZeroAndAMissingSecondFileAsNew) {
+    writeFile(mainFile(), std::string("\x63\0\0\0\x01\0\x05\0\0\0\x01\x09\0\0\0", 15));
+    runGame([] {
+        EXPECT_EQ(P::Version, 10);
+        EXPECT_EQ(std::tuple(P::teachIndex, P::winCount, P::curCoin, P::curZuan), std::tuple(5, 9, 0, 0));
+        EXPECT_TRUE(P::checkMapIsLock(0));
+        EXPECT_THAT(P::mapControl[2999], Each(0));
+        EXPECT_THAT(P::mapControl[3000], Each(-1));
+    });
+}
+
+TEST(Save, TheNameNeverReachesPastTheFile) {
+    const std::tuple<int, std::string, std::string> cases[] = {
+        {INT_MAX, "Ann", "Ann"}, {-1, "Ann", ""}, {2, "Ann", "An"}, {4, std::string("A\0nn", 4), "A"}};
+    for (const auto& [length, stored, name] : cases) {
+        std::string bytes(kMainSize + 4, '\0');
+        putInt(bytes, kPlayerIdOffset, 5);
+        putInt(bytes, kMainSize, length);
+        writeFile(mainFile(), bytes + stored);
+        runGame([&expected = name] { EXPECT_EQ(P::PlayerName, expected); });
+    }
+}
+
+TEST(Save, IndicesFromADamagedFileAreBroughtIntoRange) {
+    const auto indices = [] {
+        return std::vector{P::curMapID,       P::curUnlockCropNum, P::curBoxAtCropID,    P::curBoxType,
+                           P::birdID,         P::houseOpenIndex,   P::headID,            F::curFMaxmapID,
+                           D::curTaskType,    D::taskBox[2][6],    DataTask::taskBox[2], DataTask::curTaskID};
+    };
+    writeFile(mainFile(), std::string(kMainSize, '\x7f'));
+    runGame([&] { EXPECT_THAT(indices(), ElementsAre(5999, 500, 499, 4, 7, 20, 8, 449, 2, 21, 14, 14)); });
+    writeFile(mainFile(), std::string(kMainSize, '\x80'));
+    runGame([&] { EXPECT_THAT(indices(), ElementsAre(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1)); });
+}
+
+TEST(Save, KilledAtAnyPointItComesBackAllOldOrAllNew) {
+    Ending ending = Ending::Killed;
+    for (int stop = 0; ending == Ending::Killed && !HasFailure(); ++stop) {
+        SCOPED_TRACE(stop);
+        runGame([] { saveProgress(1); });
+        expectProgress(1);
+        ending = saveAndKillAt(stop);
+        if (ending == Ending::NotTraceable) GTEST_SKIP() << "processes cannot be traced here";
+        runGame([] {
+            EXPECT_THAT(P::curCoin, AnyOf(1, 2));
+            EXPECT_EQ(P::getMapStar(3000), P::curCoin);
+        });
+    }
+    expectProgress(2);
+}
+
+TEST(Save, AFullDiskKeepsTheLastSaveAndSaysSo) {
+    runGame([] { saveProgress(1); });
+    runGame([] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit = {100'000, 100'000};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        saveProgress(2);
+        EXPECT_THAT(takeLog(), Contains(HasSubstr("could not be saved")));
+    });
+    EXPECT_THAT(savedNames(), ElementsAre("pipwickd_db", "pipwickd_v2_db"));
+    expectProgress(1);
+
+    // Room for the main file, but not for the second.
+    fs::create_directory(levelsFile().native() + ".next.tmp");
+    runGame([] { saveProgress(3); });
+    expectProgress(1);
+}
+
+TEST(Save, AFileThatCannotBeReadIsKeptAndNotOverwritten) {
+    runGame([] { saveProgress(1); });
+    const std::string levels = bytesOf(levelsFile());
+    fs::remove(mainFile());
+    fs::create_symlink("/a/disk/that/is/not/mounted", mainFile());
+
+    runGame([] { saveProgress(2); });
+    EXPECT_TRUE(fs::is_symlink(mainFile().native() + ".unreadable1"));
+    EXPECT_TRUE(bytesOf(levelsFile().native() + ".unreadable1") == levels);
+    expectProgress(2);
+}
+
+TEST(Save, SavingBeforeThePlayerIsLoadedLosesNothing) {
+    runGame([] { saveProgress(1); });
+    inOwnProcess(uiRms::writeRMS);
+    expectProgress(1);
+}
+
+TEST(Save, CoinsInFlightAreSavedAndPaidExactlyOnce) {
+    const auto expectEarned = [](int coins) {
+        EXPECT_EQ(P::getCoins(), 9999 + coins);
+        EXPECT_EQ(D::getTaskCurCount(TaskBoxId::Daily, DailyTaskId::EarnCoins), coins);
+    };
+    runGame([&] {
+        OwedCoins landing(30);
+        {
+            const OwedCoins cutShort(12);
+            uiRms::writeRMS();
+            EXPECT_EQ(P::getCoins(), 9999);
+            landing.pay();
+            landing.pay();
+            EXPECT_EQ(P::getCoins(), 9999 + 30);
+        }
+        expectEarned(42);
+        EXPECT_EQ(OwedCoins::total(), 0);
+    });
+    runGame([&] { expectEarned(42); });
+}
+
+TEST(DataDirectoryLock, LetsOneGameInAtATime) {
+    {
+        const DataDirectoryLock first(files::writablePath());
+        EXPECT_EQ(first.refusal(), "");
+        inOwnProcess(
+            [] { EXPECT_THAT(DataDirectoryLock(files::writablePath()).refusal(), HasSubstr("already running")); });
+    }
+    EXPECT_EQ(DataDirectoryLock(files::writablePath()).refusal(), "");
+    EXPECT_THAT(DataDirectoryLock(files::writablePath() / "absent").refusal(), HasSubstr("cannot be opened"));
+}
+
+}  // namespace
