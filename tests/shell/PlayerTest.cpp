@@ -93,8 +93,11 @@ TEST(Player, LevelsUnlockOnceAndMarkersAreCreatedOnce) {
 TEST(Player, NumberTexts) {
     EXPECT_EQ(P::getDataNumK(1500, 1000), "1.5/");
     EXPECT_EQ(P::getDataNumK(1000, 1000), "1000");
-    for (const auto& [n, text] : {std::pair{1000, "1000"}, {1005, "1.005"}, {1000000, "1000.000"},
-                                  {1002003, "1.002.003"}, {1234567, "1.234.567"}}) {
+    for (const auto& [n, text] : {std::pair{1000, "1000"},
+                                  {1005, "1.005"},
+                                  {1000000, "1000.000"},
+                                  {1002003, "1.002.003"},
+                                  {1234567, "1.234.567"}}) {
         EXPECT_EQ(P::getDataNumKmake(n), text);
     }
 }

@@ -135,9 +135,9 @@ Blueprint mainBlueprint() {
     file.run(104571, {&P::isShowHouse});
     file.put(104575, P::houseOpenIndex, 20);
     file.array(104579, P::houseInfo);
-    file.run(104699, {&T::inter_harvest_reward_count, &T::inter_shop_exit_count, &T::inter_setting_exit_count,
-                      &T::inter_golden_exit_count, &T::inter_achievement_exit_count, &T::inter_task_exit_count,
-                      &P::playerID});
+    file.run(104699,
+             {&T::inter_harvest_reward_count, &T::inter_shop_exit_count, &T::inter_setting_exit_count,
+              &T::inter_golden_exit_count, &T::inter_achievement_exit_count, &T::inter_task_exit_count, &P::playerID});
     file.run(104727, {&W::isShowWeeklyControl, &W::weeklyTimes, &W::weekScore, &W::completeState, &W::WeeklyStateBase,
                       &W::isShowWeeklyInfo, &W::mapBtWeeklyShowState});
     file.run(104767, {&P::privacyShowCount});
@@ -253,9 +253,10 @@ TEST(Save, TheNameNeverReachesPastTheFile) {
 
 TEST(Save, IndicesFromADamagedFileAreBroughtIntoRange) {
     const auto indices = [] {
-        return std::vector{P::curMapID,       P::curUnlockCropNum, P::curBoxAtCropID,    P::curBoxType,
-                           P::birdID,         P::houseOpenIndex,   P::headID,            F::curFMaxmapID,
-                           D::curTaskType,    D::taskBox[2][6],    DataTask::taskBox[2], DataTask::curTaskID};
+        return std::vector{
+            P::curMapID,          P::curUnlockCropNum, P::curBoxAtCropID, P::curBoxType,  P::birdID,
+            P::houseOpenIndex,    P::headID,           F::curFMaxmapID,   D::curTaskType, D::taskBox[2][6],
+            DataTask::taskBox[2], DataTask::curTaskID};
     };
     writeFile(mainFile(), std::string(kMainSize, '\x7f'));
     runGame([&] { EXPECT_THAT(indices(), ElementsAre(5999, 500, 499, 4, 7, 20, 8, 449, 2, 21, 14, 14)); });

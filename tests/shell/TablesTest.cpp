@@ -125,7 +125,8 @@ TEST(Missions, ComeRoundInTurnAndStartFromNothing) {
 }
 
 TEST(Challenge, WinsOpenLevelsAndAFullPagePaysOnce) {
-    EXPECT_THAT(std::vector(&C::cMapInfo[12], &C::cMapInfo[24]), ElementsAre(0, 0, 0, -1, -1, -1, -1, -1, -1, -1, -1, -1));
+    EXPECT_THAT(std::vector(&C::cMapInfo[12], &C::cMapInfo[24]),
+                ElementsAre(0, 0, 0, -1, -1, -1, -1, -1, -1, -1, -1, -1));
     for (int level = 48; level < 60; ++level) {
         EXPECT_EQ(C::getCMapInfo(level), C::kOpen);
         C::setMapStar(level, level == 50 ? 2 : 3);

@@ -44,8 +44,8 @@ void startEveryTimer() {
 
 // Those that run on while the game does not.
 std::vector<int> calendarTimers() {
-    return {T::onLineSecond, T::onLineAccSecond, D::taskOnLineSecond[0], D::taskOnLineSecond[1],
-            D::taskOnLineSecond[2], W::weeklyTimes, F::festivalTimes};
+    return {T::onLineSecond,        T::onLineAccSecond, D::taskOnLineSecond[0], D::taskOnLineSecond[1],
+            D::taskOnLineSecond[2], W::weeklyTimes,     F::festivalTimes};
 }
 
 std::vector<int> timersOfMondayMorningAfter(int seconds) {
@@ -60,8 +60,13 @@ TEST(Dates, DayAndWeekNumbers) {
     for (const auto& [year, february] : {std::pair{2023, 28}, {2024, 29}, {2000, 29}, {2100, 28}}) {
         EXPECT_EQ(uiTools::GetAbsDays({year, 3, 1}) - uiTools::GetAbsDays({year, 2, 1}), february) << year;
     }
-    for (const auto& [day, week] : {std::pair{"2021-01-03", 1}, {"2021-01-04", 2}, {"2022-01-03", 2}, {"2023-01-02", 2},
-                                    {"2024-01-07", 1}, {"2024-01-08", 2}, {"2024-12-31", 53}}) {
+    for (const auto& [day, week] : {std::pair{"2021-01-03", 1},
+                                    {"2021-01-04", 2},
+                                    {"2022-01-03", 2},
+                                    {"2023-01-02", 2},
+                                    {"2024-01-07", 1},
+                                    {"2024-01-08", 2},
+                                    {"2024-12-31", 53}}) {
         EXPECT_EQ(uiTools::GetYWeek(dateOf(day)), week) << day;
     }
     EXPECT_FALSE(Clock::simulate("2026-03-02"));
@@ -192,9 +197,12 @@ TEST(Festival, FollowsTheMonths) {
         int state, secondsLeft, season, artSet;
     };
     launchAt();
-    for (const Case& c : {Case{"2023-02-28T00:00:00", 2001, 86400, 10, 2}, {"2023-10-01T00:00:00", 10001, 2592000, 2, 2},
-                          {"2023-11-30T12:00:00", 11001, 43200, 1, 1}, {"2023-12-31T00:00:00", 0, 0, 2, 2},
-                          {"2024-01-30T23:59:59", 1001, 1, 3, 1}, {"2024-02-29T00:00:00", 0, 0, 4, 2},
+    for (const Case& c : {Case{"2023-02-28T00:00:00", 2001, 86400, 10, 2},
+                          {"2023-10-01T00:00:00", 10001, 2592000, 2, 2},
+                          {"2023-11-30T12:00:00", 11001, 43200, 1, 1},
+                          {"2023-12-31T00:00:00", 0, 0, 2, 2},
+                          {"2024-01-30T23:59:59", 1001, 1, 3, 1},
+                          {"2024-02-29T00:00:00", 0, 0, 4, 2},
                           {"2024-04-30T23:00:00", 4001, 3600, 6, 2}}) {
         F::festivalTimes = 0;
         setClock(c.time);

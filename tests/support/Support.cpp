@@ -70,9 +70,10 @@ int main(int argc, char** argv) {
     test::scratch = pattern;
 
     // A test's own files come first, so that it can stand a damaged file in for a shipped one.
-    files::setResourceRoot(PIPWICK_RESOURCES);
-    files::addSearchPath(test::scratch / "resources");
+    files::setResourceRoot(test::scratch / "resources");
     files::addSearchPath("res");
+    files::addSearchPath(PIPWICK_RESOURCES);
+    files::addSearchPath(PIPWICK_RESOURCES "/res");
     log::setSink(test::record);
     testing::UnitTest::GetInstance()->listeners().Append(new test::EachTest);
 
