@@ -41,6 +41,10 @@ class EachTest : public testing::EmptyTestEventListener {
 
 }  // namespace
 
+fs::path resourceRoot() {
+    return PIPWICK_RESOURCES;
+}
+
 fs::path writeResource(std::string_view name, std::string_view bytes) {
     const fs::path file = scratch / "resources" / name;
     fs::create_directories(file.parent_path());

@@ -9,6 +9,9 @@
 
 namespace test {
 
+// Where the built resources lie.
+std::filesystem::path resourceRoot();
+
 // Writes a file that the engine then finds under `name`, as it would a resource. Gives its full path.
 std::filesystem::path writeResource(std::string_view name, std::string_view bytes);
 
