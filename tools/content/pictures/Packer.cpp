@@ -18,6 +18,10 @@ int outerHeight(const Drawing* drawing) {
     return drawing->height + 2 * kBorder;
 }
 
+int longestSide(const Drawing* drawing) {
+    return std::max(outerWidth(drawing), outerHeight(drawing));
+}
+
 void place(Page& page, const Drawing* drawing, int x, int y) {
     page.placements.push_back({drawing, x + kBorder, y + kBorder});
     page.width = std::max(page.width, x + outerWidth(drawing));
@@ -25,7 +29,7 @@ void place(Page& page, const Drawing* drawing, int x, int y) {
 }
 
 // Wide enough for each drawing, and for all of them to make about a square.
-int shelfWidth(const std::vector<const Drawing*>& drawings) {
+int pageWidth(const std::vector<const Drawing*>& drawings) {
     double area = 0;
     int widest = 0;
     for (const Drawing* drawing : drawings) {
@@ -35,43 +39,62 @@ int shelfWidth(const std::vector<const Drawing*>& drawings) {
     return std::clamp(static_cast<int>(std::sqrt(area) * 1.25), widest, kPageSide);
 }
 
-// Tallest first, each on the first shelf that has room.
-void packShelves(std::vector<const Drawing*> drawings, std::vector<Page>& pages) {
-    struct Shelf {
-        size_t page;
-        int y;
-        int used = 0;
-    };
-    std::ranges::stable_sort(drawings, std::greater(), outerHeight);
-    const int width = shelfWidth(drawings);
-    std::vector<Shelf> shelves;
-    for (const Drawing* drawing : drawings) {
-        auto shelf =
-            std::ranges::find_if(shelves, [&](const Shelf& s) { return s.used + outerWidth(drawing) <= width; });
-        if (shelf == shelves.end()) {
-            if (shelves.empty() || pages.back().height + outerHeight(drawing) > kPageSide) pages.emplace_back();
-            shelf = shelves.insert(shelf, {pages.size() - 1, pages.back().height});
+// A page being filled from the top, which knows how far down each of its columns is taken.
+class Skyline {
+public:
+    explicit Skyline(int width) : depths_(width) {}
+
+    // Puts the drawing as high as it will go. False if there is no room.
+    bool add(const Drawing* drawing) {
+        const int width = outerWidth(drawing);
+        int bestX = 0;
+        int bestY = kPageSide;
+        for (int x = 0; x + width <= std::ssize(depths_); ++x) {
+            if (x > 0 && depths_[x] == depths_[x - 1]) continue;
+            const int y = *std::max_element(depths_.begin() + x, depths_.begin() + x + width);
+            if (y < bestY) std::tie(bestX, bestY) = std::pair(x, y);
         }
-        place(pages[shelf->page], drawing, shelf->used, shelf->y);
-        shelf->used += outerWidth(drawing);
+        if (bestY + outerHeight(drawing) > kPageSide) return false;
+        std::fill_n(depths_.begin() + bestX, width, bestY + outerHeight(drawing));
+        place(page_, drawing, bestX, bestY);
+        return true;
     }
+
+    const Page& page() const { return page_; }
+
+private:
+    std::vector<int> depths_;
+    Page page_;
+};
+
+// Those with the longest side first, each on the first page that has room.
+void packTogether(std::vector<const Drawing*> drawings, std::vector<Page>& pages) {
+    std::ranges::stable_sort(drawings, std::greater(), longestSide);
+    std::vector<Skyline> skylines;
+    for (const Drawing* drawing : drawings) {
+        if (std::ranges::none_of(skylines, [&](Skyline& skyline) { return skyline.add(drawing); })) {
+            skylines.emplace_back(pageWidth(drawings)).add(drawing);
+        }
+    }
+    for (const Skyline& skyline : skylines) pages.push_back(skyline.page());
 }
 
 bool isLarge(const Drawing* drawing) {
     return drawing->width * drawing->height > kLargeArea ||
-           std::max(outerWidth(drawing), outerHeight(drawing)) > kPageSide;
+           longestSide(drawing) > kPageSide;
 }
 
 }  // namespace
 
 std::vector<Page> pack(const std::vector<Drawing>& drawings) {
-    std::map<float, std::vector<const Drawing*>, std::greater<>> byDensity;
+    std::map<float, std::vector<const Drawing*>> byDensity;
     std::vector<const Drawing*> large;
     for (const Drawing& drawing : drawings)
         (isLarge(&drawing) ? large : byDensity[drawing.density]).push_back(&drawing);
 
     std::vector<Page> pages;
-    for (const auto& [density, group] : byDensity) packShelves(group, pages);
+    for (const auto& [density, group] : byDensity) packTogether(group, pages);
+    std::ranges::stable_sort(pages, std::greater(), [](const Page& page) { return page.placements.size(); });
     for (const Drawing* drawing : large) place(pages.emplace_back(), drawing, 0, 0);
     return pages;
 }

@@ -17,7 +17,7 @@ struct Page {
     std::vector<Placement> placements;
 };
 
-// The densest pages come first; large drawings get a page each, at the end.
+// The pages with the most drawings come first; large drawings get a page each, at the end.
 std::vector<Page> pack(const std::vector<Drawing>& drawings);
 
 }  // namespace content::pictures
