@@ -80,8 +80,7 @@ void packTogether(std::vector<const Drawing*> drawings, std::vector<Page>& pages
 }
 
 bool isLarge(const Drawing* drawing) {
-    return drawing->width * drawing->height > kLargeArea ||
-           longestSide(drawing) > kPageSide;
+    return drawing->width * drawing->height > kLargeArea || longestSide(drawing) > kPageSide;
 }
 
 }  // namespace
