@@ -1,6 +1,7 @@
 // Plays many players against a leaderboard service, through the game's own client.
 #pragma once
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/base/Files.h"
