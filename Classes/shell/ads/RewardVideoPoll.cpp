@@ -1,0 +1,24 @@
+#include "shell/ads/RewardVideoPoll.h"
+
+#include "online/HostBridge.h"
+#include "shell/ads/ADsControl.h"
+#include "shell/animation/ObjEffectExp.h"
+#include "shell/player/uiData.h"
+
+bool RewardVideoPoll::request(RewardVideoId id, std::string_view event) {
+    if (!HostBridge::hasRewardAd()) return false;
+    if (!event.empty()) HostBridge::trackEvent(event);
+    ADsControl::getInstance().setShowAdTime();
+    HostBridge::showRewardAd(id);
+    return true;
+}
+
+void RewardVideoPoll::showNoVideoNotice(engine::Node& parent, engine::Vec2 position) {
+    ObjEffectExp::ShowExpAni(parent, EffectKind::NoVideo, 1, position);
+}
+
+bool RewardVideoPoll::take(RewardVideoId id) {
+    if (uiData::RewardVideID != id) return false;
+    uiData::RewardVideID = RewardVideoId::None;
+    return std::exchange(uiData::RewardResult, false);
+}

@@ -1,0 +1,58 @@
+#include "shell/ui/Flights.h"
+
+#include "engine/actions/Actions.h"
+#include "shell/animation/ObjAni.h"
+#include "shell/player/OwedReward.h"
+#include "shell/player/uiData.h"
+#include "shell/sound/SoundManager.h"
+#include "shell/ui/Screen.h"
+#include "shell/ui/uiTools.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kHopSeconds = 0.3f;
+constexpr float kFlySeconds = 1.2f;
+constexpr float kVanishSeconds = 0.3f;
+
+TimedAction* hopAndFly(Vec2 hop, Vec2 to) {
+    return act::sequence(act::together(act::ease(Ease::BackOut, act::moveBy(kHopSeconds, hop)),
+                                       act::ease(Ease::BackOut, act::scaleTo(kHopSeconds, 1))),
+                         act::ease(Ease::SineOut, act::moveTo(kFlySeconds, to)),
+                         act::ease(Ease::BackOut, act::scaleTo(kVanishSeconds, 0)));
+}
+
+TimedAction* jump(Node* target) {
+    if (!target) return nullptr;
+    return act::call([target = RefPtr(target)] { uiTools::NodeJumpAction(*target); });
+}
+
+}  // namespace
+
+TimedAction* payOwed(std::function<void()> pay) {
+    // An action that is stopped is freed, and the debt with it.
+    return act::call([owed = std::make_shared<OwedReward>(std::move(pay))] { owed->pay(); });
+}
+
+TimedAction* payCoins(int coins) {
+    return payOwed([coins] { uiData::plusCoin(coins); });
+}
+
+void flyPieces(const FlightStyle& style, int amount, const FlightPath& path,
+               const std::function<TimedAction*(int share)>& landing) {
+    playSound(SoundEffect::Coins);
+    const int count = std::min(amount, style.maxPieces);
+    for (int i = 0; i < count; ++i) {
+        const int share = amount / count + (i == count - 1 ? amount % count : 0);
+        const int wave = i / style.piecesPerWave;
+
+        auto* piece = create<ObjAni>(style.piece);
+        piece->setPosition(path.from);
+        piece->setScale(0);
+        path.parent.addChild(piece, kOverlayZ);
+        piece->runAction(act::sequence(act::delay(static_cast<float>(wave) * style.secondsPerWave),
+                                       hopAndFly(style.hop(), path.to), landing(share), jump(path.target),
+                                       act::removeSelf()));
+    }
+}

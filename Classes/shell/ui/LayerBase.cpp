@@ -1,0 +1,140 @@
+#include "shell/ui/LayerBase.h"
+
+#include "engine/timeline/NodeFiles.h"
+#include "shell/ads/RewardVideoPoll.h"
+#include "shell/sound/SoundManager.h"
+#include "shell/ui/uiTools.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr std::string_view kInClip = "animation0";
+constexpr std::string_view kIdleClip = "animation1";
+constexpr std::string_view kOutClip = "animation2";
+
+}  // namespace
+
+void onClick(Widget& widget, std::function<void()> action, Press press, std::function<bool()> listens) {
+    widget.setTouchCallback(
+        [action = std::move(action), press, listens = std::move(listens)](Widget& sender, TouchEvent event) {
+            if (listens && !listens()) return;
+            if (event == TouchEvent::Began) {
+                if (press != Press::Quiet) playSound(SoundEffect::Click);
+                if (press == Press::ClickAndDip) uiTools::uiButtonPressedEffect(sender);
+            } else if (event == TouchEvent::Ended && action) {
+                action();
+            }
+        });
+}
+
+bool LayerBase::init() {
+    setTouchListener({.began = [this](const Touch& touch) { return onTouchBegan(touch); },
+                      .moved = [this](const Touch& touch) { onTouchMoved(touch); },
+                      .ended = [this](const Touch& touch) { onTouchEnded(touch); },
+                      .cancelled = [this](const Touch& touch) { onTouchCancelled(touch); },
+                      .swallows = true});
+    return true;
+}
+
+// --- The node file
+
+void LayerBase::LoadRootFile(std::string_view file) {
+    loadLayout(file);
+    AniActionIn();
+}
+
+void LayerBase::loadLayout(std::string_view file) {
+    rootNode = loadNode(file);
+    rootTimeline = loadTimeline(file);
+    rootNode->runAction(rootTimeline);
+
+    addChild(&rootNode->require("Panel_bg"));
+    addChild(rootNode);
+    rootNode->setAnchorPoint({0.5f, 0.5f});
+    rootNode->setPosition(kScreenCenter);
+}
+
+void LayerBase::AniActionIn() {
+    rootTimeline->play(kInClip, false);
+    rootTimeline->setLastFrameCallback([this] { AniActionStand(); });
+}
+
+void LayerBase::AniActionStand() {
+    rootTimeline->play(kIdleClip, true);
+    rootTimeline->setLastFrameCallback([this] { AniActionHoldEndLogic(); });
+    AniActionInEndLogic();
+}
+
+// --- Closing
+
+void LayerBase::close(Callback lastly) {
+    if (beginClosing()) finishClosing(lastly);
+}
+
+void LayerBase::closeWithExitEffect(Callback lastly) {
+    if (!beginClosing()) return;
+    uiTools::uiExitEffect(*rootNode, [this, lastly = std::move(lastly)] { finishClosing(lastly); });
+}
+
+void LayerBase::AniActionOut(Callback lastly) {
+    if (!beginClosing()) return;
+    // A dialog must leave even when its file lacks the clip.
+    const bool hasClip = rootTimeline->hasClip(kOutClip);
+    const auto end = [this, lastly = std::move(lastly)] {
+        rootTimeline->setLastFrameCallback(nullptr);
+        AniActionOutEndLogic();
+        finishClosing(lastly);
+    };
+    rootTimeline->play(kOutClip, false);
+    if (hasClip) {
+        rootTimeline->setLastFrameCallback(end);
+    } else {
+        runAfter(0, end);
+    }
+}
+
+bool LayerBase::beginClosing() {
+    return !std::exchange(closing_, true);
+}
+
+void LayerBase::finishClosing(const Callback& lastly) {
+    keepUntilFrameEnd(this);
+    if (lastly) lastly();
+    if (const Callback onClosed = std::exchange(onClosed_, nullptr)) onClosed();
+    removeFromParent();
+}
+
+// --- Buttons
+
+void LayerBase::bindButtons(Node& group, std::initializer_list<Callback> actions, Press press) {
+    for (const Callback& action : actions) {
+        auto& next = group.require<Button>(fmt::format("Button_{}", buttons_.size()));
+        buttons_.emplace_back(&next);
+        bindButton(next, action, press);
+    }
+}
+
+void LayerBase::bindButton(Widget& widget, Callback action, Press press) {
+    onClick(widget, std::move(action), press, [this] { return !closing_ && acceptsButtons(); });
+}
+
+// --- Advertisements
+
+bool LayerBase::requestVideo(RewardVideoId id, std::string_view event) {
+    if (RewardVideoPoll::request(id, event)) return true;
+    RewardVideoPoll::showNoVideoNotice(*this);
+    return false;
+}
+
+void LayerBase::onVideoWatched(RewardVideoId id, Callback grant) {
+    schedule(fmt::format("video {}", static_cast<int>(id)), 0, [this, id, grant = std::move(grant)] {
+        if (!closing_ && RewardVideoPoll::take(id)) grant();
+    });
+}
+
+void LayerBase::afterInterstitial(ExitAd kind, Callback action) {
+    // The overlay stands beside the dialog and may outlive it.
+    ExitInterstitialRule::apply(kind, getParent() ? *getParent() : *this,
+                                [self = RefPtr(this), action = std::move(action)] { action(); });
+}
