@@ -16,7 +16,7 @@ public:
     struct Options {
         std::string title;
         Size size{720, 1280};
-        bool offscreen = false;  // Needs no display. Otherwise the window is centred and resizable.
+        bool offscreen = false;  // Needs no display. Otherwise the window is resizable, and opens to fit the desktop.
     };
 
     // Null when there is no display or no GL; the reason has then been logged, in one line.

@@ -1,7 +1,7 @@
 #include "shell/ads/LayerAdLoading.h"
 
 #include "online/HostBridge.h"
-#include "shell/ads/ADsControl.h"
+#include "shell/time/ADsControl.h"
 #include "shell/player/uiData.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "shell/ads/RewardVideoPoll.h"
 
 #include "online/HostBridge.h"
-#include "shell/ads/ADsControl.h"
+#include "shell/time/ADsControl.h"
 #include "shell/animation/ObjEffectExp.h"
 #include "shell/player/uiData.h"
 
@@ -18,7 +18,7 @@ void RewardVideoPoll::showNoVideoNotice(engine::Node& parent, engine::Vec2 posit
 }
 
 bool RewardVideoPoll::take(RewardVideoId id) {
-    if (uiData::RewardVideID != id) return false;
-    uiData::RewardVideID = RewardVideoId::None;
+    if (uiData::RewardVideID != static_cast<int>(id)) return false;
+    uiData::RewardVideID = static_cast<int>(RewardVideoId::None);
     return std::exchange(uiData::RewardResult, false);
 }

@@ -1,9 +1,9 @@
 #include "shell/ui/Flights.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/base/Lasting.h"
 #include "shell/animation/ObjAni.h"
-#include "shell/player/OwedReward.h"
-#include "shell/player/uiData.h"
+#include "shell/player/OwedCoins.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/ui/Screen.h"
 #include "shell/ui/uiTools.h"
@@ -15,6 +15,28 @@ namespace {
 constexpr float kHopSeconds = 0.3f;
 constexpr float kFlySeconds = 1.2f;
 constexpr float kVanishSeconds = 0.3f;
+
+class OwedReward {
+public:
+    static std::vector<OwedReward*>& unpaid() { return lasting<std::vector<OwedReward*>>(); }
+
+    explicit OwedReward(std::function<void()> grant) : grant_(std::move(grant)) { unpaid().push_back(this); }
+    OwedReward(const OwedReward&) = delete;
+    ~OwedReward() { pay(); }
+
+    void pay() {
+        if (std::erase(unpaid(), this) > 0) grant_();
+    }
+
+private:
+    std::function<void()> grant_;
+};
+
+// An action that is stopped is freed, and a debt that is freed pays itself.
+template <class Debt, class What>
+TimedAction* settle(What what) {
+    return act::call([debt = std::make_shared<Debt>(std::move(what))] { debt->pay(); });
+}
 
 TimedAction* hopAndFly(Vec2 hop, Vec2 to) {
     return act::sequence(act::together(act::ease(Ease::BackOut, act::moveBy(kHopSeconds, hop)),
@@ -31,12 +53,15 @@ TimedAction* jump(Node* target) {
 }  // namespace
 
 TimedAction* payOwed(std::function<void()> pay) {
-    // An action that is stopped is freed, and the debt with it.
-    return act::call([owed = std::make_shared<OwedReward>(std::move(pay))] { owed->pay(); });
+    return settle<OwedReward>(std::move(pay));
+}
+
+void payAllOwed() {
+    while (!OwedReward::unpaid().empty()) OwedReward::unpaid().front()->pay();
 }
 
 TimedAction* payCoins(int coins) {
-    return payOwed([coins] { uiData::plusCoin(coins); });
+    return settle<OwedCoins>(coins);
 }
 
 void flyPieces(const FlightStyle& style, int amount, const FlightPath& path,

@@ -12,6 +12,8 @@
 //
 //     clock->runAction(act::sequence(act::moveTo(0.7f, button), payOwed(startBonusTime), act::removeSelf()));
 engine::TimedAction* payOwed(std::function<void()> pay);
+void payAllOwed();
+// The same for coins, which every save counts in from now on.
 engine::TimedAction* payCoins(int coins);
 
 // How an amount breaks into pieces and how they set off. The defaults are the plain coin flight.

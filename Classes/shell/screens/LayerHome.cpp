@@ -1,0 +1,54 @@
+#include "shell/screens/LayerHome.h"
+
+#include "online/HostBridge.h"
+#include "online/ZelSDK.h"
+#include "shell/RemoteConfig.h"
+#include "shell/player/uiData.h"
+#include "shell/sound/SoundManager.h"
+#include "shell/tables/DataTaskDaily.h"
+#include "shell/ui/uiTools.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kHomeFrames = 240;
+
+}  // namespace
+
+void LayerHome::openOver(Node& parent) {
+    parent.addChild(create<LayerHome>());
+    SoundManager::getInstance().playMusic(MusicKind::Home);
+}
+
+void LayerHome::loadRemoteData() {
+    RemoteConfig::load();
+}
+
+void LayerHome::onRewardVideoAdResult(bool success, RewardVideoId id) {
+    uiData::RewardResult = success;
+    uiData::RewardVideID = static_cast<int>(id);
+    if (success) DataTaskDaily::alterTaksCount(DailyTask::WatchVideos, 1);
+}
+
+bool LayerHome::init() {
+    if (!LayerBase::init()) return false;
+    loadRemoteData();
+    DataTaskDaily::getInstance();
+    ZelSDK::rewardAdCallback_ = onRewardVideoAdResult;
+
+    LoadRootFile(kFile);
+    topGroup().shift(spare::halfHeight());
+    uiTools::playTimeLineAni(downGroup().require("ProjectNode_loadingtext"), "Node_Ani_LoadingText.csb", true);
+    bar_ = &downGroup().require<LoadingBar>("LoadingBar_press");
+    bar_->setPercent(0);
+
+    HostBridge::closeBanner();
+    scheduleUpdate();
+    return true;
+}
+
+void LayerHome::update(float) {
+    bar_->setPercent(static_cast<float>(++frames_ * 100 / kHomeFrames));
+    if (frames_ == kHomeFrames) unscheduleUpdate();
+}

@@ -1,0 +1,26 @@
+// The screen between two scenes. Every change of scene after the home screen goes through it.
+#pragma once
+
+#include "engine/ui/LoadingBar.h"
+#include "shell/ui/LayerBase.h"
+#include "shell/ui/TransitionEffect.h"
+
+enum class SceneId { WorldMap = 2, Level = 3, ChallengeMap = 4, FestivalMap = 5 };
+
+class LayerLoading : public LayerBase {
+public:
+    static void gotoScene(SceneId target,
+                          std::optional<engine::TransitionKind> transition = engine::TransitionKind::FadeBlack);
+
+    explicit LayerLoading(SceneId target) : target_(target) {}
+
+    bool init() override;
+    void update(float dt) override;
+
+    SceneId getTarget() const { return target_; }
+
+private:
+    SceneId target_;
+    engine::LoadingBar* bar_ = nullptr;
+    int frames_ = 0;
+};

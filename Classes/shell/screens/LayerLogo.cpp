@@ -1,0 +1,62 @@
+#include "shell/screens/LayerLogo.h"
+
+#include "engine/timeline/NodeFiles.h"
+#include "online/HostBridge.h"
+#include "online/LeaderBoard.h"
+#include "shell/RandomSource.h"
+#include "shell/Tools.h"
+#include "shell/player/uiData.h"
+#include "shell/screens/LayerHome.h"
+#include "shell/screens/LayerPrivacy.h"
+#include "shell/sound/SoundManager.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kLogoFrames = 180;
+constexpr int kPlayerIdCount = 99999;
+
+}  // namespace
+
+bool LayerLogo::init() {
+    if (!LayerBase::init()) return false;
+    uiData::Ins();
+    uiData::curMapID = std::min(uiData::curMapID, uiData::getLastOpenMapID());
+    SoundManager::getInstance().setMusicCanPlay(uiData::getMusic());
+    SoundManager::getInstance().setSoundCanPlay(uiData::getSound());
+
+    LoadRootFile("Scene_ui_logo.csb");
+    rootNode->shift(spare::halfHeight());
+    // Warms the caches, so that the home screen comes without a hitch.
+    loadNode(LayerHome::kFile);
+
+    // Has the host prepare its banner, unseen.
+    HostBridge::showBanner();
+    HostBridge::closeBanner();
+    scheduleUpdate();
+    loginLeader();
+    return true;
+}
+
+void LayerLogo::loginLeader() {
+    if (uiData::playerID == 0) {
+        RandomSource::seedFromClock();
+        uiData::playerID = Tools::getRandomInt(kPlayerIdCount);
+        uiData::PlayerName = fmt::format("Player{}", uiData::playerID);
+    }
+    uiData::PlayerCountry = HostBridge::getConfig(HostConfigId::CountryCode);
+    zel::LeaderBoard::registerUser(
+        zel::LeaderBoard::makeUserInfo(uiData::PlayerName, uiData::PlayerCountry, uiData::headID),
+        zel::LeaderBoard::checkRegistOrCommitSuccess);
+}
+
+void LayerLogo::update(float) {
+    if (++frames_ < kLogoFrames) return;
+    unscheduleUpdate();
+    if (uiData::privacyShowCount > 0) {
+        LayerHome::openOver(*this);
+    } else {
+        addChild(create<LayerPrivacy>());
+    }
+}
