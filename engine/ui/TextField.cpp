@@ -25,6 +25,23 @@ TextField::~TextField() {
     if (isEditing()) InputDispatcher::get().setTextTarget(nullptr);
 }
 
+void TextField::takePlaceOf(TextField& other) {
+    placeholder_ = other.placeholder_;
+    alignment_ = other.alignment_;
+    maxLength_ = other.maxLength_;
+    password_ = other.password_;
+    setStyle(other.label_->getStyle());
+    setContentSize(other.getContentSize());
+
+    setName(other.getName());
+    setColor(other.getColor());
+    setAnchorPoint(other.getAnchorPoint());
+    setPosition(other.getPosition());
+    setScale(other.getScale());
+    if (Node* parent = other.getParent()) parent->addChild(this, other.getZOrder());
+    other.removeFromParent();
+}
+
 void TextField::setString(std::string_view text) {
     if (text == text_) return;
     text_ = text;

@@ -46,6 +46,9 @@ public:
     void onExit() override;
 
 protected:
+    // For a subclass: takes over the other field's name, look, limits and place in the tree, and removes it.
+    void takePlaceOf(TextField& other);
+
     void onTouch(TouchEvent event) override;
     void draw(Renderer& renderer, const DrawState& state) override;
 

@@ -28,7 +28,7 @@ void LayerHome::loadRemoteData() {
 void LayerHome::onRewardVideoAdResult(bool success, RewardVideoId id) {
     uiData::RewardResult = success;
     uiData::RewardVideID = static_cast<int>(id);
-    if (success) DataTaskDaily::alterTaksCount(DailyTask::WatchVideos, 1);
+    if (success) DataTaskDaily::alterTaksCount(DailyTaskId::WatchVideos, 1);
 }
 
 bool LayerHome::init() {

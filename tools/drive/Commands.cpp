@@ -1,0 +1,98 @@
+// The table of the driver's commands.
+#include "engine/scene/Director.h"
+#include "shell/save/uiRms.h"
+#include "tools/drive/Monkey.h"
+#include "tools/drive/Reports.h"
+#include "tools/drive/Samples.h"
+#include "tools/drive/Script.h"
+
+using namespace engine;
+
+namespace drive {
+namespace {
+
+using Args = const Arguments&;
+
+int patience(Args args) {
+    return args.size() > 1 ? args.count(1) : Driver::kPatience;
+}
+
+void tap(Driver& driver, Args args) {
+    args.size() == 2 ? driver.tap(args.point(0)) : driver.tap(driver.get(args[0]));
+}
+
+void expect(Driver& driver, Args args) {
+    const std::optional<std::string> text = textOf(driver.get(args[0]));
+    if (!text) throw Failure("{} is no label", args[0]);
+    if (*text != args.text(1)) throw Failure("it shows \"{}\"", *text);
+}
+
+void check(Driver&, Args args) {
+    const int value = playerValue(args[0]);
+    if (value != args.integer(1)) throw Failure("it is {}", value);
+}
+
+void open(Driver& driver, Args args) {
+    driver.runUntil([] { return !Director::get().isChangingScene(); });
+    openSample(args[0]);
+}
+
+void show(Driver& driver, Args args) {
+    const bool hasClip = args.size() % 2 == 0;
+    showNodeFile(args[0], hasClip ? args[1] : "",
+                 args.size() > 2 ? std::optional(args.point(args.size() - 2)) : std::nullopt);
+    driver.runFrames(1);
+}
+
+void writePicture(const Image& image, const std::string& file) {
+    if (!savePng(image, file)) throw Failure("the picture was not saved");
+}
+
+void film(Driver& driver, Args args) {
+    const int count = args.count(1);
+    const int step = args.count(2);
+    if (count == 0) throw Failure("a film needs a frame");
+    Rect area{{}, Director::get().getVisibleSize()};
+    if (args.size() > 3) area = {args.point(3), {args.point(5).x, args.point(5).y}};
+
+    std::vector<Image> frames;
+    for (int i = 0; i < count; ++i) {
+        if (i > 0) driver.runFrames(step);
+        frames.push_back(cropped(driver.camera().shoot(), area));
+    }
+    writePicture(tiled(frames), args[0]);
+}
+
+constexpr Command kCommands[] = {
+    {"frames", "N", 1, [](Driver& driver, Args args) { driver.runFrames(args.count(0)); }},
+    {"until", "PATH [N]", 2, [](Driver& driver, Args args) { driver.waitFor(args[0], patience(args)); }},
+    {"gone", "PATH [N]", 2, [](Driver& driver, Args args) { driver.waitUntilGone(args[0], patience(args)); }},
+
+    {"tap", "PATH | X Y", 2, tap},
+    {"drag", "X1 Y1 X2 Y2", 4, [](Driver& driver, Args args) { driver.drag(args.point(0), args.point(2)); }},
+    {"back", "", 0, [](Driver& driver, Args) { driver.pressBack(); }},
+    {"type", "TEXT", Command::kAnyNumber, [](Driver& driver, Args args) { driver.type(args.text(0)); }},
+    {"background", "SECONDS", 1, [](Driver& driver, Args args) { driver.visitBackground(args.count(0)); }},
+    {"monkey", "N", 1, [](Driver& driver, Args args) { runMonkey(driver, args.count(0)); }},
+
+    {"expect", "PATH TEXT", Command::kAnyNumber, expect},
+    {"check", "NAME VALUE", 2, check},
+    {"tree", "", 0, [](Driver& driver, Args) { printTree(driver); }},
+    {"calls", "", 0, [](Driver& driver, Args) { printCalls(driver); }},
+    {"stats", "", 0, [](Driver& driver, Args) { printStats(driver); }},
+    {"shot", "FILE.png", 1, [](Driver& driver, Args args) { writePicture(driver.camera().shoot(), args[0]); }},
+    {"film", "FILE.png N STEP [X Y W H]", 7, film},
+
+    {"save", "", 0, [](Driver&, Args) { uiRms::writeRMS(); }},
+    {"set", "NAME VALUE", 2, [](Driver&, Args args) { playerValue(args[0]) = args.integer(1); }},
+    {"open", "CLASS", 1, open},
+    {"show", "FILE.csb [CLIP] [X Y]", 4, show},
+};
+
+}  // namespace
+
+std::span<const Command> commands() {
+    return kCommands;
+}
+
+}  // namespace drive

@@ -1,0 +1,102 @@
+#include "tools/drive/Reports.h"
+
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+#include <unistd.h>
+
+#include <fstream>
+
+using namespace engine;
+
+namespace drive {
+namespace {
+
+class JsonLine {
+public:
+    explicit JsonLine(std::initializer_list<Member> members) {
+        writer_.SetMaxDecimalPlaces(4);
+        writer_.StartObject();
+        for (const Member& member : members) {
+            write(std::string(member.name));
+            write(member.value);
+        }
+        writer_.EndObject();
+    }
+
+    const char* text() const { return buffer_.GetString(); }
+
+private:
+    void write(bool value) { writer_.Bool(value); }
+    void write(int value) { writer_.Int(value); }
+    void write(double value) { std::isfinite(value) ? writer_.Double(value) : writer_.Null(); }
+    void write(const std::string& text) { writer_.String(text.data(), static_cast<unsigned>(text.size())); }
+
+    void write(const std::vector<Scalar>& values) {
+        writer_.StartArray();
+        for (const Scalar& value : values) write(value);
+        writer_.EndArray();
+    }
+
+    template <class... Types>
+    void write(const std::variant<Types...>& value) {
+        std::visit([this](const auto& held) { write(held); }, value);
+    }
+
+    rapidjson::StringBuffer buffer_;
+    rapidjson::Writer<rapidjson::StringBuffer> writer_{buffer_};
+};
+
+double percentile(std::vector<double>& values, size_t percent) {
+    if (values.empty()) return 0;
+    const auto place = values.begin() + static_cast<ptrdiff_t>((values.size() - 1) * percent / 100);
+    std::ranges::nth_element(values, place);
+    return *place;
+}
+
+double residentMegabytes() {
+    double totalPages = 0;
+    double residentPages = 0;
+    std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
+    return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+}  // namespace
+
+void printObject(std::ostream& out, std::initializer_list<Member> members) {
+    out << JsonLine(members).text() << '\n';
+}
+
+void printTree(Driver& driver) {
+    for (const Node* node : visibleNodes()) {
+        const Rect rect = worldRectOf(*node);
+        printObject(driver.out(),
+                    {{"path", pathOf(*node)},
+                     {"class", classOf(*node)},
+                     {"name", node->getName()},
+                     {"text", textOf(*node).value_or("")},
+                     {"rect", std::vector<Scalar>{rect.left(), rect.bottom(), rect.size.width, rect.size.height}}});
+    }
+}
+
+void printCalls(Driver& driver) {
+    for (const RecordingHost::Call& call : driver.host().takeCalls()) {
+        std::vector<Scalar> args;
+        for (const auto& arg : call.args) std::visit([&](const auto& value) { args.emplace_back(value); }, arg);
+        printObject(driver.out(), {{"call", call.name}, {"args", args}});
+    }
+}
+
+void printStats(Driver& driver) {
+    FrameTimes times = driver.takeFrameTimes();
+    printObject(driver.out(), {{"frames", static_cast<int>(times.frameMs.size())},
+                               {"updateMsP50", percentile(times.updateMs, 50)},
+                               {"updateMsP99", percentile(times.updateMs, 99)},
+                               {"frameMsP50", percentile(times.frameMs, 50)},
+                               {"frameMsP99", percentile(times.frameMs, 99)},
+                               {"frameMsMax", percentile(times.frameMs, 100)},
+                               {"drawCallsMax", times.drawCallsMax},
+                               {"liveNodes", Node::liveCount()},
+                               {"rssMb", residentMegabytes()}});
+}
+
+}  // namespace drive

@@ -1,0 +1,88 @@
+#include "tools/drive/Samples.h"
+
+#include "engine/render/Sprite.h"
+#include "engine/timeline/NodeFiles.h"
+#include "shell/ads/LayerAdLoading.h"
+#include "shell/player/uiData.h"
+#include "shell/screens/LayerHome.h"
+#include "shell/screens/LayerLoading.h"
+#include "shell/screens/LayerLogo.h"
+#include "shell/screens/LayerPrivacy.h"
+#include "shell/time/uiDataTime.h"
+#include "shell/ui/uiTools.h"
+
+using namespace engine;
+
+namespace drive {
+namespace {
+
+constexpr Color kBackground{112, 140, 150};
+
+template <class Dialog, auto... arguments>
+void open(Node& scene) {
+    openDialog<Dialog>(scene, arguments...);
+}
+
+struct Sample {
+    std::string_view name;
+    void (*open)(Node& scene);
+};
+
+constexpr Sample kSamples[] = {
+    {"LayerAdLoading", open<LayerAdLoading>},
+    {"LayerHome", open<LayerHome>},
+    {"LayerLoading", open<LayerLoading, SceneId::WorldMap>},
+    {"LayerLogo", open<LayerLogo>},
+    {"LayerPrivacy", open<LayerPrivacy>},
+};
+
+struct PlayerValue {
+    std::string_view name;
+    int* value;
+};
+
+constexpr PlayerValue kPlayerValues[] = {
+    {"birdFeather", &uiData::birdFeather},
+    {"curCoin", &uiData::curCoin},
+    {"curMapID", &uiData::curMapID},
+    {"curZuan", &uiData::curZuan},
+    {"isShowHouse", &uiData::isShowHouse},
+    {"onLineAccSecond", &uiDataTime::onLineAccSecond},
+    {"onLineSecond", &uiDataTime::onLineSecond},
+    {"privacyShowCount", &uiData::privacyShowCount},
+    {"teachIndex", &uiData::teachIndex},
+};
+
+template <class Row, size_t count>
+const Row& rowNamed(const Row (&rows)[count], std::string_view name) {
+    std::string known;
+    for (const Row& row : rows) {
+        if (row.name == name) return row;
+        known += fmt::format(" {}", row.name);
+    }
+    throw Failure("{} is none of:{}", name, known);
+}
+
+}  // namespace
+
+void openSample(std::string_view className) {
+    rowNamed(kSamples, className).open(*Director::get().getRunningScene());
+}
+
+void showNodeFile(std::string_view file, std::string_view clip, std::optional<Vec2> position) {
+    Node* root = loadNode(file);
+    root->setAnchorPoint({0.5f, 0.5f});
+    root->setPosition(position.value_or(Director::get().getVisibleSize().center()));
+    Timeline& timeline = uiTools::playTimeLineAni(*root, file, true);
+    if (!clip.empty()) timeline.play(clip, true);
+
+    Scene* scene = sceneWith(create<ColorLayer>(kBackground));
+    scene->addChild(root);
+    Director::get().replaceScene(scene);
+}
+
+int& playerValue(std::string_view name) {
+    return *rowNamed(kPlayerValues, name).value;
+}
+
+}  // namespace drive

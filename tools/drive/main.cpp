@@ -1,0 +1,81 @@
+// pipwick-drive: plays the game from a script.
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <fstream>
+
+#include "host/launch/Launch.h"
+#include "tools/drive/Script.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class TemporaryDirectory {
+public:
+    TemporaryDirectory() {
+        std::string pattern = fs::temp_directory_path() / "pipwick-drive-XXXXXX";
+        if (!mkdtemp(pattern.data())) throw drive::Failure("cannot make {}", pattern);
+        path_ = pattern;
+    }
+    TemporaryDirectory(const TemporaryDirectory&) = delete;
+    ~TemporaryDirectory() {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+std::string commandList() {
+    std::string list = "Commands (see docs/driver.md):";
+    for (const drive::Command& command : drive::commands()) {
+        list += fmt::format("\n  {} {}", command.name, command.usage);
+    }
+    return list;
+}
+
+bool play(launch::Options launchOptions, drive::Options options, const std::string& scriptName) {
+    std::ifstream file;
+    if (scriptName != "-") {
+        file.open(scriptName);
+        if (!file || fs::is_directory(scriptName)) throw drive::Failure("cannot read {}", scriptName);
+    }
+
+    std::optional<TemporaryDirectory> scratch;
+    if (launchOptions.dataDirectory.empty()) launchOptions.dataDirectory = scratch.emplace().path();
+    const auto setting = launch::prepare(launchOptions);
+    if (!setting) return false;
+
+    options.screen = launchOptions.screen;
+    options.hostConfig = setting->hostConfig;
+    drive::Driver driver(std::move(options));
+    drive::runScript(driver, file.is_open() ? file : std::cin);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    launch::Options launchOptions;
+    drive::Options options;
+    std::string script;
+
+    CLI::App cli("Plays Pipwick from a script: off-screen, on a simulated clock.", "pipwick-drive");
+    launch::addOptions(cli, launchOptions);
+    cli.add_option("--seed", options.seed, "The same seed gives the same run")->capture_default_str();
+    cli.add_option("--now", options.now, "The local time to start at")->capture_default_str();
+    cli.add_flag("--draw", options.drawEveryFrame, "Draw every frame, and not only for pictures");
+    cli.add_option("SCRIPT", script, "A file, or - for standard input")->required();
+    cli.footer(commandList());
+    CLI11_PARSE(cli, argc, argv);
+
+    try {
+        return play(launchOptions, options, script) ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "{}\n", failure.what());
+        return EXIT_FAILURE;
+    }
+}
