@@ -31,7 +31,8 @@ Size fittedToDesktop(Size size) {
     constexpr float kShareOfDesktop = 0.9f;
     SDL_Rect desktop;
     if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return size;
-    const float room = std::min(static_cast<float>(desktop.w) / size.width, static_cast<float>(desktop.h) / size.height);
+    const float room =
+        std::min(static_cast<float>(desktop.w) / size.width, static_cast<float>(desktop.h) / size.height);
     const float scale = std::min(1.0f, room * kShareOfDesktop);
     return {std::round(size.width * scale), std::round(size.height * scale)};
 }
@@ -56,9 +57,9 @@ std::unique_ptr<Surface> Surface::open(const Options& options) {
     for (const auto& [attribute, value] : kContextAttributes) SDL_GL_SetAttribute(attribute, value);
     const Uint32 style = options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     const Size size = options.offscreen ? options.size : fittedToDesktop(options.size);
-    surface->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        static_cast<int>(size.width), static_cast<int>(size.height),
-                                        SDL_WINDOW_OPENGL | style);
+    surface->window_ =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         static_cast<int>(size.width), static_cast<int>(size.height), SDL_WINDOW_OPENGL | style);
     if (surface->window_) surface->context_ = SDL_GL_CreateContext(surface->window_);
     if (!surface->context_) return fail("draw with OpenGL ES 2");
     return surface;

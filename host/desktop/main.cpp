@@ -39,10 +39,8 @@ int main(int argc, char** argv) {
     const auto setting = launch::prepare(options);
     if (!setting) return EXIT_FAILURE;
 
-    DesktopHost host({.config = setting->hostConfig,
-                            .leaderboardUrl = leaderboardUrl,
-                            .quit = requestQuit,
-                            .openLink = openLink});
+    DesktopHost host(
+        {.config = setting->hostConfig, .leaderboardUrl = leaderboardUrl, .quit = requestQuit, .openLink = openLink});
     AppDelegate game;
     return runInWindow(game, {.title = PIPWICK_WINDOW_TITLE, .screen = options.screen}) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -1,4 +1,4 @@
-// The driver's scripts: one command a line, and "#" for comments. docs/driver.md lists the commands.
+// The driver's scripts: one command a line, and "#" for comments. Commands.cpp has the commands.
 #pragma once
 
 #include <iosfwd>
@@ -35,6 +35,7 @@ struct Command {
     std::string_view name;
     std::string_view usage;
     size_t maxArguments;
+    std::string_view summary;
     void (*run)(Driver& driver, const Arguments& args);
 };
 

@@ -30,9 +30,12 @@ private:
 };
 
 std::string commandList() {
-    std::string list = "Commands (see docs/driver.md):";
+    std::string list =
+        "One command a line; # starts a comment. X and Y are design points. A PATH is class or node names joined by "
+        "/,\n"
+        "each searched depth-first among the visible nodes below the one before, front-most first.\n";
     for (const drive::Command& command : drive::commands()) {
-        list += fmt::format("\n  {} {}", command.name, command.usage);
+        list += fmt::format("\n  {:<32}{}", fmt::format("{} {}", command.name, command.usage), command.summary);
     }
     return list;
 }

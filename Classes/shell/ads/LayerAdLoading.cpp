@@ -1,8 +1,8 @@
 #include "shell/ads/LayerAdLoading.h"
 
 #include "online/HostBridge.h"
-#include "shell/time/ADsControl.h"
 #include "shell/player/uiData.h"
+#include "shell/time/ADsControl.h"
 
 namespace {
 

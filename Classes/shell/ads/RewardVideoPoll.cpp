@@ -1,9 +1,9 @@
 #include "shell/ads/RewardVideoPoll.h"
 
 #include "online/HostBridge.h"
-#include "shell/time/ADsControl.h"
 #include "shell/animation/ObjEffectExp.h"
 #include "shell/player/uiData.h"
+#include "shell/time/ADsControl.h"
 
 bool RewardVideoPoll::request(RewardVideoId id, std::string_view event) {
     if (!HostBridge::hasRewardAd()) return false;

@@ -70,7 +70,7 @@ enum class AniKind {
     RewardWords = 62,
     Coin = 63,
     Points = 64,
-    Feather = 65,
+    FlyingFeather = 65,
     Welldone = 66,
     Achievement = 67,
     Combo = 68,

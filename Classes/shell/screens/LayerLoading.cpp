@@ -14,8 +14,7 @@ constexpr int kLastStepWithoutBanner = 4;
 // Null for a target that has no scene; the loading screen then stays.
 Scene* createScene(SceneId target) {
     switch (target) {
-        default:
-            return nullptr;
+        default: return nullptr;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/actions/Action.h"
+#include "engine/base/Geometry.h"
 #include "shell/animation/AniKind.h"
 
 // The step of a flight at which a reward is paid. The player is owed it from now on, so `pay` runs exactly once: when
@@ -33,6 +34,7 @@ struct FlightPath {
     engine::Vec2 to;
 };
 
-// `landing` is asked at once for each piece's last step: payCoins, say. It may give null, for a piece that is only show.
+// `landing` is asked at once for each piece's last step: payCoins, say. It may give null, for a piece that is only
+// show.
 void flyPieces(const FlightStyle& style, int amount, const FlightPath& path,
                const std::function<engine::TimedAction*(int share)>& landing);
