@@ -55,3 +55,8 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
 }
+
+// Read by the leak sanitizer. The font library keeps its configuration in a form that looks like a leak.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig";
+}

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <sstream>
+
+#include "engine/base/Files.h"
 #include "tests/engine/render/Canvas.h"
 
 using namespace engine;
@@ -39,6 +42,13 @@ TEST_F(Pictures, ComeFromSheetsAndFiles) {
     addSprite(*scene, pair);
     addSprite(*scene, Picture::find("probe/loose.png"), {30, 0});
     EXPECT_EQ(bottomRow(), "rg.h.b");
+}
+
+TEST_F(Pictures, EveryPackedOneIsFoundWithoutLoadingItsSheetFirst) {
+    std::istringstream index(files::read("sheets.txt").value());
+    for (std::string line; std::getline(index, line);) {
+        EXPECT_TRUE(Picture::find("res/" + line.substr(0, line.find('\t')))) << line;
+    }
 }
 
 TEST_F(Pictures, ABadFileIsAContentErrorAndLeavesTheOldPicture) {
