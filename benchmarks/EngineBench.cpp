@@ -1,6 +1,7 @@
 // What the engine itself costs: against the floor, and with many sprites in motion.
 #include "benchmarks/Allocations.h"
 #include "benchmarks/Floor.h"
+#include "benchmarks/Stage.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Random.h"
 #include "engine/render/Sprite.h"
@@ -12,14 +13,6 @@ namespace bench {
 namespace {
 
 constexpr int kFrames = 600;
-
-Scene& startScene() {
-    Scene* scene = create<Scene>();
-    Director::get().setScreenSize(kScreen);
-    Director::get().replaceScene(scene);
-    Director::get().update();
-    return *scene;
-}
 
 Sprite& addSprite(Node& parent, const Picture& picture, Vec2 position) {
     Sprite* sprite = create<Sprite>();

@@ -1,5 +1,6 @@
 #include "engine/timeline/NodeFiles.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/base/Files.h"

@@ -1,4 +1,5 @@
 // The node language, judged by what the engine makes of the compiled files.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/base/Files.h"
