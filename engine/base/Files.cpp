@@ -78,6 +78,8 @@ std::string_view shortName(std::string_view name) {
 }
 
 std::string fullPath(std::string_view name) {
+    // Both spellings of a name must find the same file.
+    if (!name.starts_with('/')) name = shortName(name);
     // Appending an absolute path replaces what came before it, which is right for names and folders alike.
     const Paths& paths = lasting<Paths>();
     if (fs::path path = paths.root / name; isFile(path)) return path;

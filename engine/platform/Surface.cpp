@@ -19,11 +19,12 @@ constexpr std::pair<SDL_GLattr, int> kContextAttributes[] = {
     {SDL_GL_STENCIL_SIZE, 8},
 };
 
-// Without a display SDL settles for a driver that shows nothing, which is only right when it was asked for.
-bool fellBackToNoDisplay() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    const char* wanted = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-    return (driver == "offscreen" || driver == "dummy") && !(wanted && *wanted);
+// Left to itself, SDL tries display systems that are not there, and then settles for one that shows nothing.
+void chooseVideoDriver(bool offscreen) {
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (!offscreen && asked && *asked) return;
+    const char* drivers = offscreen ? "offscreen" : SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_OVERRIDE);
 }
 
 // Shrinks a window's size, keeping its shape, until it leaves room for the desktop's bars and its own title.
@@ -37,22 +38,21 @@ Size fittedToDesktop(Size size) {
     return {std::round(size.width * scale), std::round(size.height * scale)};
 }
 
-std::nullptr_t fail(std::string_view what, std::string_view why = SDL_GetError()) {
-    log::error("cannot {}: {}", what, why);
+std::nullptr_t fail(std::string_view what) {
+    log::error("cannot {}: {}", what, SDL_GetError());
     return nullptr;
 }
 
 }  // namespace
 
 std::unique_ptr<Surface> Surface::open(const Options& options) {
-    if (options.offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    chooseVideoDriver(options.offscreen);
     // Signals belong to the program, not to its window.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
 
     std::unique_ptr<Surface> surface(new Surface);
     surface->videoStarted_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    if (!surface->videoStarted_) return fail("open a window");
-    if (fellBackToNoDisplay()) return fail("open a window", "there is no display");
+    if (!surface->videoStarted_) return fail("open a window, as there is no display");
 
     for (const auto& [attribute, value] : kContextAttributes) SDL_GL_SetAttribute(attribute, value);
     const Uint32 style = options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
