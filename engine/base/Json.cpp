@@ -1,9 +1,10 @@
-#include "shell/Json.h"
+#include "engine/base/Json.h"
 
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+namespace engine {
 namespace {
 
 using rapidjson::Value;
@@ -120,3 +121,5 @@ std::optional<std::string> Json::toString() const {
     if (!value.IsString()) return std::nullopt;
     return std::string(value.GetString(), value.GetStringLength());
 }
+
+}  // namespace engine
