@@ -83,3 +83,15 @@ void Surface::present() {
 }
 
 }  // namespace engine
+
+#ifdef __SANITIZE_ADDRESS__
+// What the GL driver and the desktop bus keep for life is no leak of ours. The driver stays loaded, so that the leak
+// checker can still see its pointers.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1\n";
+}
+#endif
