@@ -2,6 +2,13 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/timeline/NodeFiles.h"
+#include "map/LayerRate.h"
+#include "play/dialogs/LayerExitLevel.h"
+#include "play/dialogs/LayerLevelLose.h"
+#include "play/dialogs/LayerLevelPause.h"
+#include "play/dialogs/LayerLevelShop.h"
+#include "play/dialogs/LayerLevelWin.h"
+#include "play/dialogs/LayerTeach.h"
 #include "shell/ads/LayerAdLoading.h"
 #include "shell/player/uiData.h"
 #include "shell/screens/LayerHome.h"
@@ -30,10 +37,18 @@ struct Sample {
 
 constexpr Sample kSamples[] = {
     {"LayerAdLoading", open<LayerAdLoading>},
+    {"LayerExitLevel", open<LayerExitLevel>},
     {"LayerHome", open<LayerHome>},
+    {"LayerLevelLose", open<LayerLevelLose>},
+    {"LayerLevelPause", open<LayerLevelPause>},
+    {"LayerLevelShop", open<LayerLevelShop>},
+    {"LayerLevelWin", open<LayerLevelWin>},
     {"LayerLoading", open<LayerLoading, SceneId::WorldMap>},
     {"LayerLogo", open<LayerLogo>},
     {"LayerPrivacy", open<LayerPrivacy>},
+    {"LayerRate", open<LayerRate>},
+    {"LayerTeach",
+     [](Node& scene) { LayerTeach::open(scene, std::max<int>(uiData::teachIndex, TeachStep::FirstShot)); }},
 };
 
 struct PlayerValue {
@@ -51,6 +66,10 @@ constexpr PlayerValue kPlayerValues[] = {
     {"onLineSecond", &uiDataTime::onLineSecond},
     {"privacyShowCount", &uiData::privacyShowCount},
     {"teachIndex", &uiData::teachIndex},
+    {"winCoinAll", &uiData::winCoinAll},
+    {"winCoinCleared", &uiData::winCoinCleared},
+    {"winCoinCollect", &uiData::winCoinCollect},
+    {"winStarNum", &uiData::winStarNum},
 };
 
 template <class Row, size_t count>

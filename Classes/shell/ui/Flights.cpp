@@ -13,7 +13,6 @@ using namespace engine;
 namespace {
 
 constexpr float kHopSeconds = 0.3f;
-constexpr float kFlySeconds = 1.2f;
 constexpr float kVanishSeconds = 0.3f;
 
 class OwedReward {
@@ -38,10 +37,10 @@ TimedAction* settle(What what) {
     return act::call([debt = std::make_shared<Debt>(std::move(what))] { debt->pay(); });
 }
 
-TimedAction* hopAndFly(Vec2 hop, Vec2 to) {
-    return act::sequence(act::together(act::ease(Ease::BackOut, act::moveBy(kHopSeconds, hop)),
+TimedAction* hopAndFly(const FlightStyle& style, Vec2 to) {
+    return act::sequence(act::together(act::ease(Ease::BackOut, act::moveBy(kHopSeconds, style.hop())),
                                        act::ease(Ease::BackOut, act::scaleTo(kHopSeconds, 1))),
-                         act::ease(Ease::SineOut, act::moveTo(kFlySeconds, to)),
+                         act::ease(Ease::SineOut, act::moveTo(style.flySeconds, to)),
                          act::ease(Ease::BackOut, act::scaleTo(kVanishSeconds, 0)));
 }
 
@@ -77,7 +76,7 @@ void flyPieces(const FlightStyle& style, int amount, const FlightPath& path,
         piece->setScale(0);
         path.parent.addChild(piece, kOverlayZ);
         piece->runAction(act::sequence(act::delay(static_cast<float>(wave) * style.secondsPerWave),
-                                       hopAndFly(style.hop(), path.to), landing(share), jump(path.target),
+                                       hopAndFly(style, path.to), landing(share), jump(path.target),
                                        act::removeSelf()));
     }
 }

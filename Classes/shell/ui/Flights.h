@@ -23,6 +23,7 @@ struct FlightStyle {
     int maxPieces = 6;  // The last one also carries what does not divide evenly.
     int piecesPerWave = 1;
     float secondsPerWave = 0.15f;
+    float flySeconds = 1.2f;
     // Where the next piece hops to before it flies, from its start.
     engine::Vec2 (*hop)() = [] { return engine::Vec2{0, 100}; };
 };

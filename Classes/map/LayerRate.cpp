@@ -1,0 +1,30 @@
+#include "map/LayerRate.h"
+
+#include "online/HostBridge.h"
+#include "shell/player/uiData.h"
+#include "shell/save/uiRms.h"
+#include "shell/sound/SoundManager.h"
+#include "shell/time/uiDataTime.h"
+#include "shell/ui/uiTools.h"
+
+void LayerRate::prompt(engine::Node& opener) {
+    ++uiDataTime::curdayShowRateCount;
+    ++uiDataTime::rateShowAllCount;
+    openDialog<LayerRate>(opener);
+}
+
+bool LayerRate::init() {
+    if (!LayerBase::init()) return false;
+    LoadRootFile("Scene_ui_rateus.csb");
+    rootNode->shift(spare::halfHeight());
+    bindButtons(*rootNode, {[this] { close(); }, rate, [this] { close(); }}, Press::Click);
+    uiTools::uiOpenEffect(*rootNode);
+    playSound(SoundEffect::DialogOpen);
+    return true;
+}
+
+void LayerRate::rate() {
+    uiData::firstRate = true;
+    uiRms::writeRMS();
+    HostBridge::rate();
+}

@@ -1,0 +1,26 @@
+#include "play/dialogs/LayerExitLevel.h"
+
+#include "play/dialogs/LevelDialogs.h"
+#include "shell/ads/LayerAdLoading.h"
+#include "shell/player/uiData.h"
+#include "shell/sound/SoundManager.h"
+#include "shell/time/uiDataTime.h"
+
+bool LayerExitLevel::init() {
+    if (!LayerBase::init()) return false;
+    LoadRootFile("Scene_ui_exitlevel.csb");
+    rootNode->shift(spare::halfHeight());
+    bindButtons(*rootNode, {[this] { close(); }, [this] { close(); }, [this] { quit(); }});
+    playSound(SoundEffect::DialogOpen);
+    return true;
+}
+
+void LayerExitLevel::quit() {
+    const bool adIsDue = uiData::quitlevel && uiDataTime::timeShowQuitLevelFullAd > uiData::quitleveltime;
+    if (adIsDue) uiDataTime::timeShowQuitLevelFullAd = 0;
+    LayerAdLoading::ShowAdLoading(*this, adIsDue, BtExitLevel);
+}
+
+void LayerExitLevel::BtExitLevel() {
+    returnToMap(MapReturnMode::None);
+}

@@ -1,0 +1,19 @@
+// Shown when a level is lost: the coins that were collected, and the choice of the map or another try.
+#pragma once
+
+#include "play/dialogs/CoinTally.h"
+#include "shell/ui/LayerBase.h"
+
+class LayerLevelLose : public LayerBase {
+public:
+    bool init() override;
+    void update(float) override { tally_.step(); }
+
+private:
+    void AniActionInEndLogic() override { scheduleUpdate(); }
+
+    void gotoSceneMap();
+    void gotoSceneMapRetry();
+
+    CoinTally tally_;
+};

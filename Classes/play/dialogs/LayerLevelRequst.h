@@ -1,0 +1,53 @@
+// The dialog between a map and a level: its stars, its price, the power-ups to take along and the start gift.
+// A map that waits for it to close says so with setEndAniCallFunc().
+#pragma once
+
+#include <optional>
+
+#include "shell/ui/LayerBase.h"
+
+class LayerLevelRequst : public LayerBase {
+public:
+    // For the video that is offered to a player who cannot pay the entry. It usually ends after the dialog has gone.
+    static constexpr int kEntryVideoCoins = 2000;
+
+    // Set by whoever changes the chosen power-ups from outside, to have their buttons repainted.
+    static inline bool isBuySuccess = false;
+
+    // The level is an index from 0 on the present map.
+    explicit LayerLevelRequst(int level) : level_(level) {}
+
+    bool init() override;
+    void update(float) override { updateShowData(); }
+
+private:
+    // --- The look.
+    void showHint();
+    void showGiftBox();
+    void showEntry();
+    void updateShowData();
+    void modifyBtPic();
+
+    // --- The buttons.
+    void leave();
+    void start();
+    void ShowGameRun();
+    void payEntry() const;
+    void togglePowerUp(int slot);
+    void BtBuyPowerByVideo(int slot);
+    void tapGiftBox();
+    void BtBuyBoxGiftByVideo();
+    void getRandGiftId();
+
+    // --- The tutorial.
+    void giveTutorialPowerUps() const;
+    std::optional<int> dueTeachStep() const;
+    void addTeachPower();
+    void finishTeachStep(std::initializer_list<int> steps);
+
+    void ShowLayerRate();
+
+    int level_;
+    engine::Node* hint_ = nullptr;
+    engine::RefPtr<engine::Timeline> giftTimeline_;
+};

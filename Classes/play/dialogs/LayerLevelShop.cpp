@@ -1,0 +1,68 @@
+#include "play/dialogs/LayerLevelShop.h"
+
+#include "engine/ui/AtlasLabel.h"
+#include "online/HostBridge.h"
+#include "shell/player/uiData.h"
+#include "shell/save/uiRms.h"
+#include "shell/sound/SoundManager.h"
+#include "shell/ui/uiTools.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int VideMax[] = {1, 2, 3};
+// What each offer is worth, in entries to the furthest level.
+constexpr int kEntriesPaid[] = {3, 9, 18};
+
+}  // namespace
+
+bool LayerLevelShop::init() {
+    if (!LayerBase::init()) return false;
+    LoadRootFile("Scene_ui_shop.csb");
+    rootNode->shift(spare::halfHeight());
+    bindButtons(*rootNode, {[this] { afterInterstitial(ExitAd::Shop, [this] { BtExitLogic(); }); }});
+
+    const int entry = uiData::getCostLevel(uiData::getLastOpenMapID()) / 100 * 100;
+    for (int offer = 0; offer < kOfferCount; ++offer) {
+        shopCoinsData[offer] = entry * kEntriesPaid[offer];
+        rootNode->require<AtlasLabel>(fmt::format("AtlasLabel_shop_coin_{}", offer + 1))
+            .setString(std::to_string(shopCoinsData[offer]));
+        bindButtons(*rootNode, {[this, offer] { BtBuyItemByVideo(offer); }});
+        onVideoWatched(RewardVideoId::ShopCoins1 + offer, [this, offer] { countVideo(offer); });
+    }
+    updateShowData();
+
+    playSound(SoundEffect::DialogOpen);
+    uiTools::uiOpenEffect(*rootNode);
+    return true;
+}
+
+void LayerLevelShop::BtBuyItemByVideo(int offer) {
+    HostBridge::trackEvent(fmt::format("VideoShopCoin{}", offer + 1));
+    requestVideo(RewardVideoId::ShopCoins1 + offer);
+}
+
+void LayerLevelShop::countVideo(int offer) {
+    int& watched = uiData::VideShowCount[offer];
+    if (++watched >= VideMax[offer]) {
+        watched = 0;
+        ShowAddCoin(offer);
+        uiRms::writeRMS();  // With the coins that are still in the air.
+    }
+    updateShowData();
+}
+
+void LayerLevelShop::ShowAddCoin(int offer) {
+    Node& opener = *getParent();
+    uiTools::AddCoinFlyEffect(shopCoinsData[offer], opener, opener.find("AtlasLabel_coin"),
+                              opener.convertToNodeSpace(offerButton(offer).getWorldPosition()), coinCorner());
+}
+
+void LayerLevelShop::updateShowData() {
+    for (int offer = 0; offer < kOfferCount; ++offer) {
+        offerButton(offer)
+            .require<AtlasLabel>("AtlasLabel_num")
+            .setString(fmt::format("{}/{}", uiData::VideShowCount[offer], VideMax[offer]));
+    }
+}

@@ -1,0 +1,25 @@
+// The coin shop: three offers, paid by watching one, two or three videos. The coins fly to the opener's
+// "AtlasLabel_coin".
+#pragma once
+
+#include <array>
+
+#include "shell/ui/LayerBase.h"
+
+class LayerLevelShop : public LayerBase {
+public:
+    bool init() override;
+
+private:
+    static constexpr int kOfferCount = 3;
+
+    void BtBuyItemByVideo(int offer);
+    void countVideo(int offer);
+    void ShowAddCoin(int offer);
+    void updateShowData();
+    void BtExitLogic() { close(); }
+
+    engine::Button& offerButton(int offer) const { return button(offer + 1); }
+
+    std::array<int, kOfferCount> shopCoinsData = {};
+};

@@ -1,0 +1,83 @@
+#include "play/dialogs/LayerTeach.h"
+
+#include "engine/render/ClippingNode.h"
+#include "shell/player/uiData.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kBehindRootZ = -1;
+
+// On a tall screen a step follows what it points at: the cannon and the bottom bar, a dialog, or the top bar.
+Vec2 shiftOf(int step) {
+    switch (step) {
+        case TeachStep::FirstShot:
+        case TeachStep::BankShot:
+        case TeachStep::Undo:
+        case TeachStep::Rainbow:
+        case TeachStep::OpenHarvest:
+        case TeachStep::Switch: return {};
+        case TeachStep::BirdHouse: return spare::height();
+        default: return spare::halfHeight();
+    }
+}
+
+bool showsWholeBoard(int step) {
+    return step == TeachStep::FirstShot || step == TeachStep::BankShot;
+}
+
+}  // namespace
+
+LayerTeach* LayerTeach::open(Node& parent, int step) {
+    if (on(parent)) return nullptr;
+    auto* overlay = create<LayerTeach>(step);
+    parent.addChild(overlay, kTutorialZ, kTutorialZ);
+    return overlay;
+}
+
+LayerTeach* LayerTeach::on(Node& parent) {
+    return parent.getChildByTag<LayerTeach>(kTutorialZ);
+}
+
+bool LayerTeach::init() {
+    if (!LayerBase::init()) return false;
+    LoadRootFile(fmt::format("Layer_Teach_{}.csb", step_));
+    const Vec2 shift = shiftOf(step_);
+    rootNode->shift(shift);
+
+    if (auto* next = rootNode->find<Button>("Button_Continue")) bindButton(*next, [this] { SkipToNextTeach(); });
+    finger_ = rootNode->find("Sprite_finger");
+    touchBox_ = rootNode->find("Panel_touch_box");
+    if (touchBox_) touchBox_->setVisible(false);
+
+    if (const RefPtr<Node> stencil = rootNode->find("Node_sencil")) {
+        stencil->detach();
+        Node& shade = clipTo(*stencil, require("Panel_bg"), /*inverted=*/true);
+        shade.shift(shift);
+        shade.setVisible(!showsWholeBoard(step_));
+        if (Node* highlight = rootNode->find("Node_sencil_on")) {
+            clipTo(*stencil, *highlight, /*inverted=*/false).shift(shift);
+        }
+    }
+    return true;
+}
+
+Node& LayerTeach::clipTo(Node& stencil, Node& content, bool inverted) {
+    auto* clipper = create<ClippingNode>(&stencil);
+    clipper->setInverted(inverted);
+    clipper->setAlphaThreshold(0.5f);
+    clipper->addChild(&content);
+    addChild(clipper, kBehindRootZ);
+    return *clipper;
+}
+
+void LayerTeach::SkipToNextTeach() {
+    close([this] {
+        if (step_ == uiData::teachIndex) ++uiData::teachIndex;
+    });
+}
+
+bool LayerTeach::onTouchBegan(const Touch& touch) {
+    return !touchBox_ || !touchBox_->hitTest(touch.location);
+}

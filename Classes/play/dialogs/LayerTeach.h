@@ -1,0 +1,59 @@
+// One step of the tutorial. It dims the screen round a hole, and lets touches through only where it points.
+#pragma once
+
+#include "shell/ui/LayerBase.h"
+
+// Each is the number of its node file. Those up to Switch form a chain, in which uiData::teachIndex is the one due.
+struct TeachStep {
+    enum : int {
+        FirstShot = 1,
+        ChooseLongLine = 2,
+        StartWithLongLine = 3,
+        BankShot = 4,
+        Undo = 5,
+        Rainbow = 6,
+        OpenHarvest = 7,
+        CollectHarvest = 8,
+        ChooseSwitch = 9,
+        StartWithSwitch = 10,
+        Switch = 11,
+
+        // Cards that introduce a bubble.
+        Fox = 14,
+        Bomb = 15,
+        WaterWheel = 16,
+        Chameleon = 17,
+        Frog = 18,
+        Tornado = 19,
+        Straw = 20,
+        Mud = 21,
+
+        BirdHouse = 22,
+    };
+};
+
+class LayerTeach : public LayerBase {
+public:
+    // Null, opening nothing, while another step is up on `parent`.
+    static LayerTeach* open(engine::Node& parent, int step);
+    // The step that is up on `parent`, or null.
+    static LayerTeach* on(engine::Node& parent);
+
+    explicit LayerTeach(int step) : step_(step) {}
+    bool init() override;
+
+    int getStep() const { return step_; }
+    // The tip of the pointing finger. Null on a card.
+    engine::Node* getFinger() const { return finger_; }
+
+    // Closes the step and, if it was the one due, moves the chain on. It does not save.
+    void SkipToNextTeach();
+
+private:
+    bool onTouchBegan(const engine::Touch& touch) override;
+    engine::Node& clipTo(engine::Node& stencil, engine::Node& content, bool inverted);
+
+    int step_;
+    engine::Node* finger_ = nullptr;
+    engine::Node* touchBox_ = nullptr;
+};

@@ -1,0 +1,38 @@
+#include "play/dialogs/LevelDialogs.h"
+
+#include "online/HostBridge.h"
+#include "shell/player/uiData.h"
+#include "shell/screens/LayerLoading.h"
+#include "shell/tables/DataChallenge.h"
+#include "shell/time/DataFestival.h"
+
+int storedStars(int level) {
+    if (DataChallenge::isInChallengeMode) return std::max(DataChallenge::getMapStar(level), 0);
+    return DataFestival::isInFestivalMode ? DataFestival::getMapStar(level) : uiData::getMapStar(level);
+}
+
+void returnToMap(int outcome) {
+    if (DataChallenge::isInChallengeMode) {
+        LayerLoading::gotoScene(SceneId::ChallengeMap);
+    } else if (DataFestival::isInFestivalMode) {
+        DataFestival::winMapState = outcome;
+        LayerLoading::gotoScene(SceneId::FestivalMap);
+    } else {
+        uiData::winMapShowRequest = outcome != MapReturnMode::None;
+        uiData::winMapState = outcome;
+        LayerLoading::gotoScene(SceneId::WorldMap);
+    }
+}
+
+void showFirst(engine::Node& group, std::string_view prefix, int count) {
+    for (int place = 1; place <= kMaxStars; ++place) {
+        group.require(fmt::format("{}{}", prefix, place)).setVisible(place <= count);
+    }
+}
+
+bool useItem(int skill, std::string_view reportedAs) {
+    if (uiData::skillsNum[skill] < 1) return false;
+    HostBridge::trackEvent("use_props_boosters");
+    HostBridge::trackEvent("use_props_boosters", fmt::format("use,{}", reportedAs));
+    return uiData::addSkillCount(skill, -1);
+}
