@@ -4,6 +4,7 @@
 #include "tools/content/nodes/NodeJobs.h"
 #include "tools/content/particles/Particles.h"
 #include "tools/content/pictures/Pictures.h"
+#include "tools/content/sound/Sounds.h"
 
 namespace content {
 namespace {
@@ -12,7 +13,7 @@ using Planner = std::vector<Job> (*)(const std::filesystem::path& root);
 
 // Jobs start in this order, so the slow kinds come first.
 constexpr Planner kPlanners[] = {
-    planPictures, planNodeFiles, planFonts, planFiles, planParticles,
+    planSounds, planPictures, planNodeFiles, planFonts, planFiles, planParticles,
 };
 
 }  // namespace
