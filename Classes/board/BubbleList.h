@@ -1,0 +1,55 @@
+// A group of bubbles that are about to pop, each when its own delay has run out. It owns none of them.
+#pragma once
+
+#include "board/List.h"
+#include "board/bubbles/BubbleSprite.h"
+
+// A group's kind is the reason that each of its bubbles pops for.
+using BubbleListKind = ExplosionReason;
+
+struct BubbleList {
+    struct Entry {
+        BubbleSprite* bubble;
+        float delay;  // Seconds.
+    };
+
+    explicit BubbleList(BubbleListKind kind) : kind(kind) {}
+
+    int count() const { return entries.count(); }
+
+    void add(BubbleSprite* bubble, float delay) { entries.push_back({bubble, delay}); }
+    void add(const List<BubbleSprite*>& bubbles, float delay) {
+        for (BubbleSprite* bubble : bubbles) add(bubble, delay);
+    }
+    void remove(const BubbleSprite& bubble) {
+        std::erase_if(entries, [&](const Entry& entry) { return entry.bubble == &bubble; });
+    }
+
+    void update(float dt) {
+        for (Entry& entry : entries) entry.delay -= dt;
+    }
+    void setDelays(float delay) {
+        for (Entry& entry : entries) entry.delay = delay;
+    }
+    void setOrders(int order) {
+        for (Entry& entry : entries) entry.bubble->popOrder = order;
+    }
+
+    void calcScore() { score = scoreFor(kind, count()); }
+
+    BubbleListKind kind;
+    int score = 0;  // For each bubble.
+    List<Entry> entries;
+
+private:
+    static constexpr int scoreFor(BubbleListKind kind, int size) {
+        switch (kind) {
+            case BubbleListKind::Match: return size == 1 ? 40 : size <= 3 ? 10 : size <= 5 ? 20 : size <= 11 ? 40 : 60;
+            case BubbleListKind::Blast:
+            case BubbleListKind::Rocket: return 10;
+            case BubbleListKind::Drop: return 150;
+            case BubbleListKind::Rainbow: return 60;
+            default: return 0;
+        }
+    }
+};

@@ -1,0 +1,151 @@
+#include "board/SpawnManager.h"
+
+#include "board/bubbles/Bubbles.h"
+#include "board/bubbles/Targets.h"
+#include "engine/base/Lasting.h"
+#include "shell/CommonTables.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kPreloadedLabels = 8;
+
+int overlayIndex(BubbleType type) {
+    return indexOf(type) - indexOf(BubbleType::Straw);
+}
+
+// Undoes what its last life did to a node.
+void refresh(Node& node) {
+    node.setRotation(0);
+    node.setScale(1);
+    node.setOpacity(255);
+    node.setVisible(true);
+}
+
+}  // namespace
+
+SpawnManager* SpawnManager::getInstance() {
+    return &lasting<SpawnManager>();
+}
+
+template <class T>
+T* SpawnManager::keep(T* made) {
+    made_.emplace_back(made);
+    if constexpr (std::derived_from<T, Fallable>) fallables_.push_back(made);
+    return made;
+}
+
+void SpawnManager::preloadResources() {
+    Picture::loadSheet("bubbles.plist");
+    while (labelPool_.count() < kPreloadedLabels) labelPool_.push(createScoreLabel());
+}
+
+BubbleSprite* SpawnManager::createBubbleSprite(BubbleType type) {
+    using enum BubbleType;
+    switch (type) {
+        case Chameleon: return create<BubbleChameleon>();
+        case WhiteChick: return create<BubbleWhiteChick>();
+        case WhiteBoss3:
+        case WhiteBoss4:
+        case WhiteBoss7: return create<BubbleWhiteBoss>(type);
+        case Fox: return create<BubbleFox>();
+        case SpiderWhite: return create<BubbleSpiderWhite>();
+        case Rock: return create<BubbleRock>();
+        case Rainbow: return create<BubbleRainbow>();
+        case Frog: return create<BubbleFrog>();
+        case Waterwheel: return create<BubbleWaterwheel>();
+        case Missile: return create<BubbleMissile>();
+        case Bomb: return create<BubbleBomb>();
+        case Mud: return create<BubbleMud>();
+        case Bonus: return create<BubbleBonus>();
+        case BombSnail: return create<BubbleBombSnail>();
+        case MysteryBox: return create<BubbleMysteryBox>();
+        case Tornado: return create<BubbleTornado>();
+        case Feather: return create<BubbleFeather>();
+        case BossChild: return create<BubbleBossChild>();
+        case BoosterRainbow: return create<BubbleBoosterRainbow>();
+        case AirBubble: return create<BubbleAirBubble>();
+        case WhiteBird: return create<BubbleWhiteBird>();
+        case BirdEgg: return create<BubbleBirdEgg>();
+        case ColorBucket: return create<BubbleColorBucket>();
+        case Spike: return create<BubbleSpike>();
+        case BoosterBorm: return create<BubbleBoosterBorm>();
+        default: return create<BubbleSimple>();
+    }
+}
+
+BubbleSprite& SpawnManager::spawnBubbleSprite(BubbleKind kind, Board& board) {
+    if (kind.type == BubbleType::None || indexOf(kind.type) >= kBubbleTypeCount || isOverlay(kind.type)) {
+        kind.type = BubbleType::Simple;
+    }
+    BubbleSprite* bubble = bubblePools_[indexOf(kind.type)].pop();
+    if (!bubble) bubble = keep(createBubbleSprite(kind.type));
+    bubble->initWithKind(kind, board);
+    refresh(*bubble);
+    bubble->setPivotRotation(0);
+    return *bubble;
+}
+
+void SpawnManager::returnBubbleSprite(BubbleSprite& bubble) {
+    bubble.removeOverlap();
+    if (bubble.isBoss()) static_cast<BubbleBoss&>(bubble).releaseChildren();
+    bubblePools_[indexOf(bubble.kind.type)].push(&bubble);
+}
+
+BubbleOverlap* SpawnManager::createBubbleOverlap(BubbleType type) {
+    if (type == BubbleType::Straw) return create<BubbleStraw>();
+    if (type == BubbleType::Snail) return create<BubbleSnail>();
+    return create<BubbleMuddySlime>();
+}
+
+BubbleOverlap* SpawnManager::spawnBubbleOverlap(BubbleKind kind, BubbleSprite& host) {
+    if (!isOverlay(kind.type)) return nullptr;
+    BubbleOverlap* overlay = overlayPools_[overlayIndex(kind.type)].pop();
+    if (!overlay) overlay = keep(createBubbleOverlap(kind.type));
+    overlay->initWithKind(kind, host);
+    refresh(*overlay);
+    return overlay;
+}
+
+void SpawnManager::returnBubbleOverlap(BubbleOverlap& overlay) {
+    overlay.host = nullptr;
+    overlayPools_[overlayIndex(overlay.kind.type)].push(&overlay);
+}
+
+BubbleFruit& SpawnManager::spawnFruit(BubbleColor color, Board& board) {
+    BubbleFruit* fruit = fruitPool_.pop();
+    if (!fruit) fruit = keep(create<BubbleFruit>());
+    fruit->initWithColor(color, board);
+    refresh(*fruit);
+    return *fruit;
+}
+
+BitmapLabel* SpawnManager::createScoreLabel() {
+    auto* label = keep(create<BitmapLabel>("fonts/pangci_bai.fnt"));
+    label->setScale(1.7f);
+    return label;
+}
+
+BitmapLabel& SpawnManager::spawnScoreLabel(int score, BubbleColor color) {
+    BitmapLabel* label = labelPool_.pop();
+    if (!label) label = createScoreLabel();
+    label->setString(fmt::to_string(score));
+    label->setOpacity(255);
+    label->setColor(CommonTables::TintColors[indexOf(color)]);
+    return *label;
+}
+
+void SpawnManager::reclaim(const Board& board) {
+    for (Fallable* made : fallables_) {
+        // A boss's further cells go with their boss.
+        const bool isPartOfBoss = dynamic_cast<BubbleBossChild*>(made);
+        if (!made->isDestroyed && made->board == &board && !isPartOfBoss) made->onDestroyByPhysic();
+    }
+}
+
+int SpawnManager::getPooledCount() const {
+    int count = fruitPool_.count();
+    for (const auto& pool : bubblePools_) count += pool.count();
+    return count;
+}

@@ -1,0 +1,36 @@
+#include "board/bubbles/BubbleOverlap.h"
+
+#include "board/Board.h"
+#include "board/bubbles/BubblePictures.h"
+#include "play/GamePlayLayer.h"
+#include "shell/sound/SoundManager.h"
+
+BubbleOverlap::BubbleOverlap(AniKind look) : animation(engine::create<ObjAni>(look)) {
+    addChild(animation);
+}
+
+void BubbleOverlap::initWithKind(BubbleKind newKind, BubbleSprite& newHost) {
+    kind = newKind;
+    host = &newHost;
+    animation->setAnimation(idleClip(), true);
+}
+
+void BubbleOverlap::breakWith(AniKind effect, std::string_view clip) {
+    host->board->playLayer->showAnimation(effect, getWorldPosition(), clip);
+    onDetach();
+}
+
+void BubbleStraw::explode() {
+    host->hitMark = true;
+    distoryStraw();
+}
+
+void BubbleStraw::distoryStraw() {
+    playSound(SoundEffect::Straw);
+    breakWith(AniKind::StrawDeath, "tongA");
+}
+
+std::string BubbleMuddySlime::clipStem() const {
+    const BubbleColor color = host->kind.color;
+    return fmt::format("sheng_{}", colorStem(color == BubbleColor::None ? BubbleColor::Green : color));
+}

@@ -1,0 +1,43 @@
+// The shape of the hexagonal grid. Even rows have 11 cells; odd rows have 10, shifted right by half a bubble.
+#pragma once
+
+#include <array>
+#include <numbers>
+
+#include "board/geometry/IntVec2.h"
+
+namespace hex {
+
+inline constexpr int kColumns = 11;
+inline constexpr float kFieldWidth = 720;
+inline constexpr float kRadius = kFieldWidth / (2 * kColumns);
+inline constexpr float kRowHeight = kRadius * std::numbers::sqrt3_v<float>;
+
+// The order of every walk round a cell.
+enum Direction { UpperLeft, UpperRight, Left, Right, LowerLeft, LowerRight, kDirections };
+
+// By row parity, then direction.
+inline constexpr std::array<IntVec2, kDirections> kOffsets[2] = {
+    {{{-1, -1}, {0, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}}},
+    {{{0, -1}, {1, -1}, {-1, 0}, {1, 0}, {0, 1}, {1, 1}}},
+};
+
+constexpr int parity(int row) {
+    return row & 1;
+}
+
+constexpr int rowLength(int row) {
+    return kColumns - parity(row);
+}
+
+constexpr bool isInRow(IntVec2 cell) {
+    return cell.x >= 0 && cell.x < rowLength(cell.y);
+}
+
+constexpr std::array<IntVec2, kDirections> neighbors(IntVec2 cell) {
+    auto cells = kOffsets[parity(cell.y)];
+    for (IntVec2& neighbor : cells) neighbor = neighbor + cell;
+    return cells;
+}
+
+}  // namespace hex

@@ -1,0 +1,46 @@
+// An endless line. A place on it is a parameter: 0 at `start`, 1 at `end`.
+#pragma once
+
+#include <optional>
+
+#include "engine/base/Geometry.h"
+
+struct Line {
+    struct Crossing {
+        float onThis;
+        float onOther;
+    };
+    struct Chord {
+        float entry;
+        float exit;
+    };
+
+    engine::Vec2 start;
+    engine::Vec2 end;
+
+    engine::Vec2 direction() const { return end - start; }
+    engine::Vec2 pointAt(float t) const { return start + direction() * t; }
+
+    // Nothing for parallel lines, or when either is only a point.
+    std::optional<Crossing> intersectWithLine(const Line& other) const {
+        const float cross = direction().cross(other.direction());
+        if (cross == 0) return std::nullopt;
+        const engine::Vec2 gap = other.start - start;
+        return Crossing{gap.cross(other.direction()) / cross, gap.cross(direction()) / cross};
+    }
+
+    // A tangent counts.
+    std::optional<Chord> intersectWithCircle(engine::Vec2 center, float radius) const {
+        const engine::Vec2 along = direction();
+        const engine::Vec2 gap = start - center;
+        const float scale = along.lengthSquared();
+        const float miss = along.cross(gap);
+        const float discriminant = scale * radius * radius - miss * miss;
+        if (discriminant < 0 || scale == 0) return std::nullopt;
+        const float root = std::sqrt(discriminant);
+        return Chord{(-along.dot(gap) - root) / scale, (root - along.dot(gap)) / scale};
+    }
+
+    // 0 when the line is only a point.
+    float distanceFrom(engine::Vec2 point) const { return std::abs(direction().normalized().cross(point - start)); }
+};

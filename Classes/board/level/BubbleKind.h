@@ -1,0 +1,93 @@
+// What a bubble is: its type and its colour, and the forms that these take in a level's data.
+#pragma once
+
+#include <cstdint>
+
+#include "board/geometry/IntVec2.h"
+
+enum class BubbleType : uint16_t {
+    None,
+    Simple,
+    Chameleon,
+    WhiteChick,
+    WhiteBoss3,  // The white bosses are named for the cells that they cover.
+    WhiteBoss4,
+    WhiteBoss7,
+    Fox,
+    SpiderWhite,
+    Rock,
+    Rainbow,
+    Frog,
+    Waterwheel,
+    Missile,
+    Bomb,
+    Mud,
+    Bonus,
+    BombSnail,
+    MysteryBox,
+    Tornado,
+    Straw,  // These three are overlays, which sit on a bubble.
+    Snail,
+    MuddySlime,
+    Feather,
+    BossChild,
+    BoosterRainbow,
+    AirBubble,
+    WhiteBird,
+    BirdEgg,
+    ColorBucket,
+    Spike,
+    BoosterBorm,
+};
+
+// None included.
+inline constexpr int kBubbleTypeCount = static_cast<int>(BubbleType::BoosterBorm) + 1;
+
+enum class BubbleColor : uint16_t { None, Red, Green, Yellow, Blue, Purple, Sapphire };
+
+// None included.
+inline constexpr int kColorCount = 7;
+
+constexpr int indexOf(BubbleType type) {
+    return static_cast<int>(type);
+}
+constexpr int indexOf(BubbleColor color) {
+    return static_cast<int>(color);
+}
+
+constexpr bool isOverlay(BubbleType type) {
+    return type >= BubbleType::Straw && type <= BubbleType::MuddySlime;
+}
+
+// A shot flies through these, and pops them on its way.
+constexpr bool isPassThrough(BubbleType type) {
+    return type == BubbleType::Bonus || type == BubbleType::AirBubble || type == BubbleType::WhiteBird;
+}
+
+// type * 10 + colour, as level files write it. 0 is an empty cell.
+using BubbleCode = int;
+
+struct BubbleKind {
+    BubbleType type = BubbleType::None;
+    BubbleColor color = BubbleColor::None;
+
+    static constexpr BubbleKind plain(BubbleColor color) { return {BubbleType::Simple, color}; }
+
+    constexpr bool operator==(const BubbleKind&) const = default;
+};
+
+// A bubble, or an overlay, that a level places.
+struct BubbleDesc {
+    IntVec2 cell;
+    BubbleKind kind;
+
+    constexpr bool operator==(const BubbleDesc&) const = default;
+};
+
+// One entry of a colour distribution, whose percentages add up to 100.
+struct BubblePro {
+    BubbleColor color = BubbleColor::None;
+    int percent = 0;
+
+    constexpr bool operator==(const BubblePro&) const = default;
+};

@@ -1,0 +1,65 @@
+#include "board/level/LevelManager.h"
+
+#include "board/level/ItemText.h"
+#include "engine/base/Files.h"
+#include "engine/base/Lasting.h"
+#include "engine/base/Log.h"
+#include "shell/Json.h"
+#include "shell/tables/DataChallenge.h"
+#include "shell/time/DataFestival.h"
+
+using namespace engine;
+
+LevelManager* LevelManager::getInstance() {
+    return &lasting<LevelManager>();
+}
+
+LevelManager::LevelManager() {
+    LoadData();
+    loadHardMode();
+}
+
+bool LevelManager::LoadData() {
+    const auto text = files::read("map/level_mode.json");
+    if (!text) return false;
+    const Json rows = Json::parse(*text);
+    if (!rows.isArray()) {
+        log::warning("get json data err!");
+        return false;
+    }
+    for (size_t i = 1; i < rows.size(); ++i)
+        levelModes.push_back(static_cast<LevelMode>(rows[i][1].toInt().value_or(0)));
+    return true;
+}
+
+void LevelManager::loadHardMode() {
+    const Json list = Json::parse(files::read("map/hardlevel.txt").value_or(""));
+    parseHardMode(list["hard_mode"].toString().value_or(""));
+}
+
+void LevelManager::parseHardMode(std::string_view items) {
+    for (const auto& item : readItems(items)) {
+        if (item[0] >= 1 && item[0] <= static_cast<int>(hardLevels.size())) hardLevels.set(item[0] - 1);
+    }
+}
+
+std::optional<LevelMode> LevelManager::getLevelMode(int number) const {
+    if (number < 1 || number > getLevelCount()) return std::nullopt;
+    return levelModes[number - 1];
+}
+
+bool LevelManager::setCurrentLevel(int number, bool force) {
+    const bool isEvent = DataChallenge::isInChallengeMode || DataFestival::isInFestivalMode;
+    if (currentLevel && !isEvent && currentLevel->file == Level::fileOf(number)) {
+        // A copy, since a scene that is on its way out may still be playing the old one.
+        currentLevel = std::make_shared<Level>(*currentLevel);
+        currentLevel->reset();
+        return true;
+    }
+
+    currentLevel = nullptr;
+    if (!force && !getLevelMode(number)) return false;
+    auto level = std::make_shared<Level>();
+    if (level->init(number)) currentLevel = std::move(level);
+    return currentLevel != nullptr;
+}

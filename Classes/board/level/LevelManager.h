@@ -1,0 +1,36 @@
+// The catalogue of levels, and the one that is current.
+#pragma once
+
+#include <bitset>
+#include <memory>
+
+#include "board/level/Level.h"
+
+class LevelManager {
+public:
+    static LevelManager* getInstance();
+
+    LevelManager();
+
+    // Loads a level by its number, from 1, in the present play mode. Unless forced, the number must be in the
+    // catalogue. On failure no level is current.
+    bool setCurrentLevel(int number, bool force = false);
+    // Shared, so that a level outlives its turn as the current one for as long as its scene does.
+    const std::shared_ptr<Level>& getCurrentLevel() const { return currentLevel; }
+    int getLevelId() const { return currentLevel ? currentLevel->id : 0; }
+
+    int getLevelCount() const { return levelModes.count(); }
+    // For the map's badges; play takes the mode from the level's own file. Nothing beyond the catalogue.
+    std::optional<LevelMode> getLevelMode(int number) const;
+    // The hard levels are listed, but none is played or shown differently.
+    bool isHardMode(int /*number*/) const { return false; }
+
+private:
+    bool LoadData();
+    void loadHardMode();
+    void parseHardMode(std::string_view items);
+
+    List<LevelMode> levelModes;
+    std::shared_ptr<Level> currentLevel;
+    std::bitset<2000> hardLevels;
+};
