@@ -1,6 +1,7 @@
 // The table of the driver's commands.
 #include "engine/scene/Director.h"
 #include "shell/save/uiRms.h"
+#include "tools/drive/Levels.h"
 #include "tools/drive/Monkey.h"
 #include "tools/drive/Reports.h"
 #include "tools/drive/Samples.h"
@@ -94,6 +95,8 @@ constexpr Command kCommands[] = {
     {"set", "NAME VALUE", 2, "Changes a value of the player's state",
      [](Driver&, Args args) { playerValue(args[0]) = args.integer(1); }},
     {"open", "CLASS", 1, "Opens that dialog over the running scene", open},
+    {"level", "world|v1|festival|challenge N", 2, "Goes straight into level number N",
+     [](Driver& driver, Args args) { enterLevel(driver, familyNamed(args[0]), args.count(1)); }},
     {"show", "FILE.csb [CLIP] [X Y]", 4, "Shows a node file by itself, looping", show},
 };
 

@@ -1,5 +1,7 @@
 #include "shell/screens/LayerHome.h"
 
+#include "board/SpawnManager.h"
+#include "board/level/LevelManager.h"
 #include "online/HostBridge.h"
 #include "online/ZelSDK.h"
 #include "shell/RemoteConfig.h"
@@ -12,6 +14,9 @@ using namespace engine;
 
 namespace {
 
+// The warming-up is spread over the wait.
+constexpr int kPreloadFrame = 160;
+constexpr int kCatalogueFrame = 190;
 constexpr int kHomeFrames = 240;
 
 }  // namespace
@@ -50,5 +55,7 @@ bool LayerHome::init() {
 
 void LayerHome::update(float) {
     bar_->setPercent(static_cast<float>(++frames_ * 100 / kHomeFrames));
+    if (frames_ == kPreloadFrame) SpawnManager::getInstance()->preloadResources();
+    if (frames_ == kCatalogueFrame) LevelManager::getInstance()->setCurrentLevel(1);
     if (frames_ == kHomeFrames) unscheduleUpdate();
 }

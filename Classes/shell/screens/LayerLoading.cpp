@@ -1,6 +1,7 @@
 #include "shell/screens/LayerLoading.h"
 
 #include "online/HostBridge.h"
+#include "play/LayerBubbleRun.h"
 #include "shell/player/uiData.h"
 
 using namespace engine;
@@ -14,6 +15,7 @@ constexpr int kLastStepWithoutBanner = 4;
 // Null for a target that has no scene; the loading screen then stays.
 Scene* createScene(SceneId target) {
     switch (target) {
+        case SceneId::Level: return LayerBubbleRun::createScene();
         default: return nullptr;
     }
 }
