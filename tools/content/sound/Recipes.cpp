@@ -7,6 +7,7 @@
 
 #include "tools/content/Job.h"
 #include "tools/content/Sources.h"
+#include "tools/content/sound/Codec.h"
 #include "tools/content/sound/Notation.h"
 
 namespace content::sound {
@@ -126,6 +127,7 @@ private:
     void begin(const Words& words) {
         if (words.size() != 2) fail("expected \"{} NAME\"", words.front());
         const bool isSound = words.front() == "sound";
+        if (isSound && !isSoundFile(words[1])) fail("a sound's name ends in .mp3 or .ogg");
         instrument_ = isSound ? nullptr : &define(instruments_, words[1]);
         score_ = isSound ? &define(scores, words[1]) : nullptr;
         playing_ = {};

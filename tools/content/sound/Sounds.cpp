@@ -12,7 +12,6 @@ namespace {
 
 void buildSounds(const std::vector<fs::path>& sources, const Emit& emit) {
     for (const auto& [name, score] : sound::readRecipes(sources)) {
-        if (!sound::isSoundFile(name)) throw std::runtime_error(name + " is neither .mp3 nor .ogg");
         if (score.tracks.empty()) throw std::runtime_error(name + " has no notes");
         emit(name, sound::encode(sound::master(sound::perform(score), score), name));
     }
