@@ -14,6 +14,7 @@ using namespace engine;
 namespace {
 
 constexpr int kCoinsPerPrize = 25;
+constexpr uint8_t kMissedPrizeOpacity = 90;
 constexpr float kDoublerLandsSeconds = 0.9f;  // into the clip that follows the dragon
 constexpr Vec2 kFlightEnd{50, 1200};
 constexpr FlightStyle kFeatherFlight{.piece = AniKind::FlyingFeather, .flySeconds = 1.5f};
@@ -66,7 +67,9 @@ void LayerLevelWin::showPrizes() {
     int number = 0;
     for (Prize& prize : boxId) {
         prize.box = &midGroup().require(fmt::format("Sprite_box_{}", ++number));
-        uiTools::playTimeLineAni(prize.box->require("ProjectNode_skill"), "Node_Pic_skills.csb", prize.good);
+        Node& picture = prize.box->require("ProjectNode_skill");
+        uiTools::playTimeLineAni(picture, "Node_Pic_skills.csb", prize.good);
+        if (prize.count == 0) picture.setOpacity(kMissedPrizeOpacity);
         prize.box->require<AtlasLabel>("AtlasLabel_num").setString(std::to_string(prize.count));
 
         const bool isNew = prize.count > 0 && uiData::checkSkillLock(prize.good);
