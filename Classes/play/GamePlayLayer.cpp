@@ -243,7 +243,7 @@ void GamePlayLayer::endGame() {
 
 // A prompt to rate the game takes the interstitial's place.
 void GamePlayLayer::ShowWinFullAdPreAni() {
-    const bool wanted = isInterstitialDue() && !LayerLevelWin::checkCanShowRate(uiData::winCount + 1);
+    const bool wanted = isInterstitialDue() && !LayerLevelWin::checkCanShowRate(uiDataTime::curdayWinCount + 1);
     LayerAdLoading::ShowAdLoading(*this, wanted, [this] { ShowLayerWinLogicDelay(); });
 }
 

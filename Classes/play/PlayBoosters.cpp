@@ -1,6 +1,7 @@
 // The boosters: how each is paid for, and what it does.
 #include "play/GamePlayLayer.h"
 #include "play/ItemUse.h"
+#include "play/dialogs/LayerLevelRequst.h"
 #include "play/dialogs/LayerTeach.h"
 #include "shell/ads/RewardVideoPoll.h"
 #include "shell/player/uiData.h"
@@ -13,7 +14,6 @@ using namespace engine;
 namespace {
 
 constexpr int kBoughtMoves = 5;
-constexpr int kEntryVideoCoins = 2000;
 
 struct SkillVideo {
     RewardVideoId video;
@@ -67,7 +67,7 @@ void GamePlayLayer::RewardVideoLogic() {
     }
     // The dialog that asked for this one has gone by the time that it ends.
     if (RewardVideoPoll::take(RewardVideoId::LevelEntry)) {
-        uiData::plusCoin(kEntryVideoCoins);
+        uiData::plusCoin(LayerLevelRequst::kEntryVideoCoins);
         uiRms::writeRMS();
     }
 }

@@ -6,6 +6,7 @@
 #include "play/dialogs/LayerExitLevel.h"
 #include "play/dialogs/LayerLevelLose.h"
 #include "play/dialogs/LayerLevelPause.h"
+#include "play/dialogs/LayerLevelRequst.h"
 #include "play/dialogs/LayerLevelShop.h"
 #include "play/dialogs/LayerLevelWin.h"
 #include "play/dialogs/LayerTeach.h"
@@ -41,6 +42,7 @@ constexpr Sample kSamples[] = {
     {"LayerHome", open<LayerHome>},
     {"LayerLevelLose", open<LayerLevelLose>},
     {"LayerLevelPause", open<LayerLevelPause>},
+    {"LayerLevelRequst", [](Node& scene) { openDialog<LayerLevelRequst>(scene, uiData::curMapID); }},
     {"LayerLevelShop", open<LayerLevelShop>},
     {"LayerLevelWin", open<LayerLevelWin>},
     {"LayerLoading", open<LayerLoading, SceneId::WorldMap>},

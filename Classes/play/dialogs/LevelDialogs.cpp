@@ -1,6 +1,6 @@
 #include "play/dialogs/LevelDialogs.h"
 
-#include "online/HostBridge.h"
+#include "play/ItemUse.h"
 #include "shell/player/uiData.h"
 #include "shell/screens/LayerLoading.h"
 #include "shell/tables/DataChallenge.h"
@@ -32,7 +32,6 @@ void showFirst(engine::Node& group, std::string_view prefix, int count) {
 
 bool useItem(int skill, std::string_view reportedAs) {
     if (uiData::skillsNum[skill] < 1) return false;
-    HostBridge::trackEvent("use_props_boosters");
-    HostBridge::trackEvent("use_props_boosters", fmt::format("use,{}", reportedAs));
+    reportItemUse(reportedAs);
     return uiData::addSkillCount(skill, -1);
 }

@@ -1,0 +1,287 @@
+#include "play/dialogs/LayerLevelRequst.h"
+
+#include "board/level/LevelManager.h"
+#include "engine/base/Log.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/AtlasLabel.h"
+#include "map/LayerRate.h"
+#include "online/HostBridge.h"
+#include "play/dialogs/LayerTeach.h"
+#include "play/dialogs/LevelDialogs.h"
+#include "shell/Tools.h"
+#include "shell/ads/RewardVideoPoll.h"
+#include "shell/player/uiData.h"
+#include "shell/save/uiRms.h"
+#include "shell/screens/LayerLoading.h"
+#include "shell/sound/MusicHelper.h"
+#include "shell/sound/SoundManager.h"
+#include "shell/tables/DataChallenge.h"
+#include "shell/time/uiDataTime.h"
+#include "shell/ui/uiTools.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kStartButton = 1;
+constexpr int kFirstPowerUpButton = 2;
+constexpr int kGiftButton = 5;
+
+// One for each power-up that has a button.
+constexpr std::string_view kVideoEvents[] = {"VideoBuyExchange", "VideoBuyLongline", "VideoBuyBomb"};
+constexpr int kShownPowerUps = std::size(kVideoEvents);
+constexpr int kPowerUpsPerVideo = 3;
+
+constexpr int gUnitsIDs[] = {PowerUpId::CannonTop1, PowerUpId::CannonTop2};
+constexpr int kFreeGiftLevel = 7;  // Before it the box stays shut, and after it it costs a video.
+
+constexpr int kLongLineLesson = 1;
+constexpr int kSwitchLesson = 4;
+constexpr int kLessonLongLines = 9;
+constexpr int kLessonSwitches = 3;
+
+constexpr int kFirstRatedLevel = 6;
+constexpr int kWinsBeforeRating = 2;
+constexpr int kMostRatePrompts = 3;
+
+void preselectPowerUp() {
+    uiData::powerUseBox = {};
+    for (const int slot : {PowerUpId::LongLine, PowerUpId::Switch}) {
+        if (uiData::powerUpsNum[slot] < 1) continue;
+        uiData::powerUseBox[slot] = true;
+        return;
+    }
+}
+
+void grantPowerUp(int slot, int count) {
+    uiData::SendPowerCount(slot, count);
+    uiData::powerUseBox[slot] = true;
+    LayerLevelRequst::isBuySuccess = true;
+}
+
+bool isFreeRound() {
+    return uiData::free_round == 1;
+}
+
+}  // namespace
+
+bool LayerLevelRequst::init() {
+    if (!LayerBase::init()) return false;
+    isBuySuccess = false;
+    preselectPowerUp();
+    giveTutorialPowerUps();
+
+    LoadRootFile("Scene_ui_map_request.csb");
+    rootNode->shift(spare::halfHeight());
+    bindButtons(*rootNode, {[this] { leave(); }, [this] { start(); }});
+    for (int slot = 0; slot < kShownPowerUps; ++slot) {
+        bindButtons(*rootNode, {[this, slot] { togglePowerUp(slot); }});
+        onVideoWatched(RewardVideoId::PreLevelSwitch + slot, [slot] { grantPowerUp(slot, kPowerUpsPerVideo); });
+    }
+    bindButtons(*rootNode, {[this] { tapGiftBox(); }});
+    onVideoWatched(RewardVideoId::StartGift, [this] { getRandGiftId(); });
+    onVideoWatched(RewardVideoId::LevelEntry, [this] {
+        uiData::plusCoin(kEntryVideoCoins);
+        showEntry();
+    });
+
+    rootNode->require<AtlasLabel>("AtlasLabel_Lv").setString(std::to_string(level_ + 1));
+    showFirst(*rootNode, "Sprite_Star_", storedStars(level_));
+    showHint();
+    showGiftBox();
+    showEntry();
+    modifyBtPic();
+    updateShowData();
+    scheduleUpdate();
+
+    uiTools::uiOpenEffect(*rootNode, [this] { addTeachPower(); });
+    playSound(SoundEffect::DialogOpen);
+    ShowLayerRate();
+    return true;
+}
+
+// --- The look
+
+// After a loss, a finger suggests the long line.
+void LayerLevelRequst::showHint() {
+    hint_ = &rootNode->require("ProjectNode_click");
+    uiTools::playTimeLineAni(*hint_, "Node_Click.csb", true);
+    hint_->setVisible(!uiData::isLevelWin && !uiData::powerUseBox[PowerUpId::LongLine]);
+}
+
+void LayerLevelRequst::showGiftBox() {
+    Button& box = button(kGiftButton);
+    const bool canOpen = level_ >= kFreeGiftLevel;
+    box.setTouchEnabled(canOpen);
+    box.require("Node_gift_video").setVisible(level_ > kFreeGiftLevel);
+    giftTimeline_ = &uiTools::playTimeLineAni(box.require("ProjectNode_box"), "Node_box_gift_start.csb", true);
+    giftTimeline_->play(canOpen ? "animation1" : "animation0", true);
+    if (level_ == kFreeGiftLevel) {
+        hint_->setVisible(true);
+        uiTools::movePositionTo(*hint_, box);
+    }
+}
+
+void LayerLevelRequst::showEntry() {
+    const int tickets = uiData::skillsNum[SkillId::FreeEntry];
+    const int price = uiData::getCostLevel(level_ + 1);
+    rootNode->require<AtlasLabel>("AtlasLabel_left").setString(fmt::format(".{}", std::max(tickets, 0)));
+    rootNode->require<AtlasLabel>("AtlasLabel_cost").setString(uiData::getDataNumK(price, 1000));
+
+    const bool shown = !isFreeRound();
+    rootNode->require("Sprite_left").setVisible(shown && tickets > 1);
+    rootNode->require("Sprite_Free").setVisible(shown && tickets == 1);
+    rootNode->require("Sprite_coast").setVisible(shown && tickets < 1);
+    button(kStartButton).require("Sprite_Ad_Video").setVisible(shown && tickets < 1 && uiData::getCoins() < price);
+}
+
+void LayerLevelRequst::updateShowData() {
+    if (std::exchange(isBuySuccess, false)) modifyBtPic();
+    for (int slot = 0; slot < kShownPowerUps; ++slot) {
+        Button& powerUp = button(kFirstPowerUpButton + slot);
+        const int count = uiData::powerUpsNum[slot];
+        powerUp.require("Image_lock").setVisible(count < 0);
+        powerUp.require("Image_num").setVisible(count >= 0);
+        powerUp.require<AtlasLabel>("AtlasLabel_num").setString(std::to_string(std::max(count, 0)));
+        powerUp.require("Image_add").setVisible(count == 0);
+        powerUp.require("Image_select").setVisible(uiData::powerUseBox[slot]);
+    }
+}
+
+void LayerLevelRequst::modifyBtPic() {
+    constexpr std::string_view kChosen = "res/ui_startgame/btboxblue.png";
+    constexpr std::string_view kUnchosen = "res/ui_startgame/btboxgreen.png";
+    for (int slot = 0; slot < kShownPowerUps; ++slot) {
+        const bool chosen = uiData::powerUseBox[slot];
+        button(kFirstPowerUpButton + slot).setNormalPicture(chosen ? kChosen : kUnchosen);
+        button(kFirstPowerUpButton + slot).setPressedPicture(chosen ? kUnchosen : kChosen);
+    }
+}
+
+// --- The buttons
+
+void LayerLevelRequst::leave() {
+    uiData::curMapID = level_;
+    uiRms::writeRMS();
+    closeWithExitEffect();
+}
+
+void LayerLevelRequst::start() {
+    finishTeachStep({TeachStep::StartWithLongLine, TeachStep::StartWithSwitch});
+    ShowGameRun();
+}
+
+void LayerLevelRequst::ShowGameRun() {
+    uiData::curMapID = level_;
+    if (!LevelManager::getInstance()->setCurrentLevel(level_ + 1)) {
+        log::error("level {} cannot be loaded", level_ + 1);
+        leave();
+        return;
+    }
+    payEntry();
+    MusicHelper::shared().stopMusic();
+    ++uiData::playCount;
+    ++uiData::playLevelCount;
+    LayerLoading::gotoScene(SceneId::Level);
+    uiRms::writeRMS();
+}
+
+// Nobody is turned away: a player who cannot pay is offered a video, and plays all the same.
+void LayerLevelRequst::payEntry() const {
+    if (useItem(SkillId::FreeEntry, "use_free_round")) return;
+    if (uiData::plusCoin(-uiData::getCostLevel(level_ + 1)) || isFreeRound()) return;
+    HostBridge::trackEvent("VideoBuyLevel");
+    RewardVideoPoll::request(RewardVideoId::LevelEntry);
+}
+
+void LayerLevelRequst::togglePowerUp(int slot) {
+    hint_->setVisible(false);
+    if (slot != PowerUpId::ThreeBombs) {
+        finishTeachStep({TeachStep::ChooseLongLine, TeachStep::ChooseSwitch});
+        addTeachPower();
+    }
+    if (uiData::powerUpsNum[slot] > 0) {
+        uiData::powerUseBox[slot] = !uiData::powerUseBox[slot];
+        modifyBtPic();
+    } else if (uiData::powerUpsNum[slot] == 0) {
+        BtBuyPowerByVideo(slot);
+    }
+}
+
+void LayerLevelRequst::BtBuyPowerByVideo(int slot) {
+    requestVideo(RewardVideoId::PreLevelSwitch + slot, kVideoEvents[slot]);
+}
+
+void LayerLevelRequst::tapGiftBox() {
+    hint_->setVisible(false);
+    if (level_ == kFreeGiftLevel) {
+        getRandGiftId();
+    } else {
+        BtBuyBoxGiftByVideo();
+    }
+}
+
+void LayerLevelRequst::BtBuyBoxGiftByVideo() {
+    if (requestVideo(RewardVideoId::StartGift, "VideoBuyPao")) button(kGiftButton).setTouchEnabled(false);
+}
+
+void LayerLevelRequst::getRandGiftId() {
+    const int slot = gUnitsIDs[Tools::getRandomInt(std::size(gUnitsIDs))];
+    grantPowerUp(slot, 1);
+
+    Button& box = button(kGiftButton);
+    box.setTouchEnabled(false);
+    box.require("Node_gift_video").setVisible(false);
+    box.require<Sprite>("Sprite_Skill")
+        .setPicture(fmt::format("res/ui_skill/pic_skill_{}.png", uiData::TurnPowerIdToSkillId(slot)));
+    giftTimeline_->play("animation2", false);
+    giftTimeline_->setLastFrameCallback([this] {
+        giftTimeline_->setLastFrameCallback(nullptr);
+        giftTimeline_->play("animation3", true);
+    });
+}
+
+// --- The tutorial
+
+void LayerLevelRequst::giveTutorialPowerUps() const {
+    if (level_ == kSwitchLesson && uiData::powerUpsNum[PowerUpId::Switch] <= 0) {
+        uiData::SendPowerCount(PowerUpId::Switch, kLessonSwitches);
+    }
+    if (level_ == kLongLineLesson && uiData::teachIndex <= TeachStep::StartWithLongLine &&
+        uiData::powerUpsNum[PowerUpId::LongLine] < kLessonLongLines) {
+        uiData::SendPowerCount(PowerUpId::LongLine, kLessonLongLines);
+    }
+}
+
+std::optional<int> LayerLevelRequst::dueTeachStep() const {
+    if (DataChallenge::isInChallengeMode) return std::nullopt;
+    const int step = uiData::teachIndex;
+    const bool isDue =
+        (level_ == kLongLineLesson && (step == TeachStep::ChooseLongLine || step == TeachStep::StartWithLongLine)) ||
+        (level_ == kSwitchLesson && (step == TeachStep::ChooseSwitch || step == TeachStep::StartWithSwitch));
+    return isDue ? std::optional(step) : std::nullopt;
+}
+
+void LayerLevelRequst::addTeachPower() {
+    const std::optional<int> step = dueTeachStep();
+    // A step over a dialog that is closing could never be finished.
+    if (!step || isClosing() || !LayerTeach::open(*getParent(), *step)) return;
+    hint_->setVisible(false);
+    if (step == TeachStep::ChooseLongLine || step == TeachStep::ChooseSwitch) {
+        uiData::powerUseBox = {};
+        modifyBtPic();
+    }
+}
+
+void LayerLevelRequst::finishTeachStep(std::initializer_list<int> steps) {
+    LayerTeach* overlay = LayerTeach::on(*getParent());
+    if (overlay && std::ranges::count(steps, uiData::teachIndex) > 0) overlay->SkipToNextTeach();
+}
+
+void LayerLevelRequst::ShowLayerRate() {
+    if (dueTeachStep()) return;  // The prompt would cover the only button that the step lets through.
+    if (uiDataTime::rateShowAllCount < kMostRatePrompts && uiDataTime::curdayShowRateCount <= 0 &&
+        uiData::curMapID >= kFirstRatedLevel && uiDataTime::curdayWinCount >= kWinsBeforeRating) {
+        LayerRate::prompt(*this);
+    }
+}
