@@ -12,7 +12,8 @@ namespace {
 class LevelStart : public DialogTest {
 protected:
     LevelStart() {
-        writeResource("map/level_mode.json", "[[], [1,1], [2,1], [3,1], [4,1], [5,1], [6,1], [7,1], [8,1], [9,1], [10,1]]");
+        writeResource("map/level_mode.json",
+                      "[[], [1,1], [2,1], [3,1], [4,1], [5,1], [6,1], [7,1], [8,1], [9,1], [10,1]]");
         for (const int number : {2, 10}) {
             writeResource(fmt::format("map/level_{}.json", number),
                           R"([[], [0,2,20,1,0,1,2,3,1,2,3], [], [0,"11_100/"], [0,"11_100/"], [0,1], [0,11,0]])");
