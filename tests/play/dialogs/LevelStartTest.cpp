@@ -1,3 +1,4 @@
+#include "engine/timeline/NodeFiles.h"
 #include "play/dialogs/LayerLevelRequst.h"
 #include "play/dialogs/LayerTeach.h"
 #include "shell/time/uiDataTime.h"
@@ -151,6 +152,18 @@ TEST_F(Tutorial, EveryStepHasAWayOnAndOnlyTheDueOneMovesTheChain) {
         }
     }
     EXPECT_EQ(uiData::teachIndex, TeachStep::Switch + 1);
+}
+
+TEST_F(Tutorial, TheBoosterStepsPointAtTheirButtons) {
+    uiData::mobileOffY = 280;
+    engine::Node& playScreen = *engine::loadNode("Scene_ui_gamerun.csb");
+    scene().addChild(&playScreen);
+    for (const auto& [step, button] :
+         {std::pair{TeachStep::Undo, "Button_7"}, {TeachStep::Rainbow, "Button_4"}, {TeachStep::Switch, "Button_2"}}) {
+        LayerTeach& overlay = *LayerTeach::open(scene(), step);
+        EXPECT_TRUE(playScreen.require(button).hitTest(overlay.getFinger()->getWorldPosition())) << button;
+        overlay.SkipToNextTeach();
+    }
 }
 
 }  // namespace
