@@ -27,6 +27,13 @@ bool showsWholeBoard(int step) {
     return step == TeachStep::FirstShot || step == TeachStep::BankShot;
 }
 
+// The board hangs higher on a tall screen, and a new player taps the bubbles themselves.
+void reachUpToBoard(Node& box) {
+    const Size size = box.getContentSize();
+    box.setContentSize({size.width, size.height + spare::height().y});
+    box.shift(spare::halfHeight());
+}
+
 }  // namespace
 
 LayerTeach* LayerTeach::open(Node& parent, int step) {
@@ -49,7 +56,10 @@ bool LayerTeach::init() {
     if (auto* next = rootNode->find<Button>("Button_Continue")) bindButton(*next, [this] { SkipToNextTeach(); });
     finger_ = rootNode->find("Sprite_finger");
     touchBox_ = rootNode->find("Panel_touch_box");
-    if (touchBox_) touchBox_->setVisible(false);
+    if (touchBox_) {
+        touchBox_->setVisible(false);
+        if (showsWholeBoard(step_)) reachUpToBoard(*touchBox_);
+    }
 
     if (const RefPtr<Node> stencil = rootNode->find("Node_sencil")) {
         stencil->detach();
