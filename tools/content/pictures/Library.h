@@ -23,6 +23,9 @@ public:
     // The files' other top-level elements.
     const std::vector<Element>& drawings() const { return drawings_; }
 
+    // The rows of one of its own tables.
+    const std::vector<Variables>& table(const std::string& name) const { return tables_.at(name); }
+
     // One set of variables for each repetition that the element's "each" asks for.
     std::vector<Variables> repetitions(const Element& element, const Variables& variables) const;
 

@@ -1,0 +1,11 @@
+// The world map's pages, with their building and crop files. docs/map-pages.md says how they are made.
+#pragma once
+
+#include "tools/content/Job.h"
+
+namespace content {
+
+// One job for each page; none where the content has no map.
+std::vector<Job> planMapPages(const std::filesystem::path& root);
+
+}  // namespace content
