@@ -16,6 +16,7 @@ enum Cover : uint8_t {
     kRoad = 8,
     kInUse = 16,   // By something that must stay in plain view.
     kRooted = 32,  // By the foot of a plant.
+    kShaded = 64,  // By its crown.
 };
 inline constexpr int kAllButLand = kWater | kRock | kRoad | kInUse | kRooted;
 

@@ -44,7 +44,7 @@ public:
         spaceLevels();
         placeRewards();
         placeInhabitants();
-        plant("tree", layout_.landscape->woods * 36, {84, 52}, true);
+        plant("tree", layout_.landscape->woods * 30, {100, 76}, true);
         plant("bush", layout_.landscape->undergrowth * 7, {84, 40}, false);
         plant("small", 620, {44, 26}, false);
         launchFloaters();
@@ -135,20 +135,22 @@ private:
     }
 
     // Scatters `tries` seeds. One grows where its roots find bare land and it would hide nothing.
-    void plant(std::string_view kind, int tries, Size roots, bool inGroves) {
+    void plant(std::string_view kind, int tries, Size roots, bool isTree) {
         for (int i = 0; i < tries; ++i) {
             const Vec2 foot = anywhere();
             const int grove = static_cast<int>(foot.y / 420) * 2 + static_cast<int>(foot.x / 360);
-            const int variant = inGroves && random_.below(3) > 0 ? grove : random_.below(kPlantVariants);
+            const int variant = isTree && random_.below(3) > 0 ? grove : random_.below(kPlantVariants);
             std::string prop = fmt::format("{}_{}", kind, variant % kPlantVariants);
             const float scale = random_.between(0.82f, 1.08f);
             const Prop& picture = land_.props.at(prop);
             const Size crown{picture.size.width * scale * 0.66f, (picture.size.height - picture.foot) * scale * 0.85f};
-            if (ground_.has(Rect::around(foot, roots), kAllButLand) ||
+            if (ground_.has(Rect::around(foot, roots), kAllButLand) || (!isTree && ground_.has({foot, {}}, kShaded)) ||
+                ground_.has({foot + Vec2{0, crown.height / 2}, {}}, kWater) ||
                 ground_.has({foot - Vec2{crown.width / 2, 0}, crown}, kRoad | kInUse)) {
                 continue;
             }
             ground_.cover(Rect::around(foot, roots), kRooted);
+            ground_.cover(Rect::around(foot + Vec2{0, crown.height / 2}, {crown.width, crown.height / 2}), kShaded);
             add(std::move(prop), foot, scale);
         }
     }
