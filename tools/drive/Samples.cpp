@@ -1,5 +1,6 @@
 #include "tools/drive/Samples.h"
 
+#include "dialogs/LayerGiftRewards.h"
 #include "engine/render/Sprite.h"
 #include "engine/timeline/NodeFiles.h"
 #include "map/LayerRate.h"
@@ -39,6 +40,10 @@ struct Sample {
 constexpr Sample kSamples[] = {
     {"LayerAdLoading", open<LayerAdLoading>},
     {"LayerExitLevel", open<LayerExitLevel>},
+    {"LayerGiftRewards",
+     [](Node& scene) {
+         openDialog<LayerGiftRewards>(scene, GoodsPairs{SkillId::Bomb, 2, GoodType::AddTime, 1, GoodType::Coins, 1600});
+     }},
     {"LayerHome", open<LayerHome>},
     {"LayerLevelLose", open<LayerLevelLose>},
     {"LayerLevelPause", open<LayerLevelPause>},

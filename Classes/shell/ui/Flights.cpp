@@ -44,11 +44,6 @@ TimedAction* hopAndFly(const FlightStyle& style, Vec2 to) {
                          act::ease(Ease::BackOut, act::scaleTo(kVanishSeconds, 0)));
 }
 
-TimedAction* jump(Node* target) {
-    if (!target) return nullptr;
-    return act::call([target = RefPtr(target)] { uiTools::NodeJumpAction(*target); });
-}
-
 }  // namespace
 
 TimedAction* payOwed(std::function<void()> pay) {
@@ -61,6 +56,11 @@ void payAllOwed() {
 
 TimedAction* payCoins(int coins) {
     return settle<OwedCoins>(coins);
+}
+
+TimedAction* jumpOnLanding(Node* target) {
+    if (!target) return nullptr;
+    return act::call([target = RefPtr(target)] { uiTools::NodeJumpAction(*target); });
 }
 
 void flyPieces(const FlightStyle& style, int amount, const FlightPath& path,
@@ -76,7 +76,7 @@ void flyPieces(const FlightStyle& style, int amount, const FlightPath& path,
         piece->setScale(0);
         path.parent.addChild(piece, kOverlayZ);
         piece->runAction(act::sequence(act::delay(static_cast<float>(wave) * style.secondsPerWave),
-                                       hopAndFly(style, path.to), landing(share), jump(path.target),
+                                       hopAndFly(style, path.to), landing(share), jumpOnLanding(path.target),
                                        act::removeSelf()));
     }
 }

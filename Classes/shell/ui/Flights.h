@@ -16,6 +16,8 @@ engine::TimedAction* payOwed(std::function<void()> pay);
 void payAllOwed();
 // The same for coins, which every save counts in from now on.
 engine::TimedAction* payCoins(int coins);
+// The step at which the counter jumps. Null, which a sequence skips, without a target.
+engine::TimedAction* jumpOnLanding(engine::Node* target);
 
 // How an amount breaks into pieces and how they set off. The defaults are the plain coin flight.
 struct FlightStyle {

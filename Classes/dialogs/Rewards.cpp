@@ -1,0 +1,67 @@
+#include "dialogs/Rewards.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/render/Sprite.h"
+#include "engine/timeline/NodeFiles.h"
+#include "engine/ui/AtlasLabel.h"
+#include "play/ItemUse.h"
+#include "shell/player/uiData.h"
+#include "shell/time/uiDataTime.h"
+#include "shell/ui/Flights.h"
+#include "shell/ui/uiTools.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr std::string_view kAddTimeFile = "Node_Level_Item_acctime.csb";
+constexpr Vec2 kAddTimeLanding{620, 200};
+
+void startAddTimeBonus() {
+    reportItemUse("use_acc_time");
+    uiDataTime::onLineSecond = 0;
+    uiDataTime::onLineAccSecond = uiDataTime::kAddTimeSeconds;
+}
+
+}  // namespace
+
+std::vector<Reward> rewardsIn(const GoodsPairs& goods) {
+    std::vector<Reward> rewards;
+    for (size_t i = 0; i + 1 < goods.size(); i += 2) rewards.push_back({goods[i], goods[i + 1]});
+    return rewards;
+}
+
+std::string pictureOf(int good) {
+    return fmt::format("res/ui_skill/pic_skill_{}.png", good);
+}
+
+std::string amountText(Reward reward) {
+    return fmt::format("{}{}", reward.good == GoodType::Coins ? "" : "/", reward.count);
+}
+
+void showReward(Node& slot, Reward reward) {
+    slot.setVisible(!reward.isEmpty());
+    if (reward.isEmpty()) return;
+    slot.require<Sprite>("Sprite_skill_pic").setPicture(pictureOf(reward.good));
+    slot.require<AtlasLabel>("AtlasLabel_num").setString(amountText(reward));
+}
+
+void grantReward(Reward reward, Node& screen, Node* coinLabel, Vec2 coinsFrom) {
+    if (reward.isEmpty()) return;
+    if (reward.good == GoodType::Coins) {
+        uiTools::AddCoinFlyEffect(reward.count, screen, coinLabel, coinsFrom, coinCorner());
+    } else if (reward.good == GoodType::AddTime) {
+        flyAddTime(screen, kAddTimeLanding + spare::height());
+    } else {
+        uiData::addSkillCount(reward.good, reward.count);
+    }
+}
+
+void flyAddTime(Node& parent, Vec2 to, Node* target, int zOrder) {
+    Node* clock = loadNode(kAddTimeFile);
+    clock->setPosition(kScreenCenter);
+    uiTools::playTimeLineAni(*clock, kAddTimeFile, true);
+    parent.addChild(clock, zOrder);
+    clock->runAction(act::sequence(act::scaleTo(0.2f, 1.5f), act::delay(0.4f), act::moveTo(0.7f, to),
+                                   payOwed(startAddTimeBonus), jumpOnLanding(target), act::removeSelf()));
+}

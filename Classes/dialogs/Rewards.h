@@ -1,0 +1,38 @@
+// Showing and granting goods: what every dialog that hands something out has in common.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Node.h"
+#include "shell/player/Goods.h"
+#include "shell/ui/Screen.h"
+
+struct Reward {
+    int good = -1;  // a GoodType
+    int count = 0;
+
+    // Tables fill their unused places with these.
+    bool isEmpty() const { return good < 0 || count < 1; }
+};
+
+// A GoodType and its count, then the next, and so on.
+using GoodsPairs = std::vector<int>;
+
+// An odd last element is dropped. Empty rewards keep their places.
+std::vector<Reward> rewardsIn(const GoodsPairs& goods);
+
+std::string pictureOf(int good);
+// For the "count" digit atlas: "500" for coins, and "/3", which reads as times three, for anything else.
+std::string amountText(Reward reward);
+// Fills "Sprite_skill_pic" and "AtlasLabel_num" below `slot`, as in the kit's `reward`. An empty reward hides it.
+void showReward(engine::Node& slot, Reward reward);
+
+// Items are credited at once. Coins and the add-time item fly across `screen`, which should outlive the dialog, and are
+// credited even if it goes first. `coinLabel`, which may be null, jumps as the coins land.
+void grantReward(Reward reward, engine::Node& screen, engine::Node* coinLabel = nullptr,
+                 engine::Vec2 coinsFrom = kScreenCenter);
+
+// Flies the add-time item from the middle of the screen to `to`, where it ripens the harvest and starts a day of
+// quicker ones. `target`, which may be null, jumps as it lands.
+void flyAddTime(engine::Node& parent, engine::Vec2 to, engine::Node* target = nullptr, int zOrder = kDialogZ);
