@@ -113,7 +113,7 @@ private:
         for (const Site& site : layout_.cups) line(3, "cup {} {}", site.level, at(site.at));
         if (!layout_.news.empty()) line(2, "node Panel_item_news");
         for (size_t i = 0; const Site& site : layout_.news) {
-            line(3, "news {} {} {}", site.level, schedule_.news[i++].picture, at(site.at));
+            line(3, "news {} {} {}", site.level, schedule_.news[i++].item, at(site.at));
         }
         line(2, "instance ProjectNode_Dragon Node_ui_map_dragon.csb {}", at(layout_.dragonMarks.front()));
         line(2, "node Node_Dragon_Marks hidden");

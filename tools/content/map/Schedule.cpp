@@ -15,8 +15,8 @@ const std::vector kPageCrops = {19, 37, 55, 73, kPageLevels + 1};
 
 // The levels that bring something new to the board.
 const std::vector<News> kFirstPageNews = {
-    {9, "bomb"},   {16, "straw"}, {17, "chameleon_green"}, {20, "frog_0"}, {25, "fox_head"},
-    {26, "wheel"}, {33, "mud"},   {34, "whirl"},
+    {9, "Bomb"},     {16, "Straw"},      {17, "Chameleon"}, {20, "Frog"},
+    {25, "FoxBoss"}, {26, "WaterWheel"}, {33, "Mud"},       {34, "Tornado"},
 };
 
 }  // namespace

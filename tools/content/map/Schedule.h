@@ -11,7 +11,7 @@ inline constexpr int kPageCount = 41;
 
 struct News {
     int level;
-    std::string_view picture;
+    std::string_view item;  // Names its animation file.
 };
 
 struct Schedule {
