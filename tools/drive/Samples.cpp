@@ -1,6 +1,7 @@
 #include "tools/drive/Samples.h"
 
 #include "dialogs/LayerGiftRewards.h"
+#include "dialogs/LayerMapHarvest.h"
 #include "engine/render/Sprite.h"
 #include "engine/timeline/NodeFiles.h"
 #include "map/LayerRate.h"
@@ -52,6 +53,7 @@ constexpr Sample kSamples[] = {
     {"LayerLevelWin", open<LayerLevelWin>},
     {"LayerLoading", open<LayerLoading, SceneId::WorldMap>},
     {"LayerLogo", open<LayerLogo>},
+    {"LayerMapHarvest", open<LayerMapHarvest>},
     {"LayerPrivacy", open<LayerPrivacy>},
     {"LayerRate", open<LayerRate>},
     {"LayerTeach",

@@ -1,0 +1,70 @@
+#include "dialogs/LayerMapHarvest.h"
+
+#include "dialogs/Rewards.h"
+#include "engine/ui/AtlasLabel.h"
+#include "online/HostBridge.h"
+#include "play/dialogs/LayerTeach.h"
+#include "shell/animation/ObjEffectExp.h"
+#include "shell/player/uiData.h"
+#include "shell/sound/SoundManager.h"
+#include "shell/tables/DataTaskDaily.h"
+#include "shell/time/uiDataTime.h"
+#include "shell/ui/uiTools.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kCoinsPerCrop = 50;
+
+// The two forms of the double collect. The host chooses one.
+constexpr int kPlainDoubleButton = 1;
+constexpr int kVideoDoubleButton = 2;
+
+}  // namespace
+
+bool LayerMapHarvest::init() {
+    if (!LayerBase::init()) return false;
+    LoadRootFile("Scene_ui_map_harvest.csb");
+    rootNode->shift(spare::halfHeight());
+    bindButtons(midGroup(), {[this] { afterInterstitial(ExitAd::Harvest, [this] { ToCollectSuccess(1); }); },
+                             [this] { collectDouble(); }, [this] { collectDouble(); }});
+    button(uiData::harvest_video_button ? kPlainDoubleButton : kVideoDoubleButton).setVisible(false);
+    onVideoWatched(RewardVideoId::HarvestDouble, [this] { ToCollectSuccess(2); });
+    uiTools::playTimeLineAni(midGroup().require("ProjectNode_light"), "Node_Ani_Light.csb", true);
+
+    amount_ = uiData::curUnlockCropNum * kCoinsPerCrop + uiData::getCostLevel(uiData::getLastOpenMapID());
+    auto& label = midGroup().require<AtlasLabel>("AtlasLabel_coin");
+    label.setString(std::to_string(amount_));
+    amountLabel_ = &label;
+
+    uiTools::uiOpenEffect(*rootNode);
+    playSound(SoundEffect::DialogOpen);
+    return true;
+}
+
+void LayerMapHarvest::onTouchEnded(const Touch& /*touch*/) {
+    // The tutorial waits for the collect, and would be left pointing at nothing.
+    if (getParent() && !LayerTeach::on(*getParent())) close();
+}
+
+void LayerMapHarvest::collectDouble() {
+    if (uiData::teachIndex > TeachStep::CollectHarvest) {
+        requestVideo(RewardVideoId::HarvestDouble, "VideoHarvestDouble");
+    } else {
+        ToCollectSuccess(2);
+    }
+}
+
+void LayerMapHarvest::ToCollectSuccess(int multiplier) {
+    close([this, multiplier] {
+        DataTaskDaily::alterTaksCount(DailyTaskId::Harvest, 1);
+        HostBridge::trackEvent("harvest_now");
+        uiDataTime::onLineSecond = uiDataTime::kHarvestSeconds / (uiDataTime::onLineAccSecond > 0 ? 2 : 1);
+
+        Node& map = *getParent();
+        ObjEffectExp::ShowExpAni(map, EffectKind::Harvest, 1, {});
+        grantReward({GoodType::Coins, multiplier * amount_}, map, nullptr, amountLabel_->getWorldPosition());
+        if (LayerTeach* lesson = LayerTeach::on(map)) lesson->SkipToNextTeach();
+    });
+}
