@@ -46,6 +46,10 @@ void showReward(Node& slot, Reward reward) {
     slot.require<AtlasLabel>("AtlasLabel_num").setString(amountText(reward));
 }
 
+Node* coinLabelOf(Node& screen) {
+    return screen.find("AtlasLabel_coin");
+}
+
 void grantReward(Reward reward, Node& screen, Node* coinLabel, Vec2 coinsFrom) {
     if (reward.isEmpty()) return;
     if (reward.good == GoodType::Coins) {

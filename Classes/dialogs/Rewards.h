@@ -28,6 +28,9 @@ std::string amountText(Reward reward);
 // Fills "Sprite_skill_pic" and "AtlasLabel_num" below `slot`, as in the kit's `reward`. An empty reward hides it.
 void showReward(engine::Node& slot, Reward reward);
 
+// The coin counter of the screen that a dialog stands on. Null when it has none.
+engine::Node* coinLabelOf(engine::Node& screen);
+
 // Items are credited at once. Coins and the add-time item fly across `screen`, which should outlive the dialog, and are
 // credited even if it goes first. `coinLabel`, which may be null, jumps as the coins land.
 void grantReward(Reward reward, engine::Node& screen, engine::Node* coinLabel = nullptr,

@@ -1,9 +1,21 @@
 #include "tools/drive/Samples.h"
 
+#include "dialogs/LayerBirdNews.h"
+#include "dialogs/LayerFestivalInfo.h"
 #include "dialogs/LayerGiftRewards.h"
+#include "dialogs/LayerMapBoxLock.h"
+#include "dialogs/LayerMapBoxStar.h"
 #include "dialogs/LayerMapHarvest.h"
+#include "dialogs/LayerMapReward.h"
+#include "dialogs/LayerWeeklyReward.h"
 #include "engine/render/Sprite.h"
 #include "engine/timeline/NodeFiles.h"
+#include "map/LayerLevelRequstFirst.h"
+#include "map/LayerMapBoxCompelet.h"
+#include "map/LayerMapBoxCropMaster.h"
+#include "map/LayerMapBoxPress.h"
+#include "map/LayerMapBoxUpgrade.h"
+#include "map/LayerMapCrop.h"
 #include "map/LayerRate.h"
 #include "play/dialogs/LayerExitLevel.h"
 #include "play/dialogs/LayerLevelLose.h"
@@ -18,6 +30,7 @@
 #include "shell/screens/LayerLoading.h"
 #include "shell/screens/LayerLogo.h"
 #include "shell/screens/LayerPrivacy.h"
+#include "shell/time/DataFestival.h"
 #include "shell/time/uiDataTime.h"
 #include "shell/ui/uiTools.h"
 
@@ -40,7 +53,9 @@ struct Sample {
 
 constexpr Sample kSamples[] = {
     {"LayerAdLoading", open<LayerAdLoading>},
+    {"LayerBirdNews", open<LayerBirdNews>},
     {"LayerExitLevel", open<LayerExitLevel>},
+    {"LayerFestivalInfo", open<LayerFestivalInfo>},
     {"LayerGiftRewards",
      [](Node& scene) {
          openDialog<LayerGiftRewards>(scene, GoodsPairs{SkillId::Bomb, 2, GoodType::AddTime, 1, GoodType::Coins, 1600});
@@ -49,15 +64,25 @@ constexpr Sample kSamples[] = {
     {"LayerLevelLose", open<LayerLevelLose>},
     {"LayerLevelPause", open<LayerLevelPause>},
     {"LayerLevelRequst", [](Node& scene) { openDialog<LayerLevelRequst>(scene, uiData::curMapID); }},
+    {"LayerLevelRequstFirst", open<LayerLevelRequstFirst, 0>},
     {"LayerLevelShop", open<LayerLevelShop>},
     {"LayerLevelWin", open<LayerLevelWin>},
     {"LayerLoading", open<LayerLoading, SceneId::WorldMap>},
     {"LayerLogo", open<LayerLogo>},
     {"LayerMapHarvest", open<LayerMapHarvest>},
+    {"LayerMapBoxCompelet", open<LayerMapBoxCompelet>},
+    {"LayerMapBoxCropMaster", open<LayerMapBoxCropMaster>},
+    {"LayerMapBoxLock", open<LayerMapBoxLock>},
+    {"LayerMapBoxPress", open<LayerMapBoxPress>},
+    {"LayerMapBoxStar", open<LayerMapBoxStar>},
+    {"LayerMapBoxUpgrade", open<LayerMapBoxUpgrade>},
+    {"LayerMapCrop", open<LayerMapCrop, 0>},
+    {"LayerMapReward", [](Node& scene) { openDialog<LayerMapReward>(scene, uiData::curMapID); }},
     {"LayerPrivacy", open<LayerPrivacy>},
     {"LayerRate", open<LayerRate>},
     {"LayerTeach",
      [](Node& scene) { LayerTeach::open(scene, std::max<int>(uiData::teachIndex, TeachStep::FirstShot)); }},
+    {"LayerWeeklyReward", open<LayerWeeklyReward>},
 };
 
 struct PlayerValue {
@@ -67,14 +92,19 @@ struct PlayerValue {
 
 constexpr PlayerValue kPlayerValues[] = {
     {"birdFeather", &uiData::birdFeather},
+    {"curBoxStarNum", &uiData::curBoxStarNum},
+    {"curBoxType", &uiData::curBoxType},
     {"curCoin", &uiData::curCoin},
     {"curMapID", &uiData::curMapID},
     {"curZuan", &uiData::curZuan},
     {"isShowHouse", &uiData::isShowHouse},
+    {"newBoxStarNum", &uiData::newBoxStarNum},
     {"onLineAccSecond", &uiDataTime::onLineAccSecond},
     {"onLineSecond", &uiDataTime::onLineSecond},
     {"privacyShowCount", &uiData::privacyShowCount},
+    {"seasonResID", &DataFestival::seasonResID},
     {"teachIndex", &uiData::teachIndex},
+    {"theRst", &uiData::theRst},
     {"winCoinAll", &uiData::winCoinAll},
     {"winCoinCleared", &uiData::winCoinCleared},
     {"winCoinCollect", &uiData::winCoinCollect},

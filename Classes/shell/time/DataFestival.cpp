@@ -29,9 +29,13 @@ DataFestival& DataFestival::getIns() {
     return instance;
 }
 
+int DataFestival::lastDayOf(int month) {
+    return month == kFebruary ? 28 : 30;
+}
+
 void DataFestival::setStartFestival() {
     const MyDate now = uiTools::getcurrTime();
-    const int daysToLast = (now.month == kFebruary ? 28 : 30) - now.day;
+    const int daysToLast = lastDayOf(now.month) - now.day;
     DAYS_ALL_FATHERDAY = uiTools::GetAbsDays(now) + daysToLast;
     seasonID = seasonOf(now);
     seasonResID = seasonID % 2 == 0 ? 2 : 1;

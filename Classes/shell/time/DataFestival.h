@@ -13,6 +13,8 @@ public:
 
     static DataFestival& getIns();
 
+    static int lastDayOf(int month);
+
     // Sets the season, and starts this month's festival (and saves) unless it has been started.
     static void setStartFestival();
 

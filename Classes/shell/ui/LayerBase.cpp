@@ -1,6 +1,7 @@
 #include "shell/ui/LayerBase.h"
 
 #include "engine/timeline/NodeFiles.h"
+#include "engine/ui/AtlasLabel.h"
 #include "shell/ads/RewardVideoPoll.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/ui/uiTools.h"
@@ -26,6 +27,10 @@ void onClick(Widget& widget, std::function<void()> action, Press press, std::fun
                 action();
             }
         });
+}
+
+void showNumber(Node& group, std::string_view label, int number) {
+    group.require<AtlasLabel>(label).setString(std::to_string(number));
 }
 
 bool LayerBase::init() {
@@ -101,7 +106,7 @@ bool LayerBase::beginClosing() {
 void LayerBase::finishClosing(const Callback& lastly) {
     keepUntilFrameEnd(this);
     if (lastly) lastly();
-    if (const Callback onClosed = std::exchange(onClosed_, nullptr)) onClosed();
+    if (const Callback onClosed = takeEndCallback()) onClosed();
     removeFromParent();
 }
 

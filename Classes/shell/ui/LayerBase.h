@@ -16,6 +16,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/Scene.h"
@@ -31,6 +32,9 @@ enum class Press { ClickAndDip, Click, Quiet };
 // Runs `action` when the widget is clicked. It is deaf whenever `listens`, if there is one, says no.
 void onClick(engine::Widget& widget, std::function<void()> action, Press press = Press::ClickAndDip,
              std::function<bool()> listens = {});
+
+// Puts a whole number into the atlas label of that name below `group`.
+void showNumber(engine::Node& group, std::string_view label, int number);
 
 // Makes a dialog and shows it over `opener`. Null when its init() refuses.
 template <class Dialog, class... Args>
@@ -67,6 +71,9 @@ protected:
     void loadLayout(std::string_view file);
     void AniActionIn();
     void AniActionStand();
+
+    // For a dialog that passes the opener's callback on, or closes without it.
+    Callback takeEndCallback() { return std::exchange(onClosed_, nullptr); }
 
     // The root's three layout groups.
     engine::Node& topGroup() { return rootNode->require("Node_UI_Top"); }

@@ -1,0 +1,9 @@
+// Introduces the bird house on the player's first visit.
+#pragma once
+
+#include "shell/ui/LayerBase.h"
+
+class LayerBirdNews : public LayerBase {
+public:
+    bool init() override;
+};

@@ -1,0 +1,9 @@
+// Says which crop unlocks the star box.
+#pragma once
+
+#include "shell/ui/LayerBase.h"
+
+class LayerMapBoxLock : public LayerBase {
+public:
+    bool init() override;
+};

@@ -1,0 +1,17 @@
+#include "dialogs/LayerMapBoxStar.h"
+
+#include "map/StarBox.h"
+#include "shell/sound/SoundManager.h"
+#include "shell/ui/uiTools.h"
+
+bool LayerMapBoxStar::init() {
+    if (!LayerBase::init()) return false;
+    LoadRootFile("Scene_ui_map_boxstar.csb");
+    rootNode->shift(spare::halfHeight());
+    bindButtons(midGroup(), {[this] { AniActionOut(); }});
+    showNumber(midGroup().require("Sprite_Star"), "AtlasLabel_num", uiData::newBoxStarNum);
+    uiTools::moveNodeToNodeChild(midGroup().require("Sprite_role"),
+                                 midGroup().require(fmt::format("Node_Type_{}", boxTier())), 1);
+    playSound(SoundEffect::DialogOpen);
+    return true;
+}

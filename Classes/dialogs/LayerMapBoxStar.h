@@ -1,0 +1,9 @@
+// Explains the star box's tiers, and points at the one that it has reached.
+#pragma once
+
+#include "shell/ui/LayerBase.h"
+
+class LayerMapBoxStar : public LayerBase {
+public:
+    bool init() override;
+};

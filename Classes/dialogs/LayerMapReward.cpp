@@ -1,0 +1,61 @@
+#include "dialogs/LayerMapReward.h"
+
+#include "engine/ui/AtlasLabel.h"
+#include "shell/player/uiData.h"
+#include "shell/sound/SoundManager.h"
+#include "shell/tables/DataRewardLevel.h"
+#include "shell/ui/uiTools.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Vec2 kCoinsFrom{kScreenCenter.x, 0};
+
+bool isCoins(Reward gift) {
+    return gift.good == GoodType::Coins || gift.good == GoodType::LevelRewardCoins;
+}
+
+}  // namespace
+
+bool LayerMapReward::init() {
+    if (!LayerBase::init()) return false;
+    LoadRootFile("Scene_ui_map_reward.csb");
+    rootNode->shift(spare::halfHeight());
+    bindButtons(*rootNode, {[this] { close([this] { rewardGoodLogic(); }); }});
+
+    showNumber(*rootNode, "AtlasLabel_lv", level_ + 1);
+    uiTools::playTimeLineAni(rootNode->require("node_pos").require("ProjectNode_node_normal"),
+                             "items_lvreward_page_0/Node_reward_lvid_999.csb", true);
+    for (int place = 0; place < Table::kRewardPairs; ++place) showGift(place);
+    playSound(SoundEffect::LevelReward);
+    return true;
+}
+
+Reward LayerMapReward::gift(int place) const {
+    const int row = DataRewardLevel::getDataPos(level_ + 1);
+    return {DataRewardLevel::getGiftId(row, place), DataRewardLevel::getGiftNum(row, place)};
+}
+
+void LayerMapReward::showGift(int place) {
+    const Reward reward = gift(place);
+    Node& picture = rootNode->require(fmt::format("ProjectNode_pic_{}", place));
+    auto& amount = rootNode->require<AtlasLabel>(fmt::format("AtlasLabel_num_{}", place));
+    picture.setVisible(!reward.isEmpty());
+    amount.setVisible(!reward.isEmpty());
+    if (reward.isEmpty()) return;
+    uiTools::playTimeLineAni(picture, "Node_Pic_skills.csb", reward.good);
+    amount.setString(isCoins(reward) ? uiData::getDataNumKmake(reward.count) : amountText(reward));
+}
+
+void LayerMapReward::rewardGoodLogic() {
+    Node& map = *getParent();
+    for (int place = 0; place < Table::kRewardPairs; ++place) {
+        const Reward reward = gift(place);
+        if (isCoins(reward)) {
+            grantReward({GoodType::Coins, reward.count}, map, coinLabelOf(map), kCoinsFrom);
+        } else if (!reward.isEmpty()) {
+            uiData::addSkillCount(reward.good, reward.count);
+        }
+    }
+}

@@ -1,0 +1,19 @@
+// Hands over the gifts in the reward cup of a world level.
+#pragma once
+
+#include "dialogs/Rewards.h"
+#include "shell/ui/LayerBase.h"
+
+class LayerMapReward : public LayerBase {
+public:
+    explicit LayerMapReward(int level) : level_(level) {}
+
+    bool init() override;
+
+private:
+    Reward gift(int place) const;
+    void showGift(int place);
+    void rewardGoodLogic();
+
+    int level_;
+};

@@ -1,0 +1,16 @@
+// The player's final rank in the weekly contest, and its reward, which waits until it is claimed.
+#pragma once
+
+#include "dialogs/Rewards.h"
+#include "shell/ui/LayerBase.h"
+
+class LayerWeeklyReward : public LayerBase {
+public:
+    bool init() override;
+
+private:
+    void claim();
+
+    Reward coins_;
+    Reward rainbows_;
+};

@@ -1,0 +1,30 @@
+#include "map/LayerLevelRequstFirst.h"
+
+#include "board/level/LevelManager.h"
+#include "engine/base/Log.h"
+#include "shell/player/uiData.h"
+#include "shell/screens/LayerLoading.h"
+#include "shell/sound/MusicHelper.h"
+#include "shell/sound/SoundManager.h"
+#include "shell/ui/uiTools.h"
+
+bool LayerLevelRequstFirst::init() {
+    if (!LayerBase::init()) return false;
+    LoadRootFile("Scene_ui_map_request_first.csb");
+    topGroup().shift(spare::height());
+    midGroup().shift(spare::halfHeight());
+    bindButtons(midGroup(), {[this] { AniActionOut(); }});
+    uiTools::uiOpenEffect(*rootNode);
+    playSound(SoundEffect::Welcome);
+    return true;
+}
+
+void LayerLevelRequstFirst::AniActionOutEndLogic() {
+    if (!LevelManager::getInstance()->setCurrentLevel(level_ + 1)) {
+        engine::log::error("level {} cannot be loaded", level_ + 1);
+        return;
+    }
+    uiData::curMapID = level_;
+    MusicHelper::shared().stopMusic();
+    LayerLoading::gotoScene(SceneId::Level, std::nullopt);
+}

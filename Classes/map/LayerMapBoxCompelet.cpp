@@ -1,0 +1,27 @@
+#include "map/LayerMapBoxCompelet.h"
+
+#include "map/LayerMapBoxCropMaster.h"
+#include "map/StarBox.h"
+#include "shell/sound/SoundManager.h"
+
+bool LayerMapBoxCompelet::init() {
+    if (!LayerBase::init()) return false;
+    LoadRootFile("Scene_ui_map_boxstar_compelet.csb");
+    rootNode->shift(spare::halfHeight());
+    bindButtons(midGroup(), {[this] { ShowLayerCropMaster(); }, [this] { BtReplayLogic(); }});
+    showNumber(button(0), "AtlasLabel_num", boxPicks());
+    showBox(midGroup(), boxTier());
+    playSound(SoundEffect::DialogOpen);
+    return true;
+}
+
+void LayerMapBoxCompelet::ShowLayerCropMaster() {
+    openDialog<LayerMapBoxCropMaster>(*getParent())->setEndAniCallFunc(takeEndCallback());
+    close();
+}
+
+void LayerMapBoxCompelet::BtReplayLogic() {
+    setEndAniCallFunc(nullptr);
+    AniActionOut();
+    if (onReplay_) onReplay_();
+}

@@ -1,0 +1,20 @@
+// Counts the stars of the last win into the star box, along a bar to its next tier, and then leaves by itself.
+#pragma once
+
+#include "shell/ui/LayerBase.h"
+
+class LayerMapBoxPress : public LayerBase {
+public:
+    bool init() override;
+    void update(float dt) override;
+
+private:
+    void AniActionInEndLogic() override;
+
+    void step();
+    void updateShowData();
+
+    bool counting_ = false;
+    float secondsToStep_ = 0;
+    int shownPercent_ = 0;
+};

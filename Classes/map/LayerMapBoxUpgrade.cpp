@@ -1,0 +1,17 @@
+#include "map/LayerMapBoxUpgrade.h"
+
+#include "map/StarBox.h"
+#include "shell/sound/SoundManager.h"
+
+bool LayerMapBoxUpgrade::init() {
+    if (!LayerBase::init()) return false;
+    LoadRootFile("Scene_ui_map_boxstar_upgrade.csb");
+    rootNode->shift(spare::halfHeight());
+    showBox(midGroup(), boxTier());
+    playSound(SoundEffect::DialogOpen);
+    return true;
+}
+
+void LayerMapBoxUpgrade::AniActionInEndLogic() {
+    showBox(midGroup(), boxTier(1));
+}
