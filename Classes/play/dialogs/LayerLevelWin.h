@@ -31,7 +31,6 @@ private:
     int recordWorldWin();
     static void modifyTaskData(int starsBefore);
     static void addToWeeklyContest();
-    static void commitScore(int score);
     static bool useCoinDoubler();
 
     // --- The show.

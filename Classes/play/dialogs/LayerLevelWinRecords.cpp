@@ -1,6 +1,6 @@
 // What a win changes in the player's state as its dialog opens.
+#include "online/Boards.h"
 #include "online/HostBridge.h"
-#include "online/LeaderBoard.h"
 #include "play/dialogs/LayerLevelWin.h"
 #include "play/dialogs/LevelDialogs.h"
 #include "shell/Numbers.h"
@@ -105,16 +105,7 @@ void LayerLevelWin::addToWeeklyContest() {
     if (!DataWContest::isRunning()) return;
     DataWContest::weekScore = saturatedSum(DataWContest::weekScore, uiData::winCoinAll);
     uiData::dayHighScore = uiData::highScore;
-    if (DataWContest::weekScore >= uiData::highScore) commitScore(DataWContest::weekScore);
-}
-
-void LayerLevelWin::commitScore(int score) {
-    using zel::LeaderBoard;
-    const MyDate today = uiTools::getcurrTime();
-    LeaderBoard::commitLeaderBoardData(
-        score, LeaderBoard::getTag(), LeaderBoard::LeaderBoradType::Week,
-        LeaderBoard::makeDateKey(today.year, uiTools::GetYWeek(today)),
-        LeaderBoard::makeUserInfo(uiData::PlayerName, uiData::PlayerCountry, uiData::headID), {});
+    if (DataWContest::weekScore >= uiData::highScore) Boards::commitWeeklyScore(DataWContest::weekScore);
 }
 
 bool LayerLevelWin::useCoinDoubler() {

@@ -1,8 +1,8 @@
 #include "shell/screens/LayerLogo.h"
 
 #include "engine/timeline/NodeFiles.h"
+#include "online/Boards.h"
 #include "online/HostBridge.h"
-#include "online/LeaderBoard.h"
 #include "shell/RandomSource.h"
 #include "shell/Tools.h"
 #include "shell/player/uiData.h"
@@ -45,10 +45,7 @@ void LayerLogo::loginLeader() {
         uiData::playerID = Tools::getRandomInt(kPlayerIdCount);
         uiData::PlayerName = fmt::format("Player{}", uiData::playerID);
     }
-    uiData::PlayerCountry = HostBridge::getConfig(HostConfigId::CountryCode);
-    zel::LeaderBoard::registerUser(
-        zel::LeaderBoard::makeUserInfo(uiData::PlayerName, uiData::PlayerCountry, uiData::headID),
-        zel::LeaderBoard::checkRegistOrCommitSuccess);
+    Boards::registerPlayer();
 }
 
 void LayerLogo::update(float) {

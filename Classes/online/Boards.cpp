@@ -1,0 +1,134 @@
+#include "online/Boards.h"
+
+#include <charconv>
+#include <numeric>
+
+#include "engine/base/Log.h"
+#include "shell/Json.h"
+#include "shell/player/uiData.h"
+#include "shell/time/Dates.h"
+#include "shell/ui/TextInputAction.h"
+
+using zel::LeaderBoard;
+using Period = LeaderBoard::LeaderBoradType;
+
+namespace {
+
+constexpr int kWeeklyRows = 33;
+constexpr int kAllTimeRows = 50;
+constexpr int kNoWeeklyRank = 9999;
+constexpr int kNoAllTimeRank = 99;
+constexpr int kNotOnBoard = -1;  // in place of the own score
+
+std::string thisWeek() {
+    const MyDate today = uiTools::getcurrTime();
+    return LeaderBoard::makeDateKey(today.year, uiTools::GetYWeek(today));
+}
+
+LeaderBoardUserInfo ownProfile() {
+    return LeaderBoard::makeUserInfo(uiData::PlayerName, uiData::PlayerCountry, uiData::headID);
+}
+
+// Anything but the number of an avatar gives the first one.
+int avatarOf(std::string_view text) {
+    int head = 0;
+    std::from_chars(text.data(), text.data() + text.size(), head);
+    return head >= 0 && head < uiData::kAvatarCount ? head : 0;
+}
+
+// Overwrites what the entry's profile has, and leaves the rest.
+void readProfile(const Json& entry, std::string& nick, std::string& country, int& head) {
+    const Json profile = Json::parse(entry["i"].toString().value_or(""));
+    if (const auto text = profile["nick"].toString()) nick = Boards::cutName(*text);
+    if (const auto text = profile["other"].toString()) country = *text;
+    if (const auto text = profile["head"].toString()) head = avatarOf(*text);
+}
+
+void readOwnEntry(Boards::Kind board, const Json& entry) {
+    const auto score = entry["s"].toInt();
+    if (!score) return;
+    const int rank = entry["r"].toInt().value_or(0);
+    switch (board) {
+        case Boards::Kind::Weekly:
+            uiData::theRst = rank > 0 ? rank : kNoWeeklyRank;
+            if (*score > 0 || *score == kNotOnBoard) uiData::highScore = uiData::dayHighScore = std::max(*score, 0);
+            break;
+        case Boards::Kind::Global:
+            uiData::theRstGlobal = rank > 0 ? rank : kNoAllTimeRank;
+            if (*score > 0) uiData::submitData = *score;
+            readProfile(entry, uiData::PlayerName, uiData::PlayerCountry, uiData::headID);
+            break;
+        case Boards::Kind::Local: uiData::theRstLocal = rank > 0 ? rank : kNoAllTimeRank; break;
+    }
+}
+
+// The rows follow the own entry.
+std::vector<RankPlayer> readRows(const Json& entries) {
+    std::vector<RankPlayer> rows;
+    for (size_t i = 1; i < entries.size(); ++i) {
+        const Json entry = entries[i];
+        const auto score = entry["s"].toInt();
+        if (!score) continue;
+        RankPlayer& row = rows.emplace_back();
+        row.uid = entry["u"].toString().value_or("");
+        row.score = *score;
+        readProfile(entry, row.nick, row.country, row.head);
+    }
+    return rows;
+}
+
+}  // namespace
+
+void Boards::fetch(Kind board) {
+    const auto onReply = [board](const engine::HttpResponse& response) { readReply(board, response); };
+    if (board == Kind::Weekly) {
+        LeaderBoard::getLeaderBoardsData(LeaderBoard::getTag(), 0, kWeeklyRows, Period::Week, thisWeek(), onReply);
+    } else {
+        LeaderBoard::getLeaderBoardsData(LeaderBoard::getGlobalTag(), 0, kAllTimeRows, Period::AllTime, {}, onReply,
+                                         board == Kind::Local);
+    }
+}
+
+void Boards::readReply(Kind board, const engine::HttpResponse& response) {
+    if (!LeaderBoard::checkRegistOrCommitSuccess(response)) return;
+    const Json entries = Json::parse(response.body)["data"];
+    if (!entries.isArray()) return;
+
+    readOwnEntry(board, entries[0]);
+    uiData& player = uiData::Ins();
+    switch (board) {
+        case Kind::Weekly: player.weeklyRankList = readRows(entries); break;
+        case Kind::Global:
+            player.globalRankList = readRows(entries);
+            isLoadingBoardSuccesedGlobal = true;
+            break;
+        case Kind::Local:
+            player.countryRankList = readRows(entries);
+            isLoadingBoardSuccesedLocal = true;
+            break;
+    }
+}
+
+void Boards::commitWeeklyScore(int score) {
+    LeaderBoard::commitLeaderBoardData(score, LeaderBoard::getTag(), Period::Week, thisWeek(), ownProfile(), {});
+}
+
+void Boards::commitGlobalScore(int score) {
+    LeaderBoard::commitLeaderBoardData(
+        score, LeaderBoard::getGlobalTag(), Period::AllTime, {}, ownProfile(),
+        [](const engine::HttpResponse& response) {
+            engine::log::debug("Commit {}",
+                               LeaderBoard::checkRegistOrCommitSuccess(response) ? "Successfully" : "Failed");
+        });
+}
+
+void Boards::registerPlayer() {
+    uiData::PlayerCountry = LeaderBoard::getCountryCode();
+    LeaderBoard::registerUser(ownProfile(), {});
+}
+
+std::string Boards::cutName(std::string_view name) {
+    std::vector<std::string> characters;
+    TextInputAction::utf8_to_charset(name, characters, kMaxNameBytes);
+    return std::accumulate(characters.begin(), characters.end(), std::string());
+}

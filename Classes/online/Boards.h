@@ -1,0 +1,34 @@
+// The player's three leaderboards. A fetch fills one of uiData's rank lists and the player's own standing; only a good
+// reply changes anything, and none needs the screen that asked for it. Engine thread only.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "online/LeaderBoard.h"
+
+class Boards {
+public:
+    enum class Kind { Weekly, Global, Local };  // this week's contest; all time; all time, in the player's country
+
+    static constexpr int kMaxNameBytes = 29;
+    // An all-time score is the levels unlocked times this, plus their stars.
+    static constexpr int kScorePerLevel = 10000;
+
+    static void fetch(Kind board);
+    // The reply handler of fetch().
+    static void readReply(Kind board, const engine::HttpResponse& response);
+
+    static void commitWeeklyScore(int score);
+    static void commitGlobalScore(int score);
+
+    // Asks the host for the player's country, and sends it with their name and avatar.
+    static void registerPlayer();
+    // The whole characters that fit in kMaxNameBytes.
+    static std::string cutName(std::string_view name);
+
+    // Raised by a good reply. The rank list lowers them as it shows the news, and fetches a board whose flag is down
+    // when it opens.
+    static inline bool isLoadingBoardSuccesedGlobal = false;
+    static inline bool isLoadingBoardSuccesedLocal = false;
+};
