@@ -1,0 +1,132 @@
+#include "dialogs/LayerBirdNews.h"
+#include "dialogs/LayerFestivalInfo.h"
+#include "dialogs/LayerGiftRewards.h"
+#include "dialogs/LayerMapReward.h"
+#include "dialogs/LayerWeeklyReward.h"
+#include "shell/tables/DataRewardLevel.h"
+#include "shell/time/DataFestival.h"
+#include "shell/time/DataWContest.h"
+#include "shell/time/uiDataTime.h"
+#include "tests/play/dialogs/DialogTest.h"
+
+using namespace test;
+
+namespace {
+
+constexpr int kFlightFrames = 200;
+
+class Gifts : public DialogTest {
+protected:
+    Gifts() {
+        uiData::curCoin = 0;
+        uiData::skillsNum.fill(0);
+    }
+};
+
+TEST_F(Gifts, ThePopUpGrantsWhatItShowsOnceAndBeforeItsCallback) {
+    uiData::skillsNum[SkillId::Bomb] = uiData::kLocked;
+    std::vector<int> bombsAtCallback;
+    open<LayerGiftRewards>(GoodsPairs{SkillId::Bomb, 2, SkillId::Undo, 0, GoodType::Coins, 1601, SkillId::Switch})
+        .setEndAniCallFunc([&] { bombsAtCallback.push_back(uiData::skillsNum[SkillId::Bomb]); });
+    EXPECT_FALSE(isShown("Node_Goods_size_2"));
+    EXPECT_FALSE(isShown("Node_good_2"));
+    EXPECT_EQ(textAt("Node_good_1/AtlasLabel_num"), "/2");
+    EXPECT_EQ(textAt("Node_good_3/AtlasLabel_num"), "1601");
+
+    tap("Button_0");
+    tap("Button_0");
+    runFrames(kFlightFrames);
+    EXPECT_FALSE(isShown("LayerGiftRewards"));
+    EXPECT_EQ(bombsAtCallback, std::vector{2});
+    EXPECT_EQ(uiData::skillsNum[SkillId::Switch], 0);
+    EXPECT_EQ(uiData::getCoins(), 1601);
+}
+
+TEST_F(Gifts, WhatIsStillFlyingIsPaidWhenTheSceneGoesFirst) {
+    open<LayerGiftRewards>(GoodsPairs{GoodType::AddTime, 1, GoodType::Coins, 500});
+    tap("Button_0");
+    runFrames(30);
+    ASSERT_FALSE(isShown("LayerGiftRewards"));
+    EXPECT_EQ(uiDataTime::onLineAccSecond, 0);
+    EXPECT_EQ(uiData::getCoins(), 0);
+
+    startScene();
+    runFrames(1);
+    EXPECT_EQ(uiData::getCoins(), 500);
+    EXPECT_EQ(uiDataTime::onLineSecond, 0);
+    EXPECT_EQ(uiDataTime::onLineAccSecond, 86400);
+    EXPECT_THAT(host.events(), testing::Contains("use_props_boosters use,use_acc_time").Times(1));
+}
+
+TEST_F(Gifts, EveryGoodHasAPicture) {
+    for (int good = 0; good < GoodType::Count; ++good) open<LayerGiftRewards>(GoodsPairs{good, 1}).close();
+    EXPECT_THAT(takeContentErrors(), testing::IsEmpty());
+}
+
+TEST_F(Gifts, ACupPaysItsLevelsRowAndASaveInItsCallbackHoldsAllOfIt) {
+    constexpr int kRow = 1;
+    ASSERT_EQ(DataRewardLevel::getGiftId(kRow, 0), GoodType::Coins);
+    const int coins = DataRewardLevel::getGiftNum(kRow, 0);
+    const int number = DataRewardLevel::getLevelNumber(kRow);
+    open<LayerMapReward>(number - 1).setEndAniCallFunc([] { uiRms::writeRMS(); });
+    EXPECT_EQ(textAt("AtlasLabel_lv"), std::to_string(number));
+    EXPECT_EQ(textAt("AtlasLabel_num_0"), uiData::getDataNumKmake(coins));
+
+    tap("Button_0");
+    EXPECT_EQ(savedCoins(), coins);
+    for (const int place : {1, 2}) {
+        EXPECT_EQ(uiData::skillsNum[DataRewardLevel::getGiftId(kRow, place)], DataRewardLevel::getGiftNum(kRow, place));
+    }
+}
+
+TEST_F(Gifts, TheContestPaysByRankAndOnlyWhenClaimed) {
+    struct Case {
+        int rank;
+        std::string_view shown;
+        int coins, rainbows;
+    };
+    for (const Case& c : {Case{10, "10", 36000, 3}, {11, "11", 12000, 1}, {99, "99", 12000, 1}, {100, "...", 3000, 1}}) {
+        SCOPED_TRACE(c.rank);
+        uiData::curCoin = uiData::skillsNum[SkillId::Rainbow] = 0;
+        uiData::theRst = c.rank;
+        DataWContest::setPhase(EventPhase::Ended);
+        open<LayerWeeklyReward>();
+        tap("Button_0");
+        EXPECT_TRUE(DataWContest::isInPhase(EventPhase::Ended));
+
+        open<LayerWeeklyReward>();
+        EXPECT_EQ(textAt("AtlasLabel_rst"), c.shown);
+        EXPECT_EQ(textAt("AtlasLabel_coin"), std::to_string(c.coins));
+        tap("Button_2");
+        runFrames(kFlightFrames);
+        EXPECT_TRUE(DataWContest::isInPhase(EventPhase::Finished));
+        EXPECT_EQ(uiData::getCoins(), c.coins);
+        EXPECT_EQ(uiData::skillsNum[SkillId::Rainbow], c.rainbows);
+    }
+}
+
+using News = DialogTest;
+
+TEST_F(News, TheFestivalEndsOnThe30thOrInFebruaryThe28th) {
+    for (const auto& [now, days] : {std::pair{"2027-02-03T10:00:00", "2.1/2.28"}, {"2027-07-03T10:00:00", "7.1/7.30"}}) {
+        setClock(now);
+        DataFestival::setStartFestival();
+        open<LayerFestivalInfo>();
+        EXPECT_EQ(textAt("AtlasLabel_day"), days);
+        tap("Button_2");
+        tap("Button_1");
+        EXPECT_FALSE(isShown("LayerFestivalInfo"));
+    }
+}
+
+TEST_F(News, TheBirdHouseHearsOnceThatItsNewsWasRead) {
+    int closings = 0;
+    open<LayerBirdNews>().setEndAniCallFunc([&] { ++closings; });
+    tap("Button_0");
+    tap("Button_0");
+    runFrames(30);
+    EXPECT_EQ(closings, 1);
+    EXPECT_THAT(host.events(), testing::ElementsAre("Broom_use default,default"));
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+#include <set>
+
+#include "engine/ui/LoadingBar.h"
+#include "map/LayerMapBoxCompelet.h"
+#include "map/LayerMapBoxCropMaster.h"
+#include "map/LayerMapBoxPress.h"
+#include "map/LayerMapBoxUpgrade.h"
+#include "tests/play/dialogs/DialogTest.h"
+
+using namespace test;
+
+namespace {
+
+class StarBoxDialogs : public DialogTest {
+protected:
+    LayerBase::Callback note(std::string what) {
+        return [this, what] { callbacks.push_back(what); };
+    }
+
+    void openCompletion() {
+        auto& dialog = open<LayerMapBoxCompelet>();
+        dialog.setEndAniCallFunc(note("picked"));
+        dialog.setEndAniReplayCallFunc(note("replay"));
+    }
+
+    std::vector<std::string> callbacks;
+};
+
+TEST_F(StarBoxDialogs, ProgressEndsOnTheNewCountWithTheBarInRange) {
+    struct Case {
+        int tier, from, to, percent;
+    };
+    for (const Case& c : {Case{0, 1, 4, 50}, {1, 14, 14, 25}, {2, 3, 5, 0}, {0, 7, 30, 100}, {4, 48, 51, 0}}) {
+        SCOPED_TRACE(c.to);
+        callbacks.clear();
+        uiData::curBoxType = c.tier;
+        uiData::curBoxStarNum = c.from;
+        uiData::newBoxStarNum = c.to;
+        auto& dialog = open<LayerMapBoxPress>();
+        dialog.setEndAniCallFunc(note("counted"));
+        const engine::RefPtr bar(&dialog.require<engine::LoadingBar>("LoadingBar_press"));
+        runFrames(120);
+        EXPECT_EQ(uiData::curBoxStarNum, c.to);
+        EXPECT_EQ(bar->getPercent(), c.percent);
+        EXPECT_THAT(callbacks, testing::ElementsAre("counted"));
+    }
+}
+
+TEST_F(StarBoxDialogs, TheUpgradeLeavesByItselfAndTheTierToItsOpener) {
+    uiData::curBoxType = 3;
+    open<LayerMapBoxUpgrade>().setEndAniCallFunc(note("upgraded"));
+    runFrames(200);
+    EXPECT_THAT(callbacks, testing::ElementsAre("upgraded"));
+    EXPECT_EQ(uiData::curBoxType, 3);
+}
+
+TEST_F(StarBoxDialogs, AfterReplayTheBoxCannotBeOpenedToo) {
+    openCompletion();
+    tap("Button_1");
+    tap("Button_0");
+    runFrames(30);
+    EXPECT_THAT(callbacks, testing::ElementsAre("replay"));
+    EXPECT_FALSE(isShown("LayerMapBoxCropMaster"));
+}
+
+TEST_F(StarBoxDialogs, TheEggsHoldEveryPrizeOnceAndPayOnlyThoseCracked) {
+    constexpr int kPicks = 8;
+    uiData::curBoxType = 4;
+    uiData::curBigMapID = 2;
+    uiData::curCoin = 0;
+    uiData::skillsNum.fill(0);
+    openCompletion();
+    EXPECT_EQ(textAt("Button_0/AtlasLabel_num"), "8");
+    tap("Button_0");
+    runFrames(40);
+    const auto* game = dynamic_cast<LayerMapBoxCropMaster*>(drive::findNode("LayerMapBoxCropMaster"));
+    ASSERT_TRUE(game);
+
+    std::multiset<int> kinds;
+    int coins = 0;
+    auto items = uiData::skillsNum;
+    for (int egg = 0; egg < LayerMapBoxCropMaster::kEggCount; ++egg) {
+        const Reward prize = game->boxInfo[egg];
+        const bool isCoins = prize.good == GoodType::Coins;
+        kinds.insert(isCoins ? prize.count : prize.good);
+        EXPECT_THAT(textAt(fmt::format("ProjectNode_skill_{}/AtlasLabel_num", egg)),
+                    testing::MatchesRegex(isCoins ? "1[369]/" : "\\.[123]"));
+        if (egg < kPicks) (isCoins ? coins : items[prize.good]) += prize.count;
+    }
+    EXPECT_THAT(kinds, testing::ElementsAre(0, 1, 2, 3, 4, 6, 7, 8, 9, 13000, 16000, 19000));
+
+    for (int egg = 0; egg < kPicks; ++egg) {
+        EXPECT_FALSE(isShown("Button_12"));
+        tap(fmt::format("Button_{}", egg));
+    }
+    tap("ProjectNode_skill_8");
+    EXPECT_EQ(textAt("AtlasLabe_num"), "0");
+    EXPECT_THAT(callbacks, testing::IsEmpty());
+
+    tap("Button_12");
+    runFrames(200);
+    EXPECT_THAT(callbacks, testing::ElementsAre("picked"));
+    EXPECT_EQ(uiData::getCoins(), coins);
+    EXPECT_EQ(uiData::skillsNum, items);
+}
+
+}  // namespace
