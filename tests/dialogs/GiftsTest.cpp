@@ -85,7 +85,8 @@ TEST_F(Gifts, TheContestPaysByRankAndOnlyWhenClaimed) {
         std::string_view shown;
         int coins, rainbows;
     };
-    for (const Case& c : {Case{10, "10", 36000, 3}, {11, "11", 12000, 1}, {99, "99", 12000, 1}, {100, "...", 3000, 1}}) {
+    for (const Case& c :
+         {Case{10, "10", 36000, 3}, {11, "11", 12000, 1}, {99, "99", 12000, 1}, {100, "...", 3000, 1}}) {
         SCOPED_TRACE(c.rank);
         uiData::curCoin = uiData::skillsNum[SkillId::Rainbow] = 0;
         uiData::theRst = c.rank;
@@ -108,7 +109,8 @@ TEST_F(Gifts, TheContestPaysByRankAndOnlyWhenClaimed) {
 using News = DialogTest;
 
 TEST_F(News, TheFestivalEndsOnThe30thOrInFebruaryThe28th) {
-    for (const auto& [now, days] : {std::pair{"2027-02-03T10:00:00", "2.1/2.28"}, {"2027-07-03T10:00:00", "7.1/7.30"}}) {
+    for (const auto& [now, days] :
+         {std::pair{"2027-02-03T10:00:00", "2.1/2.28"}, {"2027-07-03T10:00:00", "7.1/7.30"}}) {
         setClock(now);
         DataFestival::setStartFestival();
         open<LayerFestivalInfo>();
