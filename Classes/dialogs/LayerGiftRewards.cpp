@@ -31,5 +31,6 @@ void LayerGiftRewards::showGoods() {
 
 void LayerGiftRewards::getRewardGoods() {
     playSound(SoundEffect::CollectSuccess);
+    if (debt_ && !debt_->takeOver()) return;
     for (const Reward reward : rewards_) grantReward(reward, *getParent());
 }

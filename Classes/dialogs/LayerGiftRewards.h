@@ -8,7 +8,9 @@
 
 class LayerGiftRewards : public LayerBase {
 public:
-    explicit LayerGiftRewards(const GoodsPairs& goods) : rewards_(rewardsIn(goods)) {}
+    // `debt` is for an opener that has marked the gift as taken already: see owe().
+    explicit LayerGiftRewards(const GoodsPairs& goods, std::shared_ptr<OwedReward> debt = {})
+        : rewards_(rewardsIn(goods)), debt_(std::move(debt)) {}
 
     bool init() override;
 
@@ -17,4 +19,5 @@ private:
     void getRewardGoods();
 
     std::vector<Reward> rewards_;
+    std::shared_ptr<OwedReward> debt_;
 };

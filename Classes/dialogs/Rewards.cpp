@@ -23,6 +23,17 @@ void startAddTimeBonus() {
     uiDataTime::onLineAccSecond = uiDataTime::kAddTimeSeconds;
 }
 
+void credit(Reward reward) {
+    if (reward.isEmpty()) return;
+    if (reward.good == GoodType::Coins) {
+        uiData::addCoins(reward.count);
+    } else if (reward.good == GoodType::AddTime) {
+        startAddTimeBonus();
+    } else {
+        uiData::addSkillCount(reward.good, reward.count);
+    }
+}
+
 }  // namespace
 
 std::vector<Reward> rewardsIn(const GoodsPairs& goods) {
@@ -59,6 +70,10 @@ void grantReward(Reward reward, Node& screen, Node* coinLabel, Vec2 coinsFrom) {
     } else {
         uiData::addSkillCount(reward.good, reward.count);
     }
+}
+
+std::shared_ptr<OwedReward> owe(std::vector<Reward> rewards) {
+    return std::make_shared<OwedReward>([rewards = std::move(rewards)] { std::ranges::for_each(rewards, credit); });
 }
 
 void flyAddTime(Node& parent, Vec2 to, Node* target, int zOrder) {

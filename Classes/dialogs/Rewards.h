@@ -1,11 +1,13 @@
 // Showing and granting goods: what every dialog that hands something out has in common.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/scene/Node.h"
 #include "shell/player/Goods.h"
+#include "shell/ui/Flights.h"
 #include "shell/ui/Screen.h"
 
 struct Reward {
@@ -35,6 +37,10 @@ engine::Node* coinLabelOf(engine::Node& screen);
 // credited even if it goes first. `coinLabel`, which may be null, jumps as the coins land.
 void grantReward(Reward reward, engine::Node& screen, engine::Node* coinLabel = nullptr,
                  engine::Vec2 coinsFrom = kScreenCenter);
+
+// For rewards that are marked as taken some time before they are granted: credits them, without any show, if the game
+// is left in between. Whoever grants them takes the debt over first.
+std::shared_ptr<OwedReward> owe(std::vector<Reward> rewards);
 
 // Flies the add-time item from the middle of the screen to `to`, where it ripens the harvest and starts a day of
 // quicker ones. `target`, which may be null, jumps as it lands.

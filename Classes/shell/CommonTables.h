@@ -8,9 +8,9 @@
 
 namespace CommonTables {
 
-inline constexpr std::array<std::string_view, 7> HelpPictures = {
-    "help/help1.png", "help/help2.png", "help/help3.png", "help/help4.png",
-    "help/help5.png", "help/help6.png", "help/help7.png"};
+inline constexpr std::array<std::string_view, 7> HelpPictures = {"help/help1.png", "help/help2.png", "help/help3.png",
+                                                                 "help/help4.png", "help/help5.png", "help/help6.png",
+                                                                 "help/help7.png"};
 
 inline constexpr std::array<std::string_view, 7> HelpPicturesZh = {
     "help/help1zh.png", "help/help2zh.png", "help/help3zh.png", "help/help4zh.png",
@@ -22,9 +22,10 @@ inline constexpr std::array<std::string_view, 5> BoxTypeButtonPictures = {
     "res/map/pic_box/btBoxType_3.png", "res/map/pic_box/btBoxType_4.png"};
 
 inline constexpr std::array<std::string_view, 26> CropNames = {
-    "Chrysanthemum", "Peony", "Mushroom", "Blue Crane", "Lotus", "Crystal", "Pearl oyster", "Doughnut tree",
-    "Morning glory", "Yellow flower", "Hermit crab", "Snow lotus", "Iced mushroom", "Frozen chestnut", "Snail",
-    "Devil nut", "Fire dragon", "White flower", "Castus", "Purple fruit", "Cane vine", "Skeleton", "Yak", "Eik",
+    "Chrysanthemum", "Peony",           "Mushroom",      "Blue Crane",    "Lotus",       "Crystal",
+    "Pearl oyster",  "Doughnut tree",   "Morning glory", "Yellow flower", "Hermit crab", "Snow lotus",
+    "Iced mushroom", "Frozen chestnut", "Snail",         "Devil nut",     "Fire dragon", "White flower",
+    "Castus",        "Purple fruit",    "Cane vine",     "Skeleton",      "Yak",         "Eik",
     "Giant octopus", "Marmot"};
 
 // By bubble colour; 0 is "no colour".
@@ -34,5 +35,6 @@ inline constexpr std::array<engine::Color, 7> TintColors = {
 // Build settings: a web address, or the name of a page among the resources.
 extern const std::string_view PrivacyPolicyLink;
 extern const std::string_view TermsOfUseLink;
+extern const std::string_view SocialPageLink;
 
 }  // namespace CommonTables

@@ -1,13 +1,20 @@
 #include "tools/drive/Samples.h"
 
+#include "dialogs/LayerAchieve.h"
 #include "dialogs/LayerBirdNews.h"
+#include "dialogs/LayerDays28.h"
+#include "dialogs/LayerExitGame.h"
 #include "dialogs/LayerFestivalInfo.h"
 #include "dialogs/LayerGiftRewards.h"
+#include "dialogs/LayerLuckyDraw.h"
 #include "dialogs/LayerMapBoxLock.h"
 #include "dialogs/LayerMapBoxStar.h"
 #include "dialogs/LayerMapHarvest.h"
 #include "dialogs/LayerMapReward.h"
+#include "dialogs/LayerMapSet.h"
+#include "dialogs/LayerTaskDaily.h"
 #include "dialogs/LayerWeeklyReward.h"
+#include "dialogs/LayerWelcomBackGift.h"
 #include "engine/render/Sprite.h"
 #include "engine/timeline/NodeFiles.h"
 #include "map/LayerLevelRequstFirst.h"
@@ -52,8 +59,15 @@ struct Sample {
 };
 
 constexpr Sample kSamples[] = {
+    {"LayerAchieve",
+     [](Node& scene) {
+         LayerAchieve::getNextOpenLv();
+         openDialog<LayerAchieve>(scene);
+     }},
     {"LayerAdLoading", open<LayerAdLoading>},
     {"LayerBirdNews", open<LayerBirdNews>},
+    {"LayerDays28", [](Node& scene) { openDialog<LayerDays28>(scene, uiDataTime::loginDays28 + 1); }},
+    {"LayerExitGame", open<LayerExitGame>},
     {"LayerExitLevel", open<LayerExitLevel>},
     {"LayerFestivalInfo", open<LayerFestivalInfo>},
     {"LayerGiftRewards",
@@ -69,7 +83,9 @@ constexpr Sample kSamples[] = {
     {"LayerLevelWin", open<LayerLevelWin>},
     {"LayerLoading", open<LayerLoading, SceneId::WorldMap>},
     {"LayerLogo", open<LayerLogo>},
+    {"LayerLuckyDraw", open<LayerLuckyDraw>},
     {"LayerMapHarvest", open<LayerMapHarvest>},
+    {"LayerMapSet", open<LayerMapSet>},
     {"LayerMapBoxCompelet", open<LayerMapBoxCompelet>},
     {"LayerMapBoxCropMaster", open<LayerMapBoxCropMaster>},
     {"LayerMapBoxLock", open<LayerMapBoxLock>},
@@ -80,8 +96,16 @@ constexpr Sample kSamples[] = {
     {"LayerMapReward", [](Node& scene) { openDialog<LayerMapReward>(scene, uiData::curMapID); }},
     {"LayerPrivacy", open<LayerPrivacy>},
     {"LayerRate", open<LayerRate>},
+    {"LayerTaskDaily",
+     [](Node& scene) {
+         for (int box = 0; box < TaskBoxId::Count; ++box) {
+             if (DataTaskDaily::taskOnLineSecond[box] <= 0) DataTaskDaily::ResetAllTaskBoxIDs(box);
+         }
+         openDialog<LayerTaskDaily>(scene);
+     }},
     {"LayerTeach",
      [](Node& scene) { LayerTeach::open(scene, std::max<int>(uiData::teachIndex, TeachStep::FirstShot)); }},
+    {"LayerWelcomBackGift", open<LayerWelcomBackGift>},
     {"LayerWeeklyReward", open<LayerWeeklyReward>},
 };
 
@@ -99,6 +123,7 @@ constexpr PlayerValue kPlayerValues[] = {
     {"curZuan", &uiData::curZuan},
     {"isShowHouse", &uiData::isShowHouse},
     {"newBoxStarNum", &uiData::newBoxStarNum},
+    {"loginDays28", &uiDataTime::loginDays28},
     {"onLineAccSecond", &uiDataTime::onLineAccSecond},
     {"onLineSecond", &uiDataTime::onLineSecond},
     {"privacyShowCount", &uiData::privacyShowCount},

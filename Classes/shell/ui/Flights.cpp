@@ -15,21 +15,9 @@ namespace {
 constexpr float kHopSeconds = 0.3f;
 constexpr float kVanishSeconds = 0.3f;
 
-class OwedReward {
-public:
-    static std::vector<OwedReward*>& unpaid() { return lasting<std::vector<OwedReward*>>(); }
-
-    explicit OwedReward(std::function<void()> grant) : grant_(std::move(grant)) { unpaid().push_back(this); }
-    OwedReward(const OwedReward&) = delete;
-    ~OwedReward() { pay(); }
-
-    void pay() {
-        if (std::erase(unpaid(), this) > 0) grant_();
-    }
-
-private:
-    std::function<void()> grant_;
-};
+std::vector<OwedReward*>& unpaid() {
+    return lasting<std::vector<OwedReward*>>();
+}
 
 // An action that is stopped is freed, and a debt that is freed pays itself.
 template <class Debt, class What>
@@ -46,12 +34,24 @@ TimedAction* hopAndFly(const FlightStyle& style, Vec2 to) {
 
 }  // namespace
 
+OwedReward::OwedReward(std::function<void()> grant) : grant_(std::move(grant)) {
+    unpaid().push_back(this);
+}
+
+void OwedReward::pay() {
+    if (takeOver()) grant_();
+}
+
+bool OwedReward::takeOver() {
+    return std::erase(unpaid(), this) > 0;
+}
+
 TimedAction* payOwed(std::function<void()> pay) {
     return settle<OwedReward>(std::move(pay));
 }
 
 void payAllOwed() {
-    while (!OwedReward::unpaid().empty()) OwedReward::unpaid().front()->pay();
+    while (!unpaid().empty()) unpaid().front()->pay();
 }
 
 TimedAction* payCoins(int coins) {
@@ -71,7 +71,7 @@ void flyPieces(const FlightStyle& style, int amount, const FlightPath& path,
         const int share = amount / count + (i == count - 1 ? amount % count : 0);
         const int wave = i / style.piecesPerWave;
 
-        auto* piece = create<ObjAni>(style.piece);
+        auto* piece = create<ObjAni>(style.piece, style.variant);
         piece->setPosition(path.from);
         piece->setScale(0);
         path.parent.addChild(piece, kOverlayZ);

@@ -7,6 +7,21 @@
 #include "engine/base/Geometry.h"
 #include "shell/animation/AniKind.h"
 
+// A debt to the player. `grant` runs once: at pay(), at payAllOwed(), or when this object ends.
+class OwedReward {
+public:
+    explicit OwedReward(std::function<void()> grant);
+    OwedReward(const OwedReward&) = delete;
+    ~OwedReward() { pay(); }
+
+    void pay();
+    // The caller will pay it in some other way. False when it has been paid already.
+    bool takeOver();
+
+private:
+    std::function<void()> grant_;
+};
+
 // The step of a flight at which a reward is paid. The player is owed it from now on, so `pay` runs exactly once: when
 // the step is reached, when the flight is cut short, or before the game saves to go to the background. It may
 // therefore touch the player's state only, and no node.
@@ -22,6 +37,7 @@ engine::TimedAction* jumpOnLanding(engine::Node* target);
 // How an amount breaks into pieces and how they set off. The defaults are the plain coin flight.
 struct FlightStyle {
     AniKind piece = AniKind::Coin;
+    int variant = 0;
     int maxPieces = 6;  // The last one also carries what does not divide evenly.
     int piecesPerWave = 1;
     float secondsPerWave = 0.15f;

@@ -1,0 +1,66 @@
+#include "dialogs/LayerAchieve.h"
+
+#include "engine/ui/AtlasLabel.h"
+#include "engine/ui/ScrollView.h"
+#include "shell/animation/ObjEffectExp.h"
+#include "shell/player/uiData.h"
+#include "shell/tables/DataRewardLevel.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr size_t kMedalCount = uiData::achievementInfo.size();
+
+bool isEarned(size_t slot) {
+    return uiData::achievementInfo[slot] > 0;
+}
+
+std::vector<int> uncollectedCups() {
+    std::vector<int> numbers;
+    for (int row = 0; row < DataRewardLevel::getRowCount(); ++row) {
+        const int number = DataRewardLevel::getLevelNumber(row);
+        if (!uiData::checkMapControlComplete(number - 1, MapControlKind::RewardCup)) numbers.push_back(number);
+    }
+    return numbers;
+}
+
+}  // namespace
+
+int LayerAchieve::getNextOpenLv() {
+    const std::vector<int> cups = uncollectedCups();
+    auto cup = cups.begin();
+    for (size_t slot = 0; slot < kMedalCount; ++slot) {
+        if (!isEarned(slot)) uiData::achievementLvs[slot] = cup == cups.end() ? kNoLevel : *cup++;
+    }
+    return cups.empty() ? kNoLevel : cups.front();
+}
+
+bool LayerAchieve::init() {
+    if (!LayerBase::init()) return false;
+    LoadRootFile("Scene_ui_Achieve.csb");
+    topGroup().shift(spare::height());
+    bindButtons(topGroup(), {[this] { afterInterstitial(ExitAd::Achievements, [this] { close(); }); }});
+
+    auto& shelves = rootNode->require<ScrollView>("ScrollView_a");
+    shelves.setContentSize({kLayoutSize.width, kLayoutSize.height + spare::height().y});
+    shelves.jumpToBottom();
+    for (size_t slot = 0; slot < kMedalCount; ++slot) {
+        showMedal(shelves.require<Button>(fmt::format("Button_{}", slot)), slot);
+    }
+    return true;
+}
+
+void LayerAchieve::showMedal(Button& medal, size_t slot) {
+    const int levelNumber = uiData::achievementLvs[slot];
+    medal.setBright(isEarned(slot));
+    if (levelNumber > 0) medal.require<AtlasLabel>("AtlasLabel_lv").setString(fmt::format(".{}", levelNumber));
+    bindButton(medal, [this, slot, levelNumber] {
+        if (!isEarned(slot)) ShowAlarmText(levelNumber);
+    });
+}
+
+void LayerAchieve::ShowAlarmText(int levelNumber) {
+    Node& notice = *ObjEffectExp::ShowExpAni(*this, EffectKind::MedalOfHonor, 1, kScreenCenter);
+    notice.require("Sprite_text").require<AtlasLabel>("AtlasLabel_num").setString(std::to_string(levelNumber));
+}

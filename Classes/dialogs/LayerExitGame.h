@@ -1,0 +1,12 @@
+// Asks whether to leave the game, and saves before it does.
+#pragma once
+
+#include "shell/ui/LayerBase.h"
+
+class LayerExitGame : public LayerBase {
+public:
+    bool init() override;
+
+private:
+    static void BtExitGame();
+};

@@ -1,0 +1,126 @@
+#include "dialogs/LayerLuckyDraw.h"
+
+#include "dialogs/Rewards.h"
+#include "engine/actions/Actions.h"
+#include "online/HostBridge.h"
+#include "shell/Tools.h"
+#include "shell/sound/SoundManager.h"
+#include "shell/tables/DataTaskDaily.h"
+#include "shell/ui/uiTools.h"
+
+using namespace engine;
+
+namespace {
+
+// By sector. The wheel's node file shows the same.
+constexpr Reward LuckyWheelPrizes[] = {
+    {GoodType::AddTime, 1}, {SkillId::FreeEntry, 2}, {SkillId::CoinDoubler, 2}, {GoodType::Coins, 3500},
+    {SkillId::Rainbow, 3},  {SkillId::FreeEntry, 4}, {SkillId::CoinDoubler, 3}, {GoodType::Coins, 9500},
+};
+constexpr int kSectorCount = std::size(LuckyWheelPrizes);
+
+constexpr int kFullTurn = 360;
+constexpr int kTurns = 5;
+constexpr float kSpinSeconds = 6;
+constexpr Vec2 kCoinsFrom{360, 0};
+
+constexpr int kSpinButton = 0;
+constexpr int kWheelButton = 1;
+constexpr int kClaimButton = 2;
+
+int drawStopAngle() {
+    constexpr int kNudge = 10, kNudgedOfEight = 5;
+    const int angle = kTurns * kFullTurn + Tools::getRandomInt(kFullTurn);
+    return angle % kSectorCount < kNudgedOfEight ? angle + kNudge : angle;
+}
+
+}  // namespace
+
+bool LayerLuckyDraw::init() {
+    if (!LayerBase::init()) return false;
+    LoadRootFile("Scene_ui_map_luckydraw.csb");
+    rootNode->shift(spare::halfHeight());
+    bindButtons(*rootNode, {[this] { btLogicSpin(); }, [this] { btLogicSpin(); }, [this] { onClaim(); }});
+    bindButtons(downGroup(),
+                {[this] { requestVideo(RewardVideoId::WheelSpin, "VideoOnceMore"); }, [this] { close(); }});
+    onVideoWatched(RewardVideoId::WheelSpin, [this] { spinAgain(); });
+    button(kClaimButton).setVisible(false);
+    downGroup().setVisible(false);
+
+    Node& face = rootNode->require("Node_lucky");
+    for (int k = 0; k < kSectorCount; ++k) {
+        Node& light = face.require(fmt::format("ProjectNode_color_{}", k));
+        light.setVisible(false);
+        sectors_.push_back({&light, &uiTools::playTimeLineAni(light, "res/ui_wheel/Node_wheel_light_0.csb", true),
+                            &face.require(fmt::format("Prize_{}", k + 1))});
+    }
+    playSound(SoundEffect::DialogOpen);
+    scheduleUpdate();
+    return true;
+}
+
+void LayerLuckyDraw::update(float /*dt*/) {
+    updataShowLight();
+}
+
+void LayerLuckyDraw::btLogicSpin() {
+    if (litSector_ != kIdle) return;
+    DataTaskDaily::alterTaksCount(DailyTaskId::SpinWheel, 1);
+    HostBridge::trackEvent("fortune_wheel");
+    for (const Sector& sector : sectors_) sector.lightTimeline->play("animation0", true);
+    litSector_ = 0;
+    updataShowLight();
+    button(kWheelButton)
+        .runAction(
+            act::sequence(act::ease(Ease::ExpoOut, act::spinTo(kSpinSeconds, static_cast<float>(drawStopAngle()))),
+                          act::call([this] { EndOfSpin(); })));
+}
+
+void LayerLuckyDraw::updataShowLight() {
+    if (litSector_ == kIdle) return;
+    const int underPointer =
+        static_cast<int>(button(kWheelButton).getRotation()) % kFullTurn * kSectorCount / kFullTurn;
+    if (std::exchange(litSector_, underPointer) != underPointer) playSound(SoundEffect::WheelTick);
+    for (int k = 0; k < kSectorCount; ++k) sectors_[k].light->setVisible(k == litSector_);
+}
+
+void LayerLuckyDraw::EndOfSpin() {
+    for (const Sector& sector : sectors_) sector.lightTimeline->play("animation1", false);
+    playSound(SoundEffect::WheelStop);
+    button(kSpinButton).setVisible(false);
+    button(kClaimButton).setVisible(true);
+}
+
+void LayerLuckyDraw::onClaim() {
+    button(kClaimButton).setVisible(false);
+    afterInterstitial(ExitAd::LuckyWheel, [this] { btLogicClaim(); });
+}
+
+void LayerLuckyDraw::btLogicClaim() {
+    const Reward prize = LuckyWheelPrizes[litSector_];
+    const auto getRewardGift = [this, prize, debt = owe({prize})] {
+        if (debt->takeOver()) grantReward(prize, *getParent(), nullptr, kCoinsFrom);
+        offerAnotherSpinOrClose();
+    };
+    playSound(SoundEffect::CollectSuccess);
+    Node& picture = *sectors_[litSector_].prize;
+    uiTools::playPaticeChildTo(picture, "res/lizi/shengji3.plist");
+    picture.runAction(
+        act::sequence(act::scaleTo(0.2f, 1.2f), act::delay(0.1f), act::scaleTo(0.2f, 1), act::call(getRewardGift)));
+}
+
+void LayerLuckyDraw::offerAnotherSpinOrClose() {
+    if (std::exchange(offersExtraSpin_, false)) {
+        downGroup().setVisible(true);
+    } else {
+        close();
+    }
+}
+
+void LayerLuckyDraw::spinAgain() {
+    // A video that ends late must not spin away a prize that has not been claimed.
+    if (litSector_ != kIdle && !downGroup().isVisible()) return;
+    litSector_ = kIdle;
+    downGroup().setVisible(false);
+    btLogicSpin();
+}

@@ -1,0 +1,31 @@
+// The lucky wheel: one free spin, and one more for a video. The opener's callback runs when it closes.
+#pragma once
+
+#include "shell/ui/LayerBase.h"
+
+class LayerLuckyDraw : public LayerBase {
+public:
+    bool init() override;
+    void update(float dt) override;
+
+private:
+    static constexpr int kIdle = -1;
+
+    struct Sector {
+        engine::Node* light;
+        engine::RefPtr<engine::Timeline> lightTimeline;
+        engine::Node* prize;
+    };
+
+    void btLogicSpin();
+    void updataShowLight();
+    void EndOfSpin();
+    void onClaim();
+    void btLogicClaim();
+    void offerAnotherSpinOrClose();
+    void spinAgain();
+
+    std::vector<Sector> sectors_;
+    int litSector_ = kIdle;  // The one under the pointer, from the first spin on.
+    bool offersExtraSpin_ = true;
+};

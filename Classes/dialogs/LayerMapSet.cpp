@@ -1,0 +1,22 @@
+#include "dialogs/LayerMapSet.h"
+
+#include "engine/platform/Links.h"
+#include "map/LayerRate.h"
+#include "shell/CommonTables.h"
+#include "shell/sound/SoundManager.h"
+#include "shell/ui/uiTools.h"
+
+bool LayerMapSet::init() {
+    if (!LayerBase::init()) return false;
+    LoadRootFile("Scene_ui_map_set.csb");
+    rootNode->shift(spare::halfHeight());
+    const auto opens = [](std::string_view link) { return [link] { engine::openLink(link); }; };
+    bindButtons(*rootNode, {[this] { afterInterstitial(ExitAd::Settings, [this] { close(); }); },
+                            [this] { toggleMusic(); }, [this] { toggleSound(); }, opens(CommonTables::SocialPageLink),
+                            [this] { openDialog<LayerRate>(*this); }, opens(CommonTables::SocialPageLink),
+                            opens(CommonTables::PrivacyPolicyLink), opens(CommonTables::TermsOfUseLink)});
+    modifyBtPic();
+    uiTools::uiOpenEffect(*rootNode);
+    playSound(SoundEffect::DialogOpen);
+    return true;
+}

@@ -1,0 +1,9 @@
+// The settings: music and sound, rating the game, and its pages on the web.
+#pragma once
+
+#include "shell/ui/SoundSwitchDialog.h"
+
+class LayerMapSet : public SoundSwitchDialog {
+public:
+    bool init() override;
+};

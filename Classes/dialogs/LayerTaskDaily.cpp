@@ -1,0 +1,288 @@
+#include "dialogs/LayerTaskDaily.h"
+
+#include "dialogs/LayerGiftRewards.h"
+#include "engine/render/Sprite.h"
+#include "engine/timeline/NodeFiles.h"
+#include "online/HostBridge.h"
+#include "shell/ads/RewardVideoPoll.h"
+#include "shell/player/Marks.h"
+#include "shell/time/uiDataTime.h"
+#include "shell/ui/uiTools.h"
+
+using namespace engine;
+
+namespace {
+
+using Tasks = DataTaskDaily;
+
+constexpr int kFirstTabButton = 1;
+constexpr int kWeeklyTabButton = 2;
+constexpr int kFirstGiftButton = 4;
+constexpr int kNameTag = 979;
+
+constexpr int kPointsPerGift = 20;
+constexpr float kClaimSeconds = 2.5f;
+constexpr float kCountUpStarts = 0.3f;
+constexpr int kCountUpSteps = 20;
+
+struct Page {
+    std::string_view tabOn, tabOff, finishedRow, openRow, points;  // Pictures.
+    std::string_view name, taskDetail;                             // For analytics.
+};
+
+constexpr Tasks::PerBox<Page> kPages = {{
+    {"biao_2", "biao_2_1", "ck_1", "ck_2", "jiangli", "daily", "daily"},
+    {"biao_1", "biao_1_1", "ck_1", "ck_2", "jiangli", "newbie", "missions"},
+    {"biao_3", "biao_3_1", "ck_3", "ck_4", "jiangli_week", "weekly", "weekly"},
+}};
+
+std::string picture(std::string_view stem) {
+    return fmt::format("res/ui_task_daily/{}.png", stem);
+}
+
+int shownPage() {
+    return Tasks::curTaskType;
+}
+
+// What the first tab leads to.
+int firstPage() {
+    return uiDataTime::installDays < kDaysPerWeek ? TaskBoxId::Newbie : TaskBoxId::Daily;
+}
+
+bool hasTaskToClaim(int page) {
+    return std::ranges::any_of(Tasks::taskBox[page],
+                               [page](int task) { return Tasks::getTaskCompleteData(page, task) == Mark::Ready; });
+}
+
+GoodsPairs awardOf(int task) {
+    GoodsPairs goods;
+    for (int pair = 0; pair < Table::kRewardPairs; ++pair) {
+        const Reward reward{Tasks::getTaskAwardGoodType(task, pair), Tasks::getTaskAwardGoodNum(task, pair)};
+        if (!reward.isEmpty()) goods.insert(goods.end(), {reward.good, reward.count});
+    }
+    return goods;
+}
+
+void report(const Page& page, std::string_view what, std::string_view detail) {
+    const std::string event = fmt::format("mission_{}_{}", page.name, what);
+    HostBridge::trackEvent(event);
+    HostBridge::trackEvent(event, detail);
+}
+
+void showName(Node& row, int task) {
+    Node& old = *row.getChildByTag(kNameTag);
+    Node* name = loadNode(fmt::format("res/ui_task_daily/Node_task_name_{}.csb", task));
+    name->require("Sprite_text")
+        .require<AtlasLabel>("AtlasLabel_num")
+        .setString(std::to_string(Tasks::getTaskMaxCount(shownPage(), task)));
+    name->setPosition(old.getPosition());
+    old.removeFromParent();
+    row.addChild(name, 0, kNameTag);
+}
+
+}  // namespace
+
+int LayerTaskDaily::getCompeletPageType() {
+    for (const int page : {shownPage(), firstPage(), int{TaskBoxId::Weekly}}) {
+        if (hasTaskToClaim(page)) return page;
+    }
+    return shownPage();
+}
+
+int LayerTaskDaily::getAlllTaskCompleteNum() {
+    return Tasks::getTaskCompleteNum(firstPage()) + Tasks::getTaskCompleteNum(TaskBoxId::Weekly);
+}
+
+bool LayerTaskDaily::checkAllTaskClaim() {
+    return !hasTaskToClaim(firstPage()) && !hasTaskToClaim(TaskBoxId::Weekly);
+}
+
+bool LayerTaskDaily::init() {
+    if (!LayerBase::init()) return false;
+    LoadRootFile("Scene_ui_taskdaily.csb");
+    rootNode->shift(spare::half());
+    bindButtons(*rootNode, {[this] { afterInterstitial(ExitAd::TaskBoard, [this] { closeWithExitEffect(); }); },
+                            [this] { btGotoPageType(firstPage()); },
+                            [this] { btGotoPageType(TaskBoxId::Weekly); },
+                            {}});
+    // The video is counted elsewhere, and the rows follow the counts.
+    onVideoWatched(RewardVideoId::TaskBoard, [] {});
+
+    pointsLabel_ = &rootNode->require<AtlasLabel>("AtlasLabel_apoint");
+    pointsBar_ = &rootNode->require("Node_gifts").require<LoadingBar>("LoadingBar_points");
+    for (int k = 0; k < kGiftCount; ++k) {
+        Node& gift = rootNode->require(fmt::format("Button_{}", kFirstGiftButton + k)).require("ProjectNode_box");
+        giftTimelines_[k] =
+            &uiTools::playTimeLineAni(gift, fmt::format("res/ui_task_daily/Node_task_box_{}.csb", k), 0);
+    }
+    for (int slot = 0; slot < Tasks::kSlotCount; ++slot) bindRow(slot);
+    btGotoPageType(shownPage());
+
+    uiTools::uiOpenEffect(*rootNode);
+    scheduleUpdate();
+    return true;
+}
+
+void LayerTaskDaily::bindRow(int slot) {
+    Node& node = rootNode->require("ScrollView_task").require(fmt::format("ProjectNode_Item_{}", slot));
+    rows_[slot] = {&node, &node.require<AtlasLabel>("AtlasLabel_num_press"),
+                   &node.require<LoadingBar>("LoadingBar_num")};
+    node.require("ProjectNode_name").setTag(kNameTag);
+    bindButton(node.require<Button>("Button_play"), [this, slot] { goToTask(slot); });
+    bindButton(node.require<Button>("Button_get"), [this, slot] { claim(slot); });
+}
+
+void LayerTaskDaily::update(float dt) {
+    if (isOutOfDate()) btGotoPageType(shownPage());
+    secondsOpen_ += dt;
+    if (secondsOpen_ >= kCountUpStarts) updateShowData();
+}
+
+// A task may be finished, or the whole page renewed, while the board is open.
+bool LayerTaskDaily::isOutOfDate() const {
+    return !std::ranges::equal(rows_, Tasks::taskBox[shownPage()], [](const Row& row, int task) {
+        return row.task == task && row.mark == Tasks::getTaskCompleteData(shownPage(), task);
+    });
+}
+
+// --- The page
+
+void LayerTaskDaily::btGotoPageType(int page) {
+    Tasks::curTaskType = page;
+    modifyBtsPic();
+    modifyNameShow();
+    modifyGiftBoxShow();
+    for (int slot = 0; slot < Tasks::kSlotCount; ++slot) {
+        rows_[slot].shownCount = 0;
+        rows_[slot].shownPercent = 0;
+        showRow(slot);
+    }
+    updateShowData();
+}
+
+void LayerTaskDaily::modifyBtsPic() {
+    const auto showTab = [](Button& tab, const Page& page, bool on) {
+        tab.setNormalPicture(picture(on ? page.tabOn : page.tabOff));
+        tab.setPressedPicture(picture(on ? page.tabOff : page.tabOn));
+    };
+    const bool weekly = shownPage() == TaskBoxId::Weekly;
+    showTab(button(kFirstTabButton), kPages[firstPage()], !weekly);
+    showTab(button(kWeeklyTabButton), kPages[TaskBoxId::Weekly], weekly);
+}
+
+void LayerTaskDaily::modifyNameShow() {
+    for (int page = 0; page < TaskBoxId::Count; ++page) {
+        Node& title = rootNode->require(fmt::format("Sprite_type_name_{}", page));
+        title.setVisible(page == shownPage());
+        if (title.isVisible()) title_ = &title;
+    }
+}
+
+void LayerTaskDaily::modifyGiftBoxShow() {
+    const int opened = Tasks::taskActivePoints[shownPage()] / kPointsPerGift;
+    const int earned = Tasks::getTaskCompleteAllPoins(shownPage()) / kPointsPerGift;
+    for (int k = 0; k < kGiftCount; ++k) {
+        giftTimelines_[k]->play(k < opened ? "animation2" : k < earned ? "animation1" : "animation0", true);
+    }
+}
+
+void LayerTaskDaily::showRow(int slot) {
+    Row& row = rows_[slot];
+    row.task = Tasks::getTaskID(shownPage(), slot);
+    row.mark = Tasks::getTaskCompleteData(shownPage(), row.task);
+    const bool finished = Mark::isEarned(row.mark);
+    const Page& page = kPages[shownPage()];
+
+    Node& node = *row.node;
+    showName(node, row.task);
+    node.require<Sprite>("Sprite_complete_bg").setPicture(picture(finished ? page.finishedRow : page.openRow));
+    node.require<Sprite>("Sprite_pic_lock").setPicture(picture(page.points));
+    node.require<AtlasLabel>("AtlasLabel_num_gift").setString(std::to_string(Tasks::getTaskPoints(row.task)));
+    node.require("Sprite_complete").setVisible(finished);
+    row.countLabel->setVisible(!finished);
+
+    auto& go = node.require<Button>("Button_play");
+    go.setNormalPicture(picture(row.task == DailyTaskId::WatchVideos ? "watch" : "play"));
+    go.setVisible(!finished);
+
+    auto& get = node.require<Button>("Button_get");
+    get.setVisible(finished);
+    get.setTouchEnabled(row.mark == Mark::Ready);
+    get.setBright(row.mark == Mark::Ready);
+}
+
+// --- The counters
+
+void LayerTaskDaily::updateShowData() {
+    showTimeLeft();
+    for (Row& row : rows_) countUp(row);
+    const int points = Tasks::taskActivePoints[shownPage()];
+    pointsLabel_->setString(std::to_string(points));
+    pointsBar_->setPercent(100.0f * static_cast<float>(points) / (kGiftCount * kPointsPerGift));
+}
+
+void LayerTaskDaily::showTimeLeft() {
+    const int seconds = Tasks::taskOnLineSecond[shownPage()];
+    auto& time = title_->require<AtlasLabel>("AtlasLabel_time");
+    if (shownPage() == TaskBoxId::Daily) {
+        time.setString(fmt::format("{:02}/{:02}/{:02}", seconds / kSecondsPerHour, seconds / 60 % 60, seconds % 60));
+    } else {
+        title_->require<AtlasLabel>("AtlasLabel_time_days").setString(std::to_string(seconds / kSecondsPerDay));
+        time.setString(std::to_string(seconds % kSecondsPerDay / kSecondsPerHour));
+    }
+}
+
+void LayerTaskDaily::countUp(Row& row) {
+    const int count = Tasks::getTaskCurCount(shownPage(), row.task);
+    const int target = Tasks::getTaskMaxCount(shownPage(), row.task);
+    const float percent = target > 0 ? 100 * static_cast<float>(count) / static_cast<float>(target) : 0;
+    row.shownPercent = std::min(row.shownPercent + percent / kCountUpSteps, percent);
+    row.shownCount = std::min(row.shownCount + std::max(count / kCountUpSteps, 1), count);
+    row.countLabel->setString(fmt::format("{}/{}", row.shownCount, target));
+    row.bar->setPercent(row.shownPercent);
+}
+
+// --- A row's buttons
+
+void LayerTaskDaily::goToTask(int slot) {
+    if (rows_[slot].task == DailyTaskId::WatchVideos) {
+        requestVideo(RewardVideoId::TaskBoard);
+    }
+}
+
+void LayerTaskDaily::claim(int slot) {
+    if (isOutOfDate()) return;
+    const Page& page = kPages[shownPage()];
+    const int task = rows_[slot].task;
+    const int pointsBefore = Tasks::taskActivePoints[shownPage()];
+    const int gifts = (pointsBefore + Tasks::getTaskPoints(task)) / kPointsPerGift;
+
+    Tasks::setTaskMarkType(shownPage(), slot, Mark::Done);
+    showRow(slot);
+    report(page, "task", fmt::format("{},taskid_{}", page.taskDetail, task + 1));
+    AddPointFlyEffect(task, rows_[slot].node->require("Button_get").getWorldPosition());
+    busy_ = true;
+    runAfter(kClaimSeconds, [this] { busy_ = false; });
+    if (gifts == pointsBefore / kPointsPerGift) return;
+
+    const GoodsPairs goods = awardOf(task);
+    runAfter(kClaimSeconds, [this, &page, gifts, goods, debt = owe(rewardsIn(goods))] {
+        report(page, "gift", fmt::format("{}_gift,gift_{}", page.name, gifts));
+        openDialog<LayerGiftRewards>(*getParent(), goods, debt)->setEndAniCallFunc([self = RefPtr(this)] {
+            self->modifyGiftBoxShow();
+        });
+    });
+}
+
+void LayerTaskDaily::AddPointFlyEffect(int task, Vec2 from) {
+    const int page = shownPage();
+    // The label is sized by its scale, so its holder jumps.
+    const FlightPath path{*this, pointsLabel_->getParent(), from, pointsLabel_->getWorldPosition()};
+    const FlightStyle style{.piece = AniKind::Points, .variant = page, .maxPieces = 5, .flySeconds = 0.9f};
+    flyPieces(style, Tasks::getTaskPoints(task), path, [page, task](int share) {
+        return payOwed([page, task, share] {
+            // A page that was renewed meanwhile starts from nothing.
+            if (Tasks::getTaskCompleteData(page, task) == Mark::Done) Tasks::taskActivePoints[page] += share;
+        });
+    });
+}

@@ -1,0 +1,34 @@
+#include "dialogs/LayerWelcomBackGift.h"
+
+#include "dialogs/LayerDays28.h"
+#include "dialogs/Rewards.h"
+#include "engine/ui/AtlasLabel.h"
+#include "shell/player/uiData.h"
+#include "shell/ui/uiTools.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Reward kGifts[] = {{SkillId::FreeEntry, uiData::welcomegifts[0]},
+                             {GoodType::Coins, uiData::welcomegifts[1]},
+                             {SkillId::LongLine, uiData::welcomegifts[2]}};
+
+}  // namespace
+
+bool LayerWelcomBackGift::init() {
+    if (!LayerBase::init()) return false;
+    LoadRootFile("Scene_ui_welcomeback.csb");
+    rootNode->shift(spare::halfHeight());
+    bindButtons(*rootNode, {[this] { collectGifts(); }});
+    for (size_t i = 0; i < std::size(kGifts); ++i) {
+        rootNode->require<AtlasLabel>(fmt::format("AtlasLabel_num_{}", i)).setString(std::to_string(kGifts[i].count));
+    }
+    uiTools::uiOpenEffect(*rootNode);
+    return true;
+}
+
+void LayerWelcomBackGift::collectGifts() {
+    for (const Reward gift : kGifts) grantReward(gift, *getParent(), nullptr, button(0).getWorldPosition());
+    AniActionOut([this] { LayerDays28::checkIs28DaysAndShow(*getParent()); });
+}

@@ -1,0 +1,12 @@
+// The present for a player who has stayed away for some days. The login calendar follows it.
+#pragma once
+
+#include "shell/ui/LayerBase.h"
+
+class LayerWelcomBackGift : public LayerBase {
+public:
+    bool init() override;
+
+private:
+    void collectGifts();
+};
