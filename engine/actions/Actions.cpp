@@ -20,24 +20,38 @@ uint8_t mixByte(uint8_t from, uint8_t to, float progress) {
     return static_cast<uint8_t>(std::clamp(std::lround(mix<float>(from, to, progress)), 0L, 255L));
 }
 
-// `span(angle)` gives the angles to turn from and to.
-template <class Span>
-TimedAction* turn(float seconds, Span span) {
+// The cardinal spline through the points. It is taken to rest on the first and the last.
+Vec2 spline(const std::vector<Vec2>& points, float tension, float progress) {
+    const int last = static_cast<int>(points.size()) - 1;
+    const float place = progress * static_cast<float>(last);
+    const int segment = std::clamp(static_cast<int>(place), 0, std::max(last - 1, 0));
+    const auto point = [&](int offset) { return points[std::clamp(segment + offset, 0, last)]; };
+    const float reach = (1 - tension) / 6;
+    return cubic(point(0), point(0) + (point(1) - point(-1)) * reach, point(1) - (point(2) - point(0)) * reach,
+                 point(1), place - static_cast<float>(segment));
+}
+
+// The angle that looks like `now` and lies within half a turn of `goal`.
+float nearestTo(float goal, float now) {
+    return goal - std::remainder(goal - now, 360.0f);
+}
+
+// Takes one property between the two values that `span(present value)` gives.
+template <auto get, auto set, class Span>
+TimedAction* vary(float seconds, Span span) {
     return custom(seconds, [span](Node& node) {
-        return [ends = span(node.getRotation())](Node& node, float t) {
-            node.setRotation(mix(ends.first, ends.second, t));
-        };
+        return [ends = span((node.*get)())](Node& node, float t) { (node.*set)(mix(ends.first, ends.second, t)); };
     });
 }
 
+TimedAction* turn(float seconds, auto span) {
+    return vary<&Node::getRotation, &Node::setRotation>(seconds, span);
+}
+
 // `goal(scale)` gives the scale to end on.
-template <class Goal>
-TimedAction* rescale(float seconds, Goal goal) {
-    return custom(seconds, [goal](Node& node) {
-        return [from = node.getScale(), to = goal(node.getScale())](Node& node, float t) {
-            node.setScale(mix(from, to, t));
-        };
-    });
+TimedAction* rescale(float seconds, auto goal) {
+    constexpr void (Node::*kSetScale)(Vec2) = &Node::setScale;
+    return vary<&Node::getScale, kSetScale>(seconds, [goal](Vec2 now) { return std::pair{now, goal(now)}; });
 }
 
 class Blink final : public TimedAction {
@@ -100,6 +114,24 @@ TimedAction* jumpBy(float seconds, Vec2 offset, float height, int jumps) {
     return along(seconds, [=](Vec2 start, float t) { return start + offset * t + hop(height, jumps, t); });
 }
 
+TimedAction* splineTo(float seconds, std::vector<Vec2> points, float tension) {
+    if (points.empty()) return nullptr;
+    return along(seconds, [=, points = std::move(points)](Vec2, float t) { return spline(points, tension, t); });
+}
+
+TimedAction* splineBy(float seconds, std::vector<Vec2> points, float tension) {
+    if (points.empty()) return nullptr;
+    return along(seconds, [=, points = std::move(points)](Vec2 start, float t) { return start + spline(points, tension, t); });
+}
+
+TimedAction* catmullRomTo(float seconds, std::vector<Vec2> points) {
+    return splineTo(seconds, std::move(points), 0);
+}
+
+TimedAction* catmullRomBy(float seconds, std::vector<Vec2> points) {
+    return splineBy(seconds, std::move(points), 0);
+}
+
 TimedAction* scaleTo(float seconds, Vec2 scale) {
     return rescale(seconds, [=](Vec2) { return scale; });
 }
@@ -118,7 +150,7 @@ TimedAction* scaleBy(float seconds, float factor) {
 
 TimedAction* rotateTo(float seconds, float degrees) {
     return turn(seconds, [=](float now) {
-        return std::pair{degrees - std::remainder(degrees - now, 360.0f), degrees};
+        return std::pair{nearestTo(degrees, now), degrees};
     });
 }
 
@@ -128,6 +160,35 @@ TimedAction* rotateBy(float seconds, float degrees) {
 
 TimedAction* spinTo(float seconds, float degrees) {
     return turn(seconds, [=](float now) { return std::pair{std::fmod(now, 360.0f), degrees}; });
+}
+
+TimedAction* skewTo(float seconds, Vec2 degrees) {
+    return vary<&Node::getSkew, &Node::setSkew>(seconds, [=](Vec2 now) { return std::pair{now, degrees}; });
+}
+
+TimedAction* skewBy(float seconds, Vec2 degrees) {
+    return vary<&Node::getSkew, &Node::setSkew>(seconds, [=](Vec2 now) { return std::pair{now, now + degrees}; });
+}
+
+TimedAction* rotate3DTo(float seconds, Vec3 degrees) {
+    return vary<&Node::getRotation3D, &Node::setRotation3D>(seconds, [=](Vec3 now) {
+        const Vec3 from{nearestTo(degrees.x, now.x), nearestTo(degrees.y, now.y), nearestTo(degrees.z, now.z)};
+        return std::pair{from, degrees};
+    });
+}
+
+TimedAction* rotate3DBy(float seconds, Vec3 degrees) {
+    return vary<&Node::getRotation3D, &Node::setRotation3D>(seconds, [=](Vec3 now) { return std::pair{now, now + degrees}; });
+}
+
+TimedAction* scale3DTo(float seconds, Vec3 scale) {
+    return vary<&Node::getScale3D, &Node::setScale3D>(seconds, [=](Vec3 now) { return std::pair{now, scale}; });
+}
+
+TimedAction* scale3DBy(float seconds, Vec3 factor) {
+    return vary<&Node::getScale3D, &Node::setScale3D>(seconds, [=](Vec3 now) {
+        return std::pair{now, Vec3{now.x * factor.x, now.y * factor.y, now.z * factor.z}};
+    });
 }
 
 TimedAction* fadeTo(float seconds, uint8_t opacity) {

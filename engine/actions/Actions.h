@@ -25,6 +25,13 @@ TimedAction* bezierTo(float seconds, Vec2 control1, Vec2 control2, Vec2 end);
 TimedAction* bezierBy(float seconds, Vec2 control1, Vec2 control2, Vec2 end);
 TimedAction* jumpTo(float seconds, Vec2 position, float height, int jumps);
 TimedAction* jumpBy(float seconds, Vec2 offset, float height, int jumps);
+// A smooth curve from the first point through all the others, with equal time between each two. Tension 1 gives straight
+// lines, and 0 the Catmull-Rom curve. The "By" forms take the points relative to where the node stands. Null without
+// points.
+TimedAction* splineTo(float seconds, std::vector<Vec2> points, float tension);
+TimedAction* splineBy(float seconds, std::vector<Vec2> points, float tension);
+TimedAction* catmullRomTo(float seconds, std::vector<Vec2> points);
+TimedAction* catmullRomBy(float seconds, std::vector<Vec2> points);
 
 TimedAction* scaleTo(float seconds, Vec2 scale);
 TimedAction* scaleTo(float seconds, float scale);
@@ -36,6 +43,14 @@ TimedAction* rotateTo(float seconds, float degrees);
 TimedAction* rotateBy(float seconds, float degrees);
 // From the present angle modulo 360, through as many whole turns as `degrees` holds.
 TimedAction* spinTo(float seconds, float degrees);
+
+// See Node for what these look like. The "To" turn takes the shorter way round each axis.
+TimedAction* skewTo(float seconds, Vec2 degrees);
+TimedAction* skewBy(float seconds, Vec2 degrees);
+TimedAction* rotate3DTo(float seconds, Vec3 degrees);
+TimedAction* rotate3DBy(float seconds, Vec3 degrees);
+TimedAction* scale3DTo(float seconds, Vec3 scale);
+TimedAction* scale3DBy(float seconds, Vec3 factor);
 
 TimedAction* fadeTo(float seconds, uint8_t opacity);
 TimedAction* fadeIn(float seconds);

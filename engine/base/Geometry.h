@@ -46,6 +46,19 @@ struct Vec2 {
     }
 };
 
+// Only for what is given in three dimensions and drawn flat. z points at the viewer.
+struct Vec3 {
+    float x = 0;
+    float y = 0;
+    float z = 0;
+
+    constexpr bool operator==(const Vec3&) const = default;
+    constexpr Vec3 operator+(Vec3 other) const { return {x + other.x, y + other.y, z + other.z}; }
+    constexpr Vec3 operator-(Vec3 other) const { return {x - other.x, y - other.y, z - other.z}; }
+    constexpr Vec3 operator*(float factor) const { return {x * factor, y * factor, z * factor}; }
+    constexpr Vec2 flat() const { return {x, y}; }
+};
+
 // Exactly `from` at 0 and exactly `to` at 1.
 template <class T>
 constexpr T mix(T from, T to, float t) {

@@ -32,6 +32,22 @@ struct Node::Timer {
     double elapsed = 0;
 };
 
+struct Node::Warp {
+    Vec2 skew;
+    Vec2 tilt;  // Degrees about the x and y axes.
+    float scaleZ = 1;
+
+    // Skews, scales and tilts: all that comes before the turn in the plane.
+    Transform shape(Vec2 scale) const {
+        const Transform skewed{{1, std::tan(toRadians(skew.y))}, {std::tan(toRadians(skew.x)), 1}, {}};
+        const Transform scaled{{scale.x, 0}, {0, scale.y}, {}};
+        const float aboutX = toRadians(tilt.x);
+        const float aboutY = toRadians(tilt.y);
+        const Transform tilted{{std::cos(aboutY), 0}, {std::sin(aboutX) * std::sin(aboutY), std::cos(aboutX)}, {}};
+        return tilted * scaled * skewed;
+    }
+};
+
 Node::Node() {
     ++liveNodes;
 }
@@ -49,12 +65,48 @@ int Node::liveCount() {
 
 // --- Placement
 
+Node::Warp& Node::changeWarp() {
+    if (!warp_) warp_ = std::make_unique<Warp>();
+    change(warped_, true);
+    return *warp_;
+}
+
+Vec2 Node::getSkew() const {
+    return warp_ ? warp_->skew : Vec2{};
+}
+
+void Node::setSkew(Vec2 degrees) {
+    if (degrees != getSkew()) changeWarp().skew = degrees;
+}
+
+Vec3 Node::getRotation3D() const {
+    const Vec2 tilt = warp_ ? warp_->tilt : Vec2{};
+    return {tilt.x, tilt.y, rotation_};
+}
+
+void Node::setRotation3D(Vec3 degrees) {
+    setRotation(degrees.z);
+    if (degrees.flat() != getRotation3D().flat()) changeWarp().tilt = degrees.flat();
+}
+
+Vec3 Node::getScale3D() const {
+    return {scale_.x, scale_.y, warp_ ? warp_->scaleZ : 1};
+}
+
+void Node::setScale3D(Vec3 scale) {
+    setScale(scale.flat());
+    if (scale.z != getScale3D().z) changeWarp().scaleZ = scale.z;
+}
+
 const Transform& Node::getTransformToParent() const {
     if (std::exchange(transformIsStale_, false)) {
         Vec2 turn{1, 0};
         if (rotation_ != 0) turn = {std::cos(toRadians(rotation_)), std::sin(toRadians(rotation_))};
         transform_.xAxis = Vec2{turn.x, -turn.y} * scale_.x;
         transform_.yAxis = Vec2{turn.y, turn.x} * scale_.y;
+        if (warped_) [[unlikely]] {
+            transform_ = Transform{{turn.x, -turn.y}, {turn.y, turn.x}, {}} * warp_->shape(scale_);
+        }
         transform_.origin =
             position_ - transform_.applyToVector({anchor_.x * contentSize_.width, anchor_.y * contentSize_.height});
     }

@@ -59,6 +59,17 @@ public:
     float getRotation() const { return rotation_; }
     void setRotation(float degrees) { change(rotation_, degrees); }
 
+    // Degrees: x leans the upright edges to the right, y lifts the level edges' right ends.
+    Vec2 getSkew() const;
+    void setSkew(Vec2 degrees);
+
+    // Turns about x, then y, then z, which is getRotation(). The result is seen head-on, without perspective.
+    Vec3 getRotation3D() const;
+    void setRotation3D(Vec3 degrees);
+    // A node is flat, so its z scale is kept but never shows.
+    Vec3 getScale3D() const;
+    void setScale3D(Vec3 scale);
+
     Vec2 getAnchorPoint() const { return anchor_; }
     void setAnchorPoint(Vec2 anchor) { change(anchor_, anchor); }
 
@@ -77,7 +88,7 @@ public:
     // --- Look. Colour and opacity multiply down the tree.
 
     bool isVisible() const { return visible_; }
-    void setVisible(bool visible) { visible_ = visible; }
+    virtual void setVisible(bool visible) { visible_ = visible; }
     // True when no ancestor is hidden either.
     bool isShown() const;
 
@@ -211,12 +222,15 @@ private:
     friend class Scheduler;
 
     struct Timer;
+    struct Warp;
 
     template <class T>
     void change(T& field, T value) {
         field = value;
         transformIsStale_ = true;
     }
+
+    Warp& changeWarp();
 
     Node* childTagged(int tag) const;
     Node* childNamed(std::string_view name) const;
@@ -241,6 +255,7 @@ private:
     float rotation_ = 0;
     mutable Transform transform_;
     mutable bool transformIsStale_ = false;
+    bool warped_ = false;  // Whether there is a warp_, known without reaching for the far end of the node.
 
     Color color_;
     uint8_t opacity_ = 255;
@@ -261,6 +276,7 @@ private:
     std::shared_ptr<std::function<void(Key)>> keyListener_;
     RefPtr<PhysicsBody> physicsBody_;
     std::string name_;
+    std::unique_ptr<Warp> warp_;  // Null until the node is skewed or leaves the plane, which few ever do.
 };
 
 }  // namespace engine
