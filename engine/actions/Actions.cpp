@@ -121,7 +121,8 @@ TimedAction* splineTo(float seconds, std::vector<Vec2> points, float tension) {
 
 TimedAction* splineBy(float seconds, std::vector<Vec2> points, float tension) {
     if (points.empty()) return nullptr;
-    return along(seconds, [=, points = std::move(points)](Vec2 start, float t) { return start + spline(points, tension, t); });
+    return along(seconds,
+                 [=, points = std::move(points)](Vec2 start, float t) { return start + spline(points, tension, t); });
 }
 
 TimedAction* catmullRomTo(float seconds, std::vector<Vec2> points) {
@@ -149,9 +150,7 @@ TimedAction* scaleBy(float seconds, float factor) {
 }
 
 TimedAction* rotateTo(float seconds, float degrees) {
-    return turn(seconds, [=](float now) {
-        return std::pair{nearestTo(degrees, now), degrees};
-    });
+    return turn(seconds, [=](float now) { return std::pair{nearestTo(degrees, now), degrees}; });
 }
 
 TimedAction* rotateBy(float seconds, float degrees) {
@@ -178,7 +177,9 @@ TimedAction* rotate3DTo(float seconds, Vec3 degrees) {
 }
 
 TimedAction* rotate3DBy(float seconds, Vec3 degrees) {
-    return vary<&Node::getRotation3D, &Node::setRotation3D>(seconds, [=](Vec3 now) { return std::pair{now, now + degrees}; });
+    return vary<&Node::getRotation3D, &Node::setRotation3D>(seconds, [=](Vec3 now) {
+        return std::pair{now, now + degrees};
+    });
 }
 
 TimedAction* scale3DTo(float seconds, Vec3 scale) {

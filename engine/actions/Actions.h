@@ -25,9 +25,9 @@ TimedAction* bezierTo(float seconds, Vec2 control1, Vec2 control2, Vec2 end);
 TimedAction* bezierBy(float seconds, Vec2 control1, Vec2 control2, Vec2 end);
 TimedAction* jumpTo(float seconds, Vec2 position, float height, int jumps);
 TimedAction* jumpBy(float seconds, Vec2 offset, float height, int jumps);
-// A smooth curve from the first point through all the others, with equal time between each two. Tension 1 gives straight
-// lines, and 0 the Catmull-Rom curve. The "By" forms take the points relative to where the node stands. Null without
-// points.
+// A smooth curve from the first point through all the others, with equal time between each two. Tension 1 gives
+// straight lines, and 0 the Catmull-Rom curve. The "By" forms take the points relative to where the node stands. Null
+// without points.
 TimedAction* splineTo(float seconds, std::vector<Vec2> points, float tension);
 TimedAction* splineBy(float seconds, std::vector<Vec2> points, float tension);
 TimedAction* catmullRomTo(float seconds, std::vector<Vec2> points);

@@ -10,6 +10,11 @@ inline Vec2 heading(float radians) {
     return {std::cos(radians), std::sin(radians)};
 }
 
+// The rotation, in degrees clockwise, that points a picture's right side along the velocity.
+inline float facing(Vec2 velocity) {
+    return -toDegrees(std::atan2(velocity.y, velocity.x));
+}
+
 // Gravity mode: gravity, a push away from the emitter, and a push anticlockwise round it.
 inline Vec2 acceleration(Vec2 position, Vec2 gravity, float radial, float tangential) {
     const Vec2 outward = position.normalized();

@@ -59,11 +59,14 @@ bool ParticleSystem::init(const Value& description, std::string_view directory) 
     description_ = ParticleDescription::from(description);
     particles_.reserve(description_.maxParticles);
     spread_ = roll(0, 1);
-    if (!description_.picture.empty()) {
-        const std::string beside = std::string(directory) + description_.picture;
-        picture_ = Picture::find(Picture::exists(beside) ? beside : description_.picture);
-    }
+    picture_ = findPicture(description_.picture, directory);
     return true;
+}
+
+Picture ParticleSystem::findPicture(const std::string& name, std::string_view directory) {
+    if (name.empty()) return {};
+    const std::string beside = std::string(directory) + name;
+    return Picture::find(Picture::exists(beside) ? beside : name);
 }
 
 std::string_view ParticleSystem::directoryOf(std::string_view file) {
@@ -84,11 +87,10 @@ void ParticleSystem::onEnter() {
     scheduleUpdate();
 }
 
-// From the system's own space to the one in which its particles stay put.
-Transform ParticleSystem::toRestingSpace() const {
-    switch (description_.positionType) {
-        case ParticlePosition::Free: return getTransformToWorld();
-        case ParticlePosition::Relative: return getTransformToParent();
+Transform ParticleSystem::toRestingSpace(const Node& system, ParticlePosition type) {
+    switch (type) {
+        case ParticlePosition::Free: return system.getTransformToWorld();
+        case ParticlePosition::Relative: return system.getTransformToParent();
         case ParticlePosition::Grouped: break;
     }
     return {};

@@ -18,6 +18,10 @@ public:
 
     // The file's name up to and including its last "/".
     static std::string_view directoryOf(std::string_view file);
+    // A description's picture, looked for as init() does. Empty for an empty name.
+    static Picture findPicture(const std::string& name, std::string_view directory);
+    // From a system's own space to the one in which its particles stay put.
+    static Transform toRestingSpace(const Node& system, ParticlePosition type);
 
     const ParticleDescription& getDescription() const { return description_; }
     void setPositionType(ParticlePosition type) { description_.positionType = type; }
@@ -56,7 +60,7 @@ private:
         ColorF startColor, endColor;
     };
 
-    Transform toRestingSpace() const;
+    Transform toRestingSpace() const { return toRestingSpace(*this, description_.positionType); }
     void emit(float dt);
     Particle makeParticle(Vec2 origin);
     void move(Particle& particle, float dt) const;
