@@ -1,0 +1,106 @@
+// Boards drawn as text: a line for each row, and a word for each cell. Empty cells at a row's end may be left out.
+//
+// A word is a kind's letter (see kKindLetters; none for a plain bubble), a colour's letter if it has one, and an
+// overlay's sign if it wears one: "r", "Cg" (a green chameleon), "b#" (blue, in straw). "." is an empty cell.
+#pragma once
+
+#include <sstream>
+#include <string>
+
+#include "board/Board.h"
+#include "board/level/Level.h"
+
+namespace test {
+
+// By BubbleType:
+//   C chameleon   c chick       3 4 7 bosses   F fox        S spider       o rock      W rainbow    f frog
+//   O wheel       = missile     * bomb         m mud        + bonus        % bomb snail             ? mystery box
+//   T tornado     # straw       @ snail        ~ slime      K crown        - a boss's further cell  w wild booster
+//   a air         v bird        e egg          U bucket     ^ spike        B booster bomb
+inline constexpr std::string_view kKindLetters = "  Cc347FSoWfO=*m+%?T#@~K-waveU^B";
+inline constexpr std::string_view kColorLetters = " rgybps";
+
+inline BubbleData readWord(std::string_view word) {
+    BubbleData data{.kind = {BubbleType::Simple}};
+    for (const char letter : word) {
+        if (const size_t color = kColorLetters.find(letter); color != std::string_view::npos) {
+            data.kind.color = static_cast<BubbleColor>(color);
+        } else {
+            const auto type = static_cast<BubbleType>(kKindLetters.find(letter));
+            (isOverlay(type) ? data.overlay : data.kind.type) = type;
+        }
+    }
+    return data;
+}
+
+inline std::string wordFor(BubbleKind kind, BubbleType overlay = BubbleType::None) {
+    std::string word = {kKindLetters[indexOf(kind.type)], kColorLetters[indexOf(kind.color)],
+                        kKindLetters[indexOf(overlay)]};
+    std::erase(word, ' ');
+    return word;
+}
+
+// Blank lines are no rows.
+inline BoardSnapshot readBoard(std::string_view text) {
+    BoardSnapshot bubbles;
+    std::istringstream lines{std::string(text)};
+    int y = 0;
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        int x = 0;
+        for (std::string word; words >> word; ++x) {
+            if (word != ".") bubbles.emplace_back(readWord(word)).cell = {x, y};
+        }
+        y += x > 0;
+    }
+    return bubbles;
+}
+
+// Bubbles beyond the left end of a row are left out.
+inline std::string drawBoard(const BoardSnapshot& bubbles) {
+    std::vector<std::vector<std::string>> rows;
+    for (const BubbleData& data : bubbles) {
+        if (data.cell.x < 0) continue;
+        rows.resize(std::max<size_t>(rows.size(), data.cell.y + 1));
+        auto& row = rows[data.cell.y];
+        row.resize(std::max<size_t>(row.size(), data.cell.x + 1), ".");
+        row[data.cell.x] = wordFor(data.kind, data.overlay);
+    }
+    std::string text;
+    for (int y = 0; const auto& row : rows) {
+        text += hex::parity(y++) ? "\n " : "\n";
+        for (const std::string& word : row) text += word + " ";
+    }
+    return text;
+}
+
+struct TextLevel {
+    std::string board;
+    std::string shots;  // The first bubbles of the decks, as words.
+    LevelMode mode = LevelMode::Rescue;
+    int moves = 20;
+    int targets = 99;
+    List<int> comboGoals = {99};
+};
+
+// A level file to load first. fillIn() then puts the text in its place, in the very colours that it names.
+inline constexpr std::string_view kBlankLevel = R"([0, [0,1,1,1,0,1,2,3,1,2,3], 0, [0,"1_1/"], [0,""], [0,0]])";
+
+inline void fillIn(Level& level, const TextLevel& text) {
+    using enum BubbleColor;
+    level.mode = text.mode;
+    level.moveCount = level.remainMove = level.movesTotal = text.moves;
+    level.targetCount = text.targets;
+    level.comboGoods = text.comboGoals;
+    level.cannonBubbles = level.randomBubbles = {{Red, 25}, {Green, 25}, {Yellow, 25}, {Blue, 25}};
+    level.colorQuota = {};
+    level.mapBubbles = level.overlapBubbles = {};
+    for (const BubbleData& data : readBoard(text.board)) {
+        if (data.kind.type != BubbleType::BossChild) level.mapBubbles.push_back({data.cell, data.kind});
+        if (data.overlay != BubbleType::None) level.overlapBubbles.push_back({data.cell, {data.overlay}});
+    }
+    level.headDecks = {};
+    for (const BubbleData& data : readBoard(text.shots)) level.headDecks.push_back(data.kind);
+}
+
+}  // namespace test

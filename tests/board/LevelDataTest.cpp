@@ -1,0 +1,185 @@
+// Loading levels, the catalogue, and the rules by which colours are drawn.
+#include <gmock/gmock.h>
+
+#include "board/Queue.h"
+#include "board/level/LevelManager.h"
+#include "shell/tables/DataChallenge.h"
+#include "shell/time/DataFestival.h"
+#include "tests/support/GameRun.h"
+
+namespace test {
+namespace {
+
+using namespace testing;
+using enum BubbleColor;
+
+struct LevelFile {
+    int mode = 1;
+    int moves = 25;
+    std::string cannon = "11_50/12_30/13_30/";
+    std::string rows = "[0,2], [0, 11,0, 12,200], [0,0, 13,0, 92,0]";
+    std::string trailer;
+
+    std::string json() const {
+        return fmt::format(R"([0, [0,{},{},3,0,1000,2000,3000,1,2,4], 0, [0,"{}"], [0,"11_50/12_50/"], {}{}])", mode,
+                           moves, cannon, rows, trailer);
+    }
+};
+
+struct LevelData : Test {
+    LevelData() { launchAt(); }
+
+    bool load(const LevelFile& file) { return level.parse(file.json(), "the.json"); }
+    BubbleColor cannonColor(int index) const { return level.cannonBubbles[index].color; }
+
+    void leaveOnBoard(std::initializer_list<BubbleColor> colors) {
+        Level::ColorCounts counts{};
+        for (const BubbleColor color : colors) ++counts[indexOf(color)];
+        level.updateColors(counts, false);
+    }
+
+    Level level;
+};
+
+TEST_F(LevelData, ReadsEveryElementAndRecoloursThemAlike) {
+    uiData::add_moves = 5;
+    ASSERT_TRUE(load({.mode = 2, .trailer = R"(, [0,1,"0_1_210/"], [0,"12/11/"], [0,"null"], [0,"13/"], [0,"5/6/"])"}));
+    EXPECT_EQ(level.remainMove, 30);
+    EXPECT_EQ(level.targetCount, 3);
+    EXPECT_THAT(level.cannonBubbles, ElementsAre(Field(&BubblePro::percent, 45), Field(&BubblePro::percent, 27),
+                                                 Field(&BubblePro::percent, 28)));
+    for (int replay = 0; replay < 5; ++replay, level.reset()) {
+        const auto [a, b, c] = std::tuple(cannonColor(0), cannonColor(1), cannonColor(2));
+        EXPECT_EQ(std::set({a, b, c, None}).size(), 4u);
+        EXPECT_THAT(
+            level.mapBubbles,
+            ElementsAre(BubbleDesc{{0, 0}, {BubbleType::Feather, a}}, BubbleDesc{{1, 0}, {BubbleType::Feather, b}},
+                        BubbleDesc{{0, 1}, BubbleKind::plain(c)}, BubbleDesc{{1, 1}, {BubbleType::Rock, Green}}));
+        EXPECT_THAT(level.headDecks, ElementsAre(BubbleKind::plain(b), BubbleKind::plain(a)));
+        EXPECT_THAT(level.nextDecks, ElementsAre(BubbleKind::plain(c)));
+    }
+    EXPECT_THAT(level.overlapBubbles,
+                ElementsAre(BubbleDesc{{1, 0}, {BubbleType::Straw}}, BubbleDesc{{0, 1}, {BubbleType::Snail}}));
+    EXPECT_THAT(level.insertDecks, IsEmpty());
+    EXPECT_THAT(level.comboGoods, ElementsAre(5, 6));
+}
+
+TEST_F(LevelData, DataThatCannotBePlayedFailsAndNamesItsFile) {
+    const LevelFile kBad[] = {
+        {.moves = -1},
+        {.cannon = "10_50/20_50/"},
+        {.cannon = "17_100/"},
+        {.rows = "[0,1], [0, 18,0]"},
+        {.rows = "[0,1], [0, 200,0]"},
+        {.rows = "[0,1], [0, 240,0]"},
+        {.rows = R"([0,1], [0, "11",0])"},
+        {.rows = "[0,2], [0, 11,0]"},
+        {.rows = "[0,-1]"},
+        {.rows = "7"},
+        {.trailer = R"(, [0,0], [0,"19/"])"},
+        {.trailer = "]"},
+    };
+    for (const LevelFile& file : kBad) {
+        EXPECT_FALSE(load(file)) << file.json();
+        EXPECT_THAT(takeLog(), Contains(HasSubstr("the.json")));
+    }
+}
+
+TEST_F(LevelData, MissingExtrasAreEmptyAndBadOverlaysAreSkipped) {
+    ASSERT_TRUE(load({.rows = "[0,1], [0, 11,10, 12,999]", .trailer = R"(, [0,9,"0_-1_200/x/"], [0,"11"])"}));
+    EXPECT_EQ(level.mapBubbles.count(), 2);
+    EXPECT_THAT(level.overlapBubbles, IsEmpty());
+    EXPECT_EQ(level.headDecks.count(), 1);
+    EXPECT_THAT(level.comboGoods, IsEmpty());
+}
+
+TEST_F(LevelData, AColourListedTwiceStillGetsAColour) {
+    ASSERT_TRUE(load({.cannon = "11_30/11_30/12_40/"}));
+    EXPECT_EQ(cannonColor(0), cannonColor(1));
+    EXPECT_THAT(cannonColor(2), Not(AnyOf(None, cannonColor(0))));
+}
+
+TEST_F(LevelData, TheCannonOffersOnlyColoursOnTheBoardAndNeverThreeAlike) {
+    ASSERT_TRUE(load({}));
+    leaveOnBoard({cannonColor(0), cannonColor(2)});
+    List<BubbleColor> drawn;
+    for (int i = 0; i < 200; ++i) drawn.push_back(level.getCannonBubble().color);
+    EXPECT_THAT(drawn, Each(AnyOf(cannonColor(0), cannonColor(2))));
+    for (const BubbleColor color : {cannonColor(0), cannonColor(2)}) {
+        EXPECT_TRUE(std::ranges::search_n(drawn, 3, color).empty());
+    }
+}
+
+TEST_F(LevelData, DrawsEndWhenNoFairColourIsLeft) {
+    ASSERT_TRUE(load({.cannon = "11_100/"}));
+    const BubbleColor only = cannonColor(0);
+    leaveOnBoard({only, only == Red ? Green : Red});
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(level.getCannonBubble().color, only);
+    EXPECT_EQ(level.getRandomColor(only).color, only);
+    leaveOnBoard({});
+    EXPECT_TRUE(level.isCurrentColor(only));
+}
+
+TEST_F(LevelData, CountersStopAtTheirLimits) {
+    ASSERT_TRUE(load({.moves = 3}));
+    EXPECT_EQ(level.decRemainMove(5, false), 3);
+    std::vector<int> shown;
+    level.onTargetChanged = [&](int target) { shown.push_back(target); };
+    for (int i = 0; i < 5; ++i) level.addTarget();
+    EXPECT_THAT(shown, ElementsAre(1, 2, 3));
+    level.addScore(2999);
+    EXPECT_EQ(level.getStar(), 2);
+    EXPECT_EQ(level.getReward(9), 7);
+}
+
+TEST_F(LevelData, TheCatalogueKeepsTheFamiliesApart) {
+    writeResource("map/level_mode.json", "[0, [0,1], [0,3]]");
+    writeResource("map/level_2.json", LevelFile{.moves = 11}.json());
+    writeResource("map/Level_v1/level_2.json", LevelFile{.moves = 12}.json());
+    writeResource("map/session/level_2.json", LevelFile{.moves = 13}.json());
+    writeResource("map/slevel_2.json", LevelFile{.moves = 14}.json());
+    LevelManager catalogue;
+    const auto movesOfLevel = [&] {
+        return catalogue.setCurrentLevel(2) ? catalogue.getCurrentLevel()->remainMove : 0;
+    };
+    EXPECT_EQ(catalogue.getLevelMode(2), LevelMode::Spider);
+
+    DataFestival::isInFestivalMode = true;
+    EXPECT_EQ(movesOfLevel(), 13);
+    DataChallenge::isInChallengeMode = true;
+    EXPECT_EQ(movesOfLevel(), 14);
+    DataFestival::isInFestivalMode = DataChallenge::isInChallengeMode = false;
+    uiData::ab_level_difficulty = 0;
+    EXPECT_EQ(movesOfLevel(), 11);
+    catalogue.getCurrentLevel()->decRemainMove(4, false);
+    EXPECT_EQ(movesOfLevel(), 11);
+    uiData::ab_level_difficulty = 1;
+    EXPECT_EQ(movesOfLevel(), 12);
+
+    EXPECT_FALSE(catalogue.setCurrentLevel(3));
+    EXPECT_EQ(catalogue.getLevelId(), 0);
+}
+
+TEST_F(LevelData, TheTextFileStandsInAndWithoutEitherThereIsNoLevel) {
+    writeResource("levels/level9001.txt", R"({"mode": 1, "move_count": 7, "target_count": 1, "map": "0_0_11/1_2_30/",
+                                              "overlap": "0_0_220/", "cannon_bubbles": "4_100/"})");
+    LevelManager catalogue;
+    ASSERT_TRUE(catalogue.setCurrentLevel(9001, true));
+    EXPECT_EQ(catalogue.getCurrentLevel()->maxRow, 2);
+    EXPECT_EQ(catalogue.getCurrentLevel()->overlapBubbles.count(), 1);
+    EXPECT_FALSE(catalogue.setCurrentLevel(9002, true));
+    EXPECT_FALSE(catalogue.getCurrentLevel());
+}
+
+TEST(PoolQueue, KeepsItsOrderWhenItGrowsWrappedRound) {
+    Queue<int> queue;
+    int items[100];
+    for (int i = 0; i < 10; ++i) queue.push(items + i);
+    for (int i = 0; i < 10; ++i) queue.pop();
+    for (int& item : items) queue.push(&item);
+    for (int& item : items) EXPECT_EQ(queue.pop(), &item);
+    EXPECT_FALSE(queue.pop());
+}
+
+}  // namespace
+}  // namespace test
