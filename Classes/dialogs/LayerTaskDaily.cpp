@@ -86,7 +86,8 @@ int LayerTaskDaily::getCompeletPageType() {
     for (const int page : {shownPage(), firstPage(), int{TaskBoxId::Weekly}}) {
         if (hasTaskToClaim(page)) return page;
     }
-    return shownPage();
+    // The first tab changes its page when the first week is over.
+    return shownPage() == TaskBoxId::Weekly ? shownPage() : firstPage();
 }
 
 int LayerTaskDaily::getAlllTaskCompleteNum() {

@@ -24,7 +24,8 @@ float easedIn(Ease family, float t, float shape) {
         case Ease::CubicIn: return t * t * t;
         case Ease::QuartIn: return t * t * t * t;
         case Ease::QuintIn: return t * t * t * t * t;
-        case Ease::ExpoIn: return std::exp2(10 * (t - 1));
+        // Starts from exactly 0, so that a long ease-out does not end with a jump.
+        case Ease::ExpoIn: return (std::exp2(10 * t) - 1) / 1023;
         case Ease::CircleIn: return 1 - std::sqrt(1 - t * t);
         case Ease::BackIn: return t * t * (2.70158f * t - 1.70158f);
         case Ease::ElasticIn: return std::exp2(10 * (t - 1)) * std::cos((t - 1) * 2 * kPi / (shape > 0 ? shape : 0.3f));

@@ -101,6 +101,7 @@ constexpr Sample kSamples[] = {
          for (int box = 0; box < TaskBoxId::Count; ++box) {
              if (DataTaskDaily::taskOnLineSecond[box] <= 0) DataTaskDaily::ResetAllTaskBoxIDs(box);
          }
+         DataTaskDaily::curTaskType = LayerTaskDaily::getCompeletPageType();
          openDialog<LayerTaskDaily>(scene);
      }},
     {"LayerTeach",

@@ -1,0 +1,145 @@
+#include "dialogs/LayerTaskDaily.h"
+#include "engine/ui/ScrollView.h"
+#include "tests/dialogs/Purse.h"
+
+using namespace engine;
+using namespace test;
+
+namespace {
+
+using Tasks = DataTaskDaily;
+
+constexpr int kClaimFrames = 190;  // Until its gift, if there is one, has come to rest.
+// On the newbie page. Both are worth 20 points.
+constexpr int kWinLevelsSlot = 1;
+constexpr int kVideoSlot = 3;
+
+class TaskDialog : public RewardTest {
+protected:
+    TaskDialog() {
+        Tasks::curTaskDailyShow = 1;
+        Tasks::curTaskType = TaskBoxId::Newbie;
+        for (int box = 0; box < TaskBoxId::Count; ++box) Tasks::ResetAllTaskBoxIDs(box);
+    }
+
+    static std::string inRow(int slot, std::string_view name) {
+        return fmt::format("ProjectNode_Item_{}/{}", slot, name);
+    }
+    static void finish(int task) { Tasks::alterTaksCount(task, 1'000'000); }
+
+    static void addAward(Purse& purse, int task) {
+        for (int k = 0; k < 3; ++k)
+            purse.add({Tasks::getTaskAwardGoodType(task, k), Tasks::getTaskAwardGoodNum(task, k)});
+    }
+};
+
+TEST_F(TaskDialog, PaysAGiftForEveryTwentyPointsOnEveryPage) {
+    for (int task = 0; task < DailyTaskId::Count; ++task) finish(task);
+    EXPECT_EQ(LayerTaskDaily::getAlllTaskCompleteNum(), 14);
+
+    for (const int page : {TaskBoxId::Newbie, TaskBoxId::Weekly, TaskBoxId::Daily}) {
+        SCOPED_TRACE(page);
+        uiDataTime::installDays = page == TaskBoxId::Daily ? 7 : 6;
+        EXPECT_FALSE(LayerTaskDaily::checkAllTaskClaim());
+        Tasks::curTaskType = LayerTaskDaily::getCompeletPageType();
+        ASSERT_EQ(Tasks::curTaskType, page);
+        auto& list = open<LayerTaskDaily>().require<ScrollView>("ScrollView_task");
+
+        Purse::empty();
+        Purse promised;
+        int gifts = 0;
+        for (int slot = 0; slot < Tasks::kSlotCount; ++slot) {
+            if (slot == 4) list.jumpToBottom();
+            tap(inRow(slot, "Button_get"));
+            tap(inRow(slot, "Button_get"));
+            tap("LayerTaskDaily/Button_0");
+            runFrames(kClaimFrames);
+            if (!isShown("LayerGiftRewards")) continue;
+            ++gifts;
+            addAward(promised, Tasks::getTaskID(page, slot));
+            tap("LayerGiftRewards/Button_0");
+            runFrames(30);
+        }
+        EXPECT_EQ(gifts, 5);
+        EXPECT_EQ(textAt("AtlasLabel_apoint"), "100");
+        EXPECT_TRUE(isShown("Button_8/Tick"));
+        tap("LayerTaskDaily/Button_0");
+        EXPECT_EQ(Purse::saved(), promised);
+    }
+    EXPECT_TRUE(LayerTaskDaily::checkAllTaskClaim());
+    EXPECT_THAT(host.events(), testing::IsSupersetOf({"mission_newbie_task missions,taskid_2",
+                                                      "mission_weekly_gift weekly_gift,gift_5"}));
+}
+
+TEST_F(TaskDialog, PaysAClaimOnceWhereverTheGameIsLeft) {
+    Purse promised;
+    addAward(promised, DailyTaskId::WinLevels);
+    for (const int frames : {0, 100, kClaimFrames}) {
+        for (const bool comesBack : {false, true}) {
+            Tasks::ResetAllTaskBoxIDs(TaskBoxId::Newbie);
+            Purse::empty();
+            finish(DailyTaskId::WinLevels);
+            open<LayerTaskDaily>();
+            tap(inRow(kWinLevelsSlot, "Button_get"));
+            runFrames(frames);
+            if (comesBack) {
+                payAllOwed();
+                EXPECT_EQ(uiData::getCoins(), promised.coins);
+                runFrames(kClaimFrames);
+                tap("LayerGiftRewards/Button_0");
+                runFrames(30);
+            }
+            startScene();
+            EXPECT_EQ(Purse::saved(), promised) << frames << " frames, comes back " << comesBack;
+            EXPECT_EQ(Tasks::taskActivePoints[TaskBoxId::Newbie], 20);
+        }
+    }
+}
+
+TEST_F(TaskDialog, CountsOnlyTheVideosThatAreWatched) {
+    open<LayerTaskDaily>();
+    tapForBadVideos(inRow(kVideoSlot, "Button_play"));
+    for (int watched = 0; watched < 4; ++watched) {
+        EXPECT_EQ(textAt(inRow(kVideoSlot, "AtlasLabel_num_press")), fmt::format("{}/4", watched));
+        tap(inRow(kVideoSlot, "Button_play"));
+    }
+    EXPECT_TRUE(isShown(inRow(kVideoSlot, "Button_get")));
+}
+
+TEST_F(TaskDialog, FollowsARenewalWhileItIsOpen) {
+    finish(DailyTaskId::WinLevels);
+    finish(DailyTaskId::WatchVideos);
+    open<LayerTaskDaily>();
+    tap(inRow(kWinLevelsSlot, "Button_get"));
+    setClock("2026-03-10T10:00:00");
+    uiDataTime::enterGameModifyTimeData();
+    runFrames(kClaimFrames);
+
+    EXPECT_FALSE(isShown(inRow(kVideoSlot, "Button_get")));
+    EXPECT_EQ(textAt("AtlasLabel_apoint"), "0");
+    EXPECT_TRUE(isShown("LayerGiftRewards"));
+}
+
+TEST_F(TaskDialog, LeavesTheNewbiePageAfterAWeekAndShowsEachPagesTime) {
+    uiDataTime::installDays = 7;
+    Tasks::taskOnLineSecond = {3725, 0, 90000};
+    Tasks::curTaskType = LayerTaskDaily::getCompeletPageType();
+    open<LayerTaskDaily>();
+    EXPECT_EQ(textAt("AtlasLabel_time"), "01/02/05");
+    tap("Button_2");
+    EXPECT_EQ(textAt("AtlasLabel_time_days"), "1");
+    EXPECT_EQ(textAt("AtlasLabel_time"), "1");
+}
+
+TEST_F(TaskDialog, HasANameForEveryTask) {
+    open<LayerTaskDaily>();
+    std::set<std::string> names;
+    for (int task = 0; task < DailyTaskId::Count; ++task) {
+        Tasks::taskBox[TaskBoxId::Newbie][0] = task;
+        runFrames(1);
+        names.insert(textAt(inRow(0, "Text_name")));
+    }
+    EXPECT_EQ(names.size(), size_t{DailyTaskId::Count});
+}
+
+}  // namespace
