@@ -1,4 +1,5 @@
 // The table of the driver's commands.
+#include "engine/input/InputDispatcher.h"
 #include "engine/scene/Director.h"
 #include "shell/save/uiRms.h"
 #include "tools/drive/Levels.h"
@@ -74,6 +75,9 @@ constexpr Command kCommands[] = {
     {"tap", "PATH | X Y", 2, "A real touch: whatever covers the spot takes it", tap},
     {"drag", "X1 Y1 X2 Y2", 4, "A real drag",
      [](Driver& driver, Args args) { driver.drag(args.point(0), args.point(2)); }},
+    {"hold", "X Y", 2, "Puts a finger down, and leaves it there",
+     [](Driver&, Args args) { InputDispatcher::get().touchBegan(args.point(0)); }},
+    {"lift", "X Y", 2, "Lifts it there", [](Driver&, Args args) { InputDispatcher::get().touchEnded(args.point(0)); }},
     {"back", "", 0, "The back key", [](Driver& driver, Args) { driver.pressBack(); }},
     {"type", "TEXT", Command::kAnyNumber, "Types into the open text field",
      [](Driver& driver, Args args) { driver.type(args.text(0)); }},
