@@ -16,6 +16,7 @@
 #include "play/LayerBubbleRun.h"
 #include "shell/player/uiData.h"
 #include "shell/sound/SoundManager.h"
+#include "shell/time/Clock.h"
 #include "tools/content/Sources.h"
 
 using namespace engine;
@@ -53,6 +54,8 @@ public:
         files::setWritablePath(scratch / "player");
         files::addSearchPath("res");
         files::addSearchPath(scratch.string());
+        // The same colours and combo goals on every run.
+        std::ignore = Clock::simulate("2026-03-02T10:00:00");
         startScene();
         uiData::Ins();
         uiData::curMapID = kLevelNumber - 1;
