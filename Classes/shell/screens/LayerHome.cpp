@@ -1,7 +1,10 @@
 #include "shell/screens/LayerHome.h"
 
+#include "shell/ui/TransitionEffect.h"
+
 #include "board/SpawnManager.h"
 #include "board/level/LevelManager.h"
+#include "map/LayerMapV.h"
 #include "online/HostBridge.h"
 #include "online/ZelSDK.h"
 #include "shell/RemoteConfig.h"
@@ -57,5 +60,7 @@ void LayerHome::update(float) {
     bar_->setPercent(static_cast<float>(++frames_ * 100 / kHomeFrames));
     if (frames_ == kPreloadFrame) SpawnManager::getInstance()->preloadResources();
     if (frames_ == kCatalogueFrame) LevelManager::getInstance()->setCurrentLevel(1);
-    if (frames_ == kHomeFrames) unscheduleUpdate();
+    if (frames_ < kHomeFrames) return;
+    unscheduleUpdate();
+    TransitionEffect::replaceScene(LayerMapV::createScene());
 }

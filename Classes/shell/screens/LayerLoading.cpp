@@ -1,5 +1,6 @@
 #include "shell/screens/LayerLoading.h"
 
+#include "map/LayerMapV.h"
 #include "online/HostBridge.h"
 #include "play/LayerBubbleRun.h"
 #include "shell/player/uiData.h"
@@ -15,6 +16,7 @@ constexpr int kLastStepWithoutBanner = 4;
 // Null for a target that has no scene; the loading screen then stays.
 Scene* createScene(SceneId target) {
     switch (target) {
+        case SceneId::WorldMap: return LayerMapV::createScene();
         case SceneId::Level: return LayerBubbleRun::createScene();
         default: return nullptr;
     }

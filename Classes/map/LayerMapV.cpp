@@ -1,0 +1,229 @@
+// A visit to the world map, and its menu.
+#include "map/LayerMapV.h"
+
+#include "dialogs/LayerMapHarvest.h"
+#include "dialogs/LayerWeeklyReward.h"
+#include "dialogs/Rewards.h"
+#include "map/LayerLevelRequstFirst.h"
+#include "online/HostBridge.h"
+#include "play/dialogs/LayerLevelRequst.h"
+#include "play/dialogs/LayerLevelShop.h"
+#include "play/dialogs/LayerTeach.h"
+#include "shell/player/uiData.h"
+#include "shell/save/uiRms.h"
+#include "shell/sound/SoundManager.h"
+#include "shell/tables/DataTaskDaily.h"
+#include "shell/time/DataFestival.h"
+#include "shell/time/DataWContest.h"
+#include "shell/time/uiDataTime.h"
+#include "shell/ui/uiTools.h"
+
+using namespace engine;
+
+namespace {
+
+// The level whose opening brings each thing in.
+constexpr int kHarvestLessonLevel = 4;
+constexpr int kAchieveLevel = 6;
+constexpr int kContestLevel = 15;
+constexpr int kRankLevel = 19;
+constexpr int kFestivalLevel = 20;
+
+constexpr int kBannerRefreshFrame = 360;
+constexpr int kLastShownRank = 99;
+
+void refreshBanner() {
+    if (uiData::teachIndex < TeachStep::ChooseLongLine) return;
+    HostBridge::closeBanner();
+    HostBridge::showBanner();
+}
+
+template <class... Args>
+void showText(Node& group, std::string_view label, fmt::format_string<Args...> format, Args&&... args) {
+    group.require<AtlasLabel>(label).setString(fmt::format(format, std::forward<Args>(args)...));
+}
+
+bool callsForAttention(int state) {
+    return state != 0 && state != Mark::Done;
+}
+
+}  // namespace
+
+Scene* LayerMapV::createScene() {
+    return sceneWith(create<LayerMapV>());
+}
+
+bool LayerMapV::init() {
+    if (!LayerBase::init()) return false;
+    isBusy = false;
+    const int lastOpen = uiData::getLastOpenMapID();
+    if (lastOpen >= kContestLevel) DataWContest::setStartWeeklyContest();
+    if (lastOpen >= kFestivalLevel) DataFestival::setStartFestival();
+
+    setKeyListener([this](Key key) { onKeyReleased(key); });
+    loadMenu();
+    showUnlockedButtons(lastOpen);
+
+    const int level = DataFestival::preMapID >= 0 ? DataFestival::preMapID : uiData::curMapID;
+    loadScrollMap(uiData::getBigMapPageIndex(std::min(level, lastOpen)), false);
+
+    const bool isAfterLevel = CheckShowWinState();
+    updateShowData();
+    if (!DelayShowLayerRequestFirst() && !isAfterLevel) greet();
+
+    SoundManager::getInstance().playMusic(MusicKind::Home);
+    scheduleUpdate();
+    refreshBanner();
+    return true;
+}
+
+// What a returning player is met with.
+void LayerMapV::greet() {
+    uiDataTime::recordFirstLoginTimeData(false);
+}
+
+bool LayerMapV::DelayShowLayerRequestFirst() {
+    if (uiData::teachIndex != 0) return false;
+    // The story is the way into the first level; a tap on the map must not get there before it.
+    isBusy = true;
+    runAfter(0.3f, [this] { ShowLayerRequestFirst(); });
+    return true;
+}
+
+void LayerMapV::ShowLayerRequestFirst() {
+    uiData::curCropLevelBgID = 0;
+    openDialog<LayerLevelRequstFirst>(*this, 0)->setEndAniCallFunc([] { isBusy = false; });
+    uiData::teachIndex = TeachStep::FirstShot;
+    uiRms::writeRMS();
+}
+
+void LayerMapV::update(float dt) {
+    if (++frameCount == kBannerRefreshFrame) refreshBanner();
+    updateShowData();
+    updateDragon(dt);
+}
+
+void LayerMapV::onKeyReleased(Key key) {
+    if (key != Key::Back) return;
+    uiRms::writeRMS();
+    HostBridge::onQuit();
+}
+
+// --- The menu
+
+void LayerMapV::loadMenu() {
+    LoadRootFile("Scene_ui_map.csb");
+    rootNode->setZOrder(1);
+    topGroup().shift(spare::height());
+    coinLabel = &topGroup().require<AtlasLabel>("AtlasLabel_coin");
+
+    const auto weekly = [this] {
+        if (DataWContest::isInPhase(EventPhase::Ended)) {
+            openDialog<LayerWeeklyReward>(*this);
+        } else {
+            DataWContest::mapBtWeeklyShowState = 0;
+        }
+    };
+    bindButtons(*rootNode, {
+                               [this] { ShowLayerShop(); },     // ShopButton
+                               nullptr,                         // SettingsButton
+                               nullptr,                         // ChallengeButton
+                               nullptr,                         // TaskButton
+                               [this] { ShowLayerHarvest(); },  // HarvestButton
+                               [this] { moveMapToCursor(); },   // CursorAboveButton
+                               [this] { moveMapToCursor(); },   // CursorBelowButton
+                               nullptr,                         // HouseButton
+                               nullptr,                         // AchieveButton
+                               weekly,                          // WeeklyButton
+                               nullptr,                         // RankButton
+                               nullptr,                         // FestivalButton
+                           });
+    harvestTimeline.emplace(button(HarvestButton).require("ProjectNode_next"), "Node_ui_map_harvest.csb", "animation0");
+}
+
+bool LayerMapV::hasDialog() const {
+    return std::ranges::any_of(getChildren(), [](Node* child) { return dynamic_cast<LayerBase*>(child); });
+}
+
+// The file has them hidden.
+void LayerMapV::showUnlockedButtons(int level) {
+    if (level >= kAchieveLevel) button(AchieveButton).setVisible(true);
+    if (level >= kRankLevel) button(RankButton).setVisible(true);
+    button(TaskButton).setVisible(DataTaskDaily::isStarted());
+}
+
+void LayerMapV::updateShowData() {
+    updataBtUpDown();
+    coinLabel->setString(fmt::to_string(uiData::getCoins()));
+    if (page_->starBoxNode) {
+        Node& stars = page_->starBoxNode->require("Node_star");
+        stars.setVisible(uiData::curUnlockCropNum >= uiData::firstBoxCropID);
+        showText(stars, "AtlasLabel_num", "{}", uiData::newBoxStarNum);
+    }
+    updateHarvestButton();
+    button(AchieveButton).require("Sprite_point").setVisible(callsForAttention(mapBtAchieveShowState));
+
+    Button& weekly = button(WeeklyButton);
+    weekly.setVisible(DataWContest::checkIsShowWeekly());
+    weekly.require("Sprite_point").setVisible(callsForAttention(DataWContest::mapBtWeeklyShowState));
+    showText(weekly, "AtlasLabel_rst", "{}", uiData::theRst > kLastShownRank ? "." : fmt::to_string(uiData::theRst));
+    showText(weekly, "AtlasLabel_day", "{}", DataWContest::weeklyTimes / kSecondsPerDay);
+    showText(weekly, "AtlasLabel_hour", "{:02}", DataWContest::weeklyTimes % kSecondsPerDay / kSecondsPerHour);
+}
+
+// The two arrows show which way the cursor has been scrolled out of sight.
+void LayerMapV::updataBtUpDown() {
+    const float y =
+        page_->scrollView->getInnerContainer().getPosition().y + page_->levelNodes[cursorPos]->getPosition().y;
+    button(CursorAboveButton).setVisible(y > kLayoutSize.height + spare::height().y);
+    button(CursorBelowButton).setVisible(y < 0);
+}
+
+// --- The harvest
+
+void LayerMapV::updateHarvestButton() {
+    Button& harvest = button(HarvestButton);
+    harvest.require("Sprite_rocket").setVisible(uiDataTime::onLineAccSecond > 0);
+    showText(harvest, "AtlasLabel_time", "{:02}/{:02}", uiDataTime::onLineSecond / 60, uiDataTime::onLineSecond % 60);
+
+    const bool isRipe = uiDataTime::onLineSecond <= 0;
+    const std::optional<bool> wasRipe = std::exchange(isHarvestRipe_, isRipe);
+    if (wasRipe == isRipe) return;
+    harvestTimeline->setAnimation(isRipe ? "animation1" : "animation0", true);
+    modifyUnlockCropsShow(isRipe                ? ObjMapCrop::Ripe
+                          : wasRipe.has_value() ? ObjMapCrop::Harvested
+                                                : ObjMapCrop::Growing);
+}
+
+void LayerMapV::ShowLayerHarvest() {
+    if (uiDataTime::onLineSecond > 0) return;
+    openDialog<LayerMapHarvest>(*this);
+    if (LayerTeach* lesson = LayerTeach::on(*this)) lesson->SkipToNextTeach();
+    if (uiData::teachIndex == TeachStep::CollectHarvest) LayerTeach::open(*this, TeachStep::CollectHarvest);
+}
+
+bool LayerMapV::addTeachBtHarvest(int level) {
+    if (level != kHarvestLessonLevel || uiData::teachIndex != TeachStep::OpenHarvest) return false;
+    uiDataTime::onLineSecond = 0;
+    isBusy = false;
+    LayerTeach::open(*this, TeachStep::OpenHarvest);
+    return true;
+}
+
+Vec2 LayerMapV::harvestButtonPos() const {
+    return button(HarvestButton).getWorldPosition();
+}
+
+void LayerMapV::addFlyAccTime() {
+    flyAddTime(*this, harvestButtonPos(), &button(HarvestButton));
+}
+
+// --- Other dialogs
+
+void LayerMapV::ShowLayerShop() {
+    openDialog<LayerLevelShop>(*this);
+}
+
+void LayerMapV::gotoLayerRequest(int level) {
+    openDialog<LayerLevelRequst>(*this, level)->setEndAniCallFunc([] { isBusy = false; });
+}

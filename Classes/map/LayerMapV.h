@@ -1,0 +1,186 @@
+// The world map: one of its 41 pages at a time, the menu over it, and the sequence that follows a won level.
+// It is the parent of nearly every map dialog. Each concern has a source file of its own, named beside its heading.
+//
+// A "position" is a level's place on the loaded page, from 0; a "level" is its index in the whole world.
+#pragma once
+
+#include <list>
+#include <map>
+
+#include "engine/ui/AtlasLabel.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/LoadingBar.h"
+#include "engine/ui/ScrollView.h"
+#include "map/MapWidgets.h"
+#include "shell/ui/LayerBase.h"
+
+class LayerMapV : public LayerBase {
+public:
+    // While set, levels, pages and the menu take no taps.
+    static inline bool isBusy = false;
+    // Not 0 while a medal waits to be looked at.
+    static inline int mapBtAchieveShowState = 0;
+
+    static engine::Scene* createScene();
+
+    bool init() override;
+    void update(float dt) override;
+
+    // --- For the map's dialogs.
+
+    // The dialog before the cursor's level, or before the last open one should that be locked.
+    void ShowLayerRequest();
+    void gotoLayerRequest(int level);
+    void ShowLayerShop();
+    // Flies the add-time item to the harvest button.
+    void addFlyAccTime();
+
+    engine::AtlasLabel* coinLabel = nullptr;
+
+private:
+    // "Button_N".
+    enum MenuButton {
+        ShopButton,
+        SettingsButton,
+        ChallengeButton,
+        TaskButton,
+        HarvestButton,
+        CursorAboveButton,
+        CursorBelowButton,
+        HouseButton,
+        AchieveButton,
+        WeeklyButton,
+        RankButton,
+        FestivalButton,
+    };
+    enum PanelZ { StarBoxZ = 2, CursorLevelZ = 4, CupsZ = 6, NewsZ = 7, CursorZ = 8 };
+
+    static constexpr int kAddTimeTag = 2001;
+    static constexpr int kScrollTag = 3000;
+
+    // A reward cup or a news item.
+    struct Marker {
+        int level;
+        engine::Node* node;
+    };
+
+    // All that goes with the loaded page. Its nodes belong to pageRoot.
+    struct Page {
+        engine::Node* pageRoot = nullptr;
+        engine::ScrollView* scrollView = nullptr;
+        engine::Node* levelPanel = nullptr;
+        std::vector<engine::Node*> levelNodes;  // By position, like the next two.
+        std::vector<engine::Button*> levelButtons;
+        std::vector<int> levelBands;
+        engine::Node* cursorNode = nullptr;
+        engine::Node* boxPressHolder = nullptr;
+        ObjBoxPress* boxPress = nullptr;
+
+        int cropStartId = 0;
+        std::vector<int> cropLevels;  // The position at which each of the page's crops unlocks.
+        std::vector<int> addTimeLevels;
+        std::map<int, std::list<ObjMapCrop>> cropPictures;  // By crop, like the boxes.
+        std::map<int, ObjMapBox> starBoxes;
+        const ObjMapBox* curStarBox = nullptr;
+        engine::Node* starBoxNode = nullptr;
+        std::map<int, ObjMapLucky> luckyMarkers;  // By level.
+        std::vector<Marker> rewardCups;
+        std::vector<Marker> news;
+        std::optional<ObjMapDragon> dragon;
+    };
+
+    // --- The visit, and the menu (LayerMapV.cpp).
+
+    void greet();
+    bool DelayShowLayerRequestFirst();
+    void ShowLayerRequestFirst();
+    void onKeyReleased(engine::Key key);
+    void loadMenu();
+    bool acceptsButtons() const override { return !isBusy; }
+    bool hasDialog() const;
+    void showUnlockedButtons(int level);
+    void updateShowData();
+    void updataBtUpDown();
+    void updateHarvestButton();
+    void ShowLayerHarvest();
+    engine::Vec2 harvestButtonPos() const;
+    bool addTeachBtHarvest(int level);
+
+    // --- Loading a page (MapPageLoading.cpp).
+
+    void loadScrollMap(int page, bool cursorToEnd);
+    void loadBoxsEditData();
+    void loadCropsEditData();
+    void loadMapBuilds();
+    void loadMapCrops();
+    void loadLevelItems();
+    void loadLevelItem(int position);
+    void loadMapZhuanpan();
+    void loadMapDragon();
+    std::vector<Marker> loadMarkers(engine::Node& group, int kind, int zOrder);
+    void showLevelItem(int position);
+    void addLvItemStarBoxBt();
+    void openNextStarBoxShow(bool reset);
+    void showStarBoxTier();
+    void modifyUnlockCropsShow(ObjMapCrop::Mode mode);
+    void modifyMarkersShow(int openLevel);
+
+    // --- The cursor, scrolling, paging and the dragon (MapCursor.cpp).
+
+    int levelCount() const { return static_cast<int>(page_->levelNodes.size()); }
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchMoved(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
+    void onTouchCancelled(const engine::Touch& touch) override { onTouchEnded(touch); }
+    void menuLevelsCallback(engine::Widget& level, engine::TouchEvent event);
+    void BtLevelItemLogic(int position);
+    void turnToPage(int page);
+    void moveCursorEffect(int from, int to, Callback then);
+    void moveCursorEffectDown(int from, int to);
+    void modifyMapInnerPosY(int position);
+    void moveMapToCursor();
+    void openLevelDialog(int position);
+    void updateDragon(float dt);
+    void tapDragon();
+    void DragonSpitCoin();
+
+    // --- After a level (PostWinSequence.cpp). Each step hands on to the next, by way of a delay or a dialog.
+
+    bool CheckShowWinState();
+    void ControlPrintStar_1();
+    void PrintStar(int star);
+    void ControlLogicStep_2(int newStars);
+    bool ControlFlyStar(int count);
+    void FlyStar();
+    void ControlFlyStarEnd();
+    void ShowLayerBoxpress();
+    void ControlLogicStep_3();
+    void ShowLayerBoxstar();
+    void ShowLayerBoxCompelet();
+    void compeletBoxReplayCallback();
+    void ControlLogicStep_4();
+    void ControlLuckyDraw(ObjMapLucky& wheel);
+    void ShowLayerLuckydraw();
+    void ControlMoveCursor_2();
+    void modifyLvItemDataAndShow();
+    void ControlLogicStep_8();
+    bool addFlyAddTime();
+    void AddAchievementFlyEffect(int level);
+    void ControlLogicStep_10();
+    void ControlLogicStep_12();
+    // The crop that unlocks at the position, unless it is unlocked already.
+    std::optional<int> checkIsCropLv(int position) const;
+
+    std::unique_ptr<Page> page_;
+    int cursorPos = 0;
+    int originPos = 0;  // Of the level that was just played.
+    int nextPos = 0;    // Of the one after it, which may lie beyond the page.
+
+    int frameCount = 0;
+    std::optional<ObjToolAni> harvestTimeline;
+    std::optional<bool> isHarvestRipe_;
+    bool tapArmed = false;
+    float tapStartY = 0;
+    float mapTouchMoveDisY = 0;
+    bool isMenuAway_ = false;
+};

@@ -1,0 +1,103 @@
+#include "map/MapWidgets.h"
+
+#include "engine/timeline/NodeFiles.h"
+#include "engine/ui/AtlasLabel.h"
+#include "engine/ui/LoadingBar.h"
+#include "map/StarBox.h"
+#include "shell/CommonTables.h"
+#include "shell/Tools.h"
+
+using namespace engine;
+
+namespace {
+
+enum WheelClip { Waiting, Opening, Used };
+
+std::string clipName(int clip) {
+    return fmt::format("animation{}", clip);
+}
+
+}  // namespace
+
+NumberedClips::NumberedClips(Node& node, std::string_view file, int clip) : player_(node, file, clipName(clip)) {}
+
+void NumberedClips::play(int clip, bool loop) {
+    player_.setAnimation(clipName(clip), loop);
+    player_.getTimeline().setLastFrameCallback(nullptr);
+}
+
+ObjMapLucky::ObjMapLucky(int level, Node& node)
+    : NumberedClips(node, "Node_Level_Item_zhuanpan.csb",
+                    uiData::checkMapControlComplete(level, MapControlKind::LuckyWheel) ? Used : Waiting),
+      levelId(level),
+      node(node) {}
+
+void ObjMapLucky::UnlockLucky(std::function<void()> then) {
+    uiData::setMapControl(levelId, MapControlKind::LuckyWheel, Mark::Opening);
+    play(Opening, false);
+    atClipEnd([this, then = std::move(then)] {
+        uiData::setMapControl(levelId, MapControlKind::LuckyWheel, Mark::Done);
+        play(Used, true);
+        then();
+    });
+}
+
+ObjMapCrop::ObjMapCrop(Node& node, std::string_view file, int firstLevel)
+    : NumberedClips(node, file, Growing), node(node), firstLevel(firstLevel) {}
+
+void ObjMapCrop::setAniAction(Mode mode) {
+    node.setVisible(true);
+    play(mode, true);
+    if (mode == Harvested) atClipEnd([this] { play(Growing, true); });
+}
+
+ObjMapDragon::ObjMapDragon(Node& node) : NumberedClips(node, "Node_ui_map_dragon.csb", Idle), node(node) {}
+
+void ObjMapDragon::setAnimation(State next) {
+    play(state = next, true);
+    if (next == Spitting || next == Playing) atClipEnd([this] { setAnimation(Idle); });
+}
+
+void ObjMapDragon::doLogic(float dt) {
+    idleTimer += dt;
+    if (!(state == Dozing && idleTimer > 10) && !(state == Idle && idleTimer > 15)) return;
+    idleTimer = 0;
+    setAnimation(state == Dozing ? Idle : Tools::isHappened(70) ? Playing : Dozing);
+}
+
+bool ObjBoxPress::init() {
+    constexpr std::string_view kFile = "Node_Level_Item_BoxPress.csb";
+    addChild(root = loadNode(kFile));
+    clips_.emplace(*root, kFile, "animation1");
+    setShowLeft({});
+    setVisible(false);
+    return true;
+}
+
+void ObjBoxPress::setShowLeft(Vec2 position) {
+    Node& left = root->require("Node_box_left");
+    Node& right = root->require("Node_box_right");
+    side = position.x > 460 ? &left : &right;
+    for (Node* each : {&left, &right}) each->setVisible(each == side);
+    updateShowPercent();
+}
+
+void ObjBoxPress::updateShowPercent() {
+    const int stars = uiData::curBoxStarNum;
+    const int need = uiData::boxOpenStarNum[boxTier() + 1];
+    side->require<Sprite>("Box_Pic").setPicture(CommonTables::BoxTypeButtonPictures[boxTier()]);
+    side->require<LoadingBar>("LoadingBar_press")
+        .setPercent(static_cast<float>(stars) * 100 / static_cast<float>(need));
+    side->require<AtlasLabel>("AtlasLabel_num").setString(fmt::format("{}/{}", stars, need));
+}
+
+void ObjBoxPress::StartAppearAni() {
+    setVisible(true);
+    clips_->setAnimation("animation0", false);
+    clips_->addAnimation("animation1", true);
+}
+
+void ObjBoxPress::StartOutAni() {
+    clips_->setAnimation("animation2", false);
+    clips_->setCompleteListener([this] { setVisible(false); });
+}

@@ -1,0 +1,352 @@
+// What the map does by itself after a level: stars, the star box, crop or wheel, the next level, cup, score and save.
+#include "dialogs/LayerMapBoxLock.h"
+#include "dialogs/LayerMapBoxStar.h"
+#include "dialogs/LayerMapReward.h"
+#include "engine/actions/Actions.h"
+#include "engine/timeline/NodeFiles.h"
+#include "map/LayerMapBoxCompelet.h"
+#include "map/LayerMapBoxPress.h"
+#include "map/LayerMapBoxUpgrade.h"
+#include "map/LayerMapCrop.h"
+#include "map/LayerMapV.h"
+#include "map/StarBox.h"
+#include "online/HostBridge.h"
+#include "play/dialogs/LevelDialogs.h"
+#include "shell/animation/ObjAni.h"
+#include "shell/animation/ObjEffectExp.h"
+#include "shell/save/uiRms.h"
+#include "shell/sound/SoundManager.h"
+#include "shell/tables/DataTask.h"
+#include "shell/tables/DataTaskDaily.h"
+#include "shell/time/uiDataTime.h"
+#include "shell/ui/Flights.h"
+#include "shell/ui/uiTools.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kTaskBoardLevel = 5;
+constexpr int kNewbieDays = 7;
+constexpr int kPointsPerLevel = 10000;
+
+// Stars come one after another.
+float starDelay(int index) {
+    return static_cast<float>(index) * 0.5f + 0.1f;
+}
+
+// False unless the marker was still to be collected.
+bool advanceMarker(int level, int kind, int mark) {
+    return uiData::checkMapControlUnlock(level, kind) && uiData::setMapControl(level, kind, mark);
+}
+
+void startShowDailyTask() {
+    const bool isFirstTime = DataTaskDaily::curTaskDailyShow == 0;
+    if (isFirstTime) {
+        DataTaskDaily::curTaskDailyShow = 1;
+        DataTaskDaily::curTaskType = uiDataTime::installDays < kNewbieDays ? TaskBoxId::Newbie : TaskBoxId::Daily;
+    }
+    if (!DataTaskDaily::isStarted()) return;
+    for (int box = 0; box < TaskBoxId::Count; ++box) {
+        if (isFirstTime || DataTaskDaily::taskOnLineSecond[box] <= 0) DataTaskDaily::ResetAllTaskBoxIDs(box);
+    }
+}
+
+// Over the unbroken run of open levels from the first.
+int allTimeScore() {
+    int score = 0;
+    for (int level = 0; level < uiData::kLevelSlots && !uiData::checkMapIsLock(level); ++level) {
+        score += kPointsPerLevel + std::clamp(uiData::getMapStar(level), 0, kMaxStars);
+    }
+    return std::max(score, kPointsPerLevel);
+}
+
+}  // namespace
+
+bool LayerMapV::CheckShowWinState() {
+    if (uiData::winMapState == MapReturnMode::None) return false;
+    isBusy = true;
+    nextPos = cursorPos + 1;
+    if (uiData::winMapState == MapReturnMode::LostRetry) {
+        ControlLogicStep_10();
+    } else {
+        ControlPrintStar_1();
+    }
+    return true;
+}
+
+// --- Stars
+
+void LayerMapV::ControlPrintStar_1() {
+    int printed = 0;
+    const int first = std::max(uiData::getMapStar(uiData::getPageLevelID(originPos)), 0) + 1;
+    for (int star = first; star <= std::min(uiData::winStarNum, kMaxStars); ++star) {
+        runAfter(starDelay(printed++), [this, star] { PrintStar(star); });
+    }
+    runAfter(starDelay(printed) + 0.1f, [this, printed] { ControlLogicStep_2(printed); });
+}
+
+void LayerMapV::PrintStar(int star) {
+    constexpr EffectKind kPrints[] = {EffectKind::PrintStar1, EffectKind::PrintStar2, EffectKind::PrintStar3};
+    playSound(SoundEffect::StarLand);
+    ObjEffectExp::ShowExpAni(*page_->levelPanel, kPrints[star - 1], 1, page_->levelNodes[originPos]->getPosition())
+        ->setEndAniCallFunc([this, star, position = originPos] {
+            uiData::setMapStar(uiData::getPageLevelID(position), star);
+            showLevelItem(position);
+        });
+}
+
+void LayerMapV::ControlLogicStep_2(int newStars) {
+    const int level = uiData::getPageLevelID(originPos);
+    advanceMarker(level, MapControlKind::News, Mark::Done);
+    modifyMarkersShow(level + 1);
+    if (!ControlFlyStar(newStars)) ControlLogicStep_3();
+}
+
+// --- The star box
+
+bool LayerMapV::ControlFlyStar(int count) {
+    if (uiData::curUnlockCropNum < uiData::firstBoxCropID || !page_->curStarBox ||
+        !page_->curStarBox->covers(originPos)) {
+        return false;
+    }
+    for (int i = 0; i < count; ++i) runAfter(starDelay(i), [this] { FlyStar(); });
+    runAfter(starDelay(count) + 0.3f, [this] { ControlFlyStarEnd(); });
+    return true;
+}
+
+void LayerMapV::FlyStar() {
+    playSound(SoundEffect::StarAppear);
+    ++uiData::newBoxStarNum;
+    const Vec2 from = page_->levelNodes[originPos]->getPosition();
+    const Vec2 to = page_->starBoxNode->getPosition();
+    const auto dropIn = [this] {
+        playSound(SoundEffect::StarIntoBox);
+        if (page_->starBoxNode) ObjEffectExp::ShowExpAni(*page_->starBoxNode, EffectKind::StarArrives, 1, {});
+    };
+    ObjEffectExp::ShowExpAni(*page_->levelPanel, EffectKind::FlyingStar, 1, from)
+        ->runAction(act::sequence(act::moveTo(uiTools::getMoveTime(from, to), to),
+                                  act::call([] { playSound(SoundEffect::StarFly); }), act::delay(0.1f),
+                                  act::call(dropIn), act::removeSelf()));
+}
+
+void LayerMapV::ControlFlyStarEnd() {
+    const bool canGrow = boxTier(1) != boxTier();
+    if (canGrow && uiData::newBoxStarNum >= uiData::boxOpenStarNum[boxTier(1)]) {
+        openDialog<LayerMapBoxUpgrade>(*this)->setEndAniCallFunc([this] {
+            uiData::curBoxType = boxTier(1);
+            showStarBoxTier();
+            ControlLogicStep_3();
+        });
+    } else if (canGrow && uiData::curBoxStarNum < uiData::newBoxStarNum) {
+        ShowLayerBoxpress();
+    } else {
+        ControlLogicStep_3();
+    }
+}
+
+void LayerMapV::ShowLayerBoxpress() {
+    openDialog<LayerMapBoxPress>(*this)->setEndAniCallFunc([this] { ControlLogicStep_3(); });
+}
+
+std::optional<int> LayerMapV::checkIsCropLv(int position) const {
+    const auto found = std::ranges::find(page_->cropLevels, position);
+    if (found == page_->cropLevels.end()) return std::nullopt;
+    const int crop = page_->cropStartId + static_cast<int>(found - page_->cropLevels.begin());
+    return uiData::cropsInfo[crop] == 0 ? std::optional(crop) : std::nullopt;
+}
+
+void LayerMapV::ControlLogicStep_3() {
+    if (checkIsCropLv(nextPos) >= uiData::firstBoxCropID &&
+        advanceMarker(uiData::getPageLevelID(nextPos), MapControlKind::StarBox, Mark::Ready)) {
+        ShowLayerBoxCompelet();
+    } else {
+        ControlLogicStep_4();
+    }
+}
+
+// The box's button. A box that was left unopened takes the sequence up again.
+void LayerMapV::ShowLayerBoxstar() {
+    if (uiData::curUnlockCropNum < uiData::firstBoxCropID) {
+        openDialog<LayerMapBoxLock>(*this);
+    } else if (uiData::checkMapControlReady(page_->curStarBox->boxLevelId, MapControlKind::StarBox)) {
+        isBusy = true;
+        originPos = cursorPos;
+        nextPos = page_->curStarBox->lockPos;
+        ShowLayerBoxCompelet();
+    } else {
+        openDialog<LayerMapBoxStar>(*this);
+    }
+}
+
+void LayerMapV::ShowLayerBoxCompelet() {
+    auto* dialog = openDialog<LayerMapBoxCompelet>(*this);
+    dialog->setEndAniReplayCallFunc([this] { compeletBoxReplayCallback(); });
+    dialog->setEndAniCallFunc([this] {
+        uiData::setMapControl(uiData::getPageLevelID(nextPos), MapControlKind::StarBox, Mark::Done);
+        ControlLogicStep_4();
+        openNextStarBoxShow(true);
+    });
+}
+
+// Back to the box's first level that lacks a star. The sequence ends here, and the box stays ready.
+void LayerMapV::compeletBoxReplayCallback() {
+    const ObjMapBox* box = page_->curStarBox;
+    for (int position = box ? box->startPos : 0; box && box->covers(position) && position < levelCount(); ++position) {
+        if (uiData::getMapStar(uiData::getPageLevelID(position)) >= kMaxStars) continue;
+        if (position == cursorPos) break;
+        return moveCursorEffect(std::exchange(cursorPos, position), position, [this] { ShowLayerRequest(); });
+    }
+    ShowLayerRequest();
+}
+
+// --- A crop, or the wheel
+
+void LayerMapV::ControlLogicStep_4() {
+    const int level = uiData::getPageLevelID(nextPos);
+    const auto wheel = page_->luckyMarkers.find(level);
+    if (const auto crop = checkIsCropLv(nextPos)) {
+        DataTask::alterTaksCount(MissionId::UnlockCrops, 1);
+        uiData::curUnlockCropNum = *crop + 1;
+        uiData::cropsInfo[*crop] = 1;
+        modifyUnlockCropsShow(ObjMapCrop::Ripe);
+        // Only the game's very first crop is announced.
+        if (*crop == 0)
+            return openDialog<LayerMapCrop>(*this, *crop)->setEndAniCallFunc([this] { ControlMoveCursor_2(); });
+    } else if (wheel != page_->luckyMarkers.end() && uiData::checkMapControlUnlock(level, MapControlKind::LuckyWheel)) {
+        return ControlLuckyDraw(wheel->second);
+    }
+    ControlMoveCursor_2();
+}
+
+void LayerMapV::ControlLuckyDraw(ObjMapLucky& wheel) {
+    const Vec2 goal = wheel.node.getPosition();
+    const auto unlock = [this, &wheel] {
+        playSound(SoundEffect::WheelUnlock);
+        wheel.UnlockLucky([this] { ShowLayerLuckydraw(); });
+    };
+    page_->cursorNode->runAction(
+        act::sequence(act::delay(0.3f), act::moveTo(uiTools::getMoveTime(page_->cursorNode->getPosition(), goal), goal),
+                      act::delay(0.1f), act::call(unlock)));
+}
+
+void LayerMapV::ShowLayerLuckydraw() {
+    ControlMoveCursor_2();
+}
+
+// --- The next level
+
+void LayerMapV::ControlMoveCursor_2() {
+    if (nextPos < levelCount()) {
+        originPos = std::exchange(cursorPos, nextPos);
+    } else {
+        turnToPage((uiData::curBigMapID + 1) % uiData::kPageCount);
+        moveCursorEffectDown(cursorPos, 0);
+        page_->scrollView->getInnerContainer().setPositionY(static_cast<float>(uiData::innerPosY));
+        originPos = cursorPos = nextPos = 0;
+    }
+    runAction(act::sequence(act::delay(0.3f), act::call([this] { moveCursorEffect(originPos, cursorPos, nullptr); }),
+                            act::delay(0.6f), act::call([this] { modifyLvItemDataAndShow(); }), act::delay(0.6f),
+                            act::call([this] { ControlLogicStep_8(); })));
+}
+
+void LayerMapV::modifyLvItemDataAndShow() {
+    const int level = uiData::getPageLevelID(cursorPos);
+    uiData::playLevelCount = 0;
+    uiData::unlockMap(level);
+    if (level >= kTaskBoardLevel) startShowDailyTask();
+    showUnlockedButtons(level);
+    showLevelItem(cursorPos);
+
+    // The next crop comes up picture by picture.
+    for (ObjMapCrop& picture : page_->cropPictures[uiData::curUnlockCropNum]) {
+        if (level >= picture.firstLevel) picture.setAniAction(ObjMapCrop::Growing);
+    }
+}
+
+// --- The add-time item, or a cup
+
+void LayerMapV::ControlLogicStep_8() {
+    if (addFlyAddTime()) return;
+    const int level = uiData::getPageLevelID(nextPos);
+    if (!advanceMarker(level, MapControlKind::RewardCup, Mark::Done)) return ControlLogicStep_10();
+    modifyMarkersShow(level);
+    AddAchievementFlyEffect(level);
+    openDialog<LayerMapReward>(*this, level)->setEndAniCallFunc([this] { ControlLogicStep_10(); });
+}
+
+bool LayerMapV::addFlyAddTime() {
+    Node* item = page_->levelButtons[cursorPos]->getChildByTag(kAddTimeTag);
+    if (!item) return false;
+    uiData::setMapControl(uiData::getPageLevelID(cursorPos), MapControlKind::AddTime, Mark::Done);
+    playSound(SoundEffect::ClockAppear);
+
+    item->setPosition(item->getWorldPosition());
+    addChild(item, 100, kNoTag);
+    item->runAction(act::sequence(act::scaleTo(0.2f, 1.5f), act::delay(0.4f), act::moveTo(0.7f, harvestButtonPos()),
+                                  payOwed([] { uiDataTime::onLineSecond = 0; }),
+                                  act::call([] { playSound(SoundEffect::StarIntoBox); }),
+                                  jumpOnLanding(&button(HarvestButton)), act::delay(0.15f),
+                                  act::call([this] { ControlLogicStep_10(); }), act::removeSelf()));
+    return true;
+}
+
+// Some cups hold a medal, which flies to the achievements button.
+void LayerMapV::AddAchievementFlyEffect(int level) {
+    int medal = 0;
+    while (medal < std::ssize(uiData::achievementLvs) &&
+           (uiData::achievementInfo[medal] > 0 || uiData::achievementLvs[medal] != level + 1)) {
+        ++medal;
+    }
+    if (medal == std::ssize(uiData::achievementLvs)) return;
+    HostBridge::trackEvent("Achievement_system");
+    HostBridge::trackEvent("Achievement_system", fmt::format("achievement,achievement_{}", level + 1));
+    playSound(SoundEffect::Coins);
+
+    // It is the player's at once, so that the sequence's save has it even if it is still in the air.
+    uiData::achievementInfo[medal] = 1;
+    const auto land = [this] {
+        mapBtAchieveShowState = 1;
+        button(AchieveButton).setVisible(true);
+        uiTools::NodeJumpAction(button(AchieveButton));
+    };
+    auto* picture = create<ObjAni>(AniKind::Achievement, medal);
+    picture->setPosition(page_->levelNodes[nextPos]->getWorldPosition() + Vec2{0, 40});
+    picture->setScale(0);
+    addChild(picture, kOverlayZ);
+    picture->runAction(act::sequence(
+        act::delay(0.15f), act::ease(Ease::BackOut, act::together(act::moveBy(0.3f, {0, 100}), act::scaleTo(0.3f, 1))),
+        act::ease(Ease::SineOut, act::moveTo(1.2f, button(AchieveButton).getWorldPosition())), act::call(land),
+        act::ease(Ease::BackOut, act::scaleTo(0.3f, 0)), act::removeSelf()));
+}
+
+// --- The end
+
+// A mission whose day has run out is replaced.
+void LayerMapV::ControlLogicStep_10() {
+    if (DataTask::taskOnLineSecond <= 0 && DataTask::curTaskID >= 0 &&
+        !DataTask::checkTaskIsCompleted(DataTask::curTaskID)) {
+        DataTask::ResetTaskID(0, 1);
+    }
+    ControlLogicStep_12();
+}
+
+void LayerMapV::ControlLogicStep_12() {
+    switch (uiData::winMapState) {
+        case MapReturnMode::WonGoOn:
+            if (!addTeachBtHarvest(uiData::getPageLevelID(nextPos))) openLevelDialog(nextPos);
+            break;
+        case MapReturnMode::WonReplay: {
+            const int from = std::exchange(cursorPos, originPos);
+            if (addTeachBtHarvest(uiData::getPageLevelID(originPos))) break;
+            moveCursorEffect(from, originPos, [this] { ShowLayerRequest(); });
+            break;
+        }
+        case MapReturnMode::LostRetry: openLevelDialog(originPos); break;
+        default: isBusy = false;
+    }
+
+    uiData::submitData = allTimeScore();
+    uiData::curMapID = uiData::getPageLevelID(cursorPos);
+    uiRms::writeRMS();
+}
