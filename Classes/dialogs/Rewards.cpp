@@ -4,6 +4,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/timeline/NodeFiles.h"
 #include "engine/ui/AtlasLabel.h"
+#include "map/LayerMapV.h"
 #include "play/ItemUse.h"
 #include "shell/player/uiData.h"
 #include "shell/time/uiDataTime.h"
@@ -58,7 +59,8 @@ void showReward(Node& slot, Reward reward) {
 }
 
 Node* coinLabelOf(Node& screen) {
-    return screen.find("AtlasLabel_coin");
+    const auto* map = dynamic_cast<LayerMapV*>(&screen);
+    return map ? map->coinLabel : nullptr;
 }
 
 void grantReward(Reward reward, Node& screen, Node* coinLabel, Vec2 coinsFrom) {

@@ -30,7 +30,7 @@ std::string amountText(Reward reward);
 // Fills "Sprite_skill_pic" and "AtlasLabel_num" below `slot`, as in the kit's `reward`. An empty reward hides it.
 void showReward(engine::Node& slot, Reward reward);
 
-// The coin counter of the screen that a dialog stands on. Null when it has none.
+// The world map's coin counter. Null for any other screen.
 engine::Node* coinLabelOf(engine::Node& screen);
 
 // Items are credited at once. Coins and the add-time item fly across `screen`, which should outlive the dialog, and are

@@ -45,6 +45,12 @@ bool LayerMapBoxPress::init() {
     return true;
 }
 
+void LayerMapBoxPress::setItemBoxPress(ObjBoxPress* widget) {
+    widget_ = widget;
+    if (widget_) widget_->StartAppearAni();
+    updateShowData();
+}
+
 void LayerMapBoxPress::AniActionInEndLogic() {
     counting_ = true;
     secondsToStep_ = kPauseSeconds;
@@ -68,6 +74,7 @@ void LayerMapBoxPress::step() {
     } else {
         uiData::curBoxStarNum = uiData::newBoxStarNum;
         counting_ = false;
+        if (widget_) widget_->StartOutAni();
         AniActionOut();
     }
 }
@@ -80,4 +87,5 @@ void LayerMapBoxPress::updateShowData() {
     Node& star = rootNode->require("Sprite_star");
     star.setPosition(bar.getPosition() + Vec2{bar.getContentSize().width * percent / 100, 0});
     showNumber(star, "AtlasLabel_num_cur", uiData::curBoxStarNum);
+    if (widget_) widget_->updateShowPercent();
 }

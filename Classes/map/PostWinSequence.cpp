@@ -146,7 +146,9 @@ void LayerMapV::ControlFlyStarEnd() {
 }
 
 void LayerMapV::ShowLayerBoxpress() {
-    openDialog<LayerMapBoxPress>(*this)->setEndAniCallFunc([this] { ControlLogicStep_3(); });
+    auto* dialog = openDialog<LayerMapBoxPress>(*this);
+    dialog->setEndAniCallFunc([this] { ControlLogicStep_3(); });
+    dialog->setItemBoxPress(page_->boxPress);
 }
 
 std::optional<int> LayerMapV::checkIsCropLv(int position) const {
