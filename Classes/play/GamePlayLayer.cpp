@@ -192,6 +192,8 @@ void GamePlayLayer::onEnterTransitionFinished() {
 }
 
 void GamePlayLayer::update(float) {
+    // The board may pop, scroll or swing under a finger that keeps still.
+    if (isAiming_) aimAt(aimPoint_);
     updateTutorial();
     if (++frames_ == kBannerRefreshFrame && uiDataTime::installDays >= 0) refreshBanner();
     if (GameState::_isPaused) return;

@@ -79,7 +79,6 @@ public:
 
     engine::Vec2 getMoveStepPos() const { return movesPos_; }
     engine::Vec2 getSwitchButtonPos() const { return button(SwitchButton).getWorldPosition(); }
-    engine::Label& getCoinLabel() const { return *coinLabel_; }
     // In hundredths of a star.
     int getStarProgress() const;
     void targetInAction();
@@ -359,7 +358,6 @@ private:
     std::vector<Badges> badges_;  // By SkillId.
     std::optional<ObjToolAni> buyAnimation_;
     std::optional<ObjToolAni> rainbowAnimation_;
-    engine::Label* buyPriceLabel_ = nullptr;
     engine::Label* coinLabel_ = nullptr;
     engine::Label* targetLabel_ = nullptr;
     engine::Node* longLineMark_ = nullptr;
@@ -377,6 +375,7 @@ private:
     engine::Node* landingMarker_ = nullptr;
     bool hasLongLine_ = false;
     bool isAiming_ = false;
+    engine::Vec2 aimPoint_;    // Where the finger is, while it aims.
     bool fingerAims_ = false;  // The tutorial's finger, until the player takes over.
 
     // The bubbles to come: the cannon's, the spare, and then the decks from the front.

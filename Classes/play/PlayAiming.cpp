@@ -53,6 +53,7 @@ bool GamePlayLayer::showHintLine(Vec2 point) {
 // --- Touches
 
 bool GamePlayLayer::aimAt(Vec2 point) {
+    aimPoint_ = point;
     const bool isValid = showHintLine(point);
     cannon_.setBraced(isValid);
     const bool marksLanding = isValid && hasLongLine_ && booster_ != BoosterType::Missile;

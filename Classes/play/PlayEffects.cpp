@@ -71,7 +71,9 @@ void GamePlayLayer::ShowLabelAddCoinEffect(Vec2 position, int coins) {
 
     auto* number = create<ObjAni>(AniKind::AddCoin, 0, true);
     number->require<AtlasLabel>("AtlasLabel_num").setString(fmt::to_string(coins));
-    number->setPosition(position);
+    // Wholly in sight: clear of the screen's sides, the pots and the top bar.
+    number->setPosition({std::clamp(position.x, 56.0f, hex::kFieldWidth - 72),
+                         std::clamp(position.y, 120.0f, board_->getTopHeight() - 90)});
     addChild(number);
 }
 

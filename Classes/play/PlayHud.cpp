@@ -40,7 +40,6 @@ void GamePlayLayer::loadUiRes() {
     buyAnimation_.emplace(button(BuyMovesButton).require("ProjectNode_buy"), AniKind::BuyStepBt, 0, "bt_stand");
     rainbowAnimation_.emplace(button(RainbowButton).require("ProjectNode_wild"), "res/Node_ui_level_wild.csb",
                               "animation0");
-    buyPriceLabel_ = &button(BuyMovesButton).require<AtlasLabel>("AtlasLabel_num");
     longLineMark_ = &button(LongLineButton).require("Sprite_used");
     if (!uiData::powerUseBox[PowerUpId::Switch] && uiData::teachIndex >= TeachStep::Undo) ShowVideoSwitch = 0;
 
@@ -111,7 +110,7 @@ void GamePlayLayer::showBoosterButtons() {
 }
 
 void GamePlayLayer::HideHeroPig_Fail() {
-    showButtons({BuyMovesButton, GiveUpButton, RainbowButton, SwitchButton, LongLineButton, UndoButton}, false);
+    for (int id = BuyMovesButton; id <= GiveUpButton; ++id) buttons_[id]->setVisible(false);
 }
 
 Vec2 GamePlayLayer::starCorner() {
@@ -166,11 +165,9 @@ void GamePlayLayer::updateBadges() {
         badges.coins->setVisible(!isFree && count < 1 && uiData::getCoins() >= price);
         badges.video->setVisible(!isFree && count < 1 && uiData::getCoins() < price);
         badges.itemCount->setString(fmt::to_string(std::max(count, 0)));
-        badges.price->setString(uiData::getDataNumK(price, 1000));
-    }
-    if (buyPriceLabel_ != badges_[SkillId::FiveBubbles].price &&
-        buyPriceLabel_ != badges_[SkillId::FiveBubbles].itemCount) {
-        buyPriceLabel_->setString(fmt::to_string(uiData::getCostSkill(SkillId::FiveBubbles)));
+        // Only the wide button has room for every digit.
+        badges.price->setString(skill == SkillId::FiveBubbles ? fmt::to_string(price)
+                                                              : uiData::getDataNumK(price, 1000));
     }
 }
 

@@ -144,12 +144,32 @@ protected:
         comeToRest();
     }
 
+    // Presses and shoots without waiting for anything.
+    void fidget() {
+        constexpr std::string_view kButtons[] = {kSwitch, kRainbow, kBomb, kMissile, kUndo, kUndo, kUndo};
+        for (int press = 0; press < 30; ++press) {
+            if (GameState::_isEnded) return;
+            uiData::skillsNum.fill(5);
+            const size_t choice = random_.below(16);
+            if (choice >= std::size(kButtons)) {
+                // Above the buttons of the offer of more moves.
+                tapAt(layer().getCannonPos() + Math::getVector(random_.between(-40, 40)) * 500);
+            } else if (isShown(kButtons[choice])) {
+                tap(kButtons[choice]);
+            }
+            runFrames(random_.below(25));
+        }
+        comeToRest();
+    }
+
     void play(int seed) {
         random_ = engine::Random(seed);
         const LevelMode mode = GetParam();
         const int targets = mode == LevelMode::Spider ? 1 : mode == LevelMode::Fox ? 2 : 3 + random_.below(8);
         start({.board = randomBoard(mode), .mode = mode, .moves = 15, .targets = targets, .comboGoals = {5, 6, 4}});
-        while (!GameState::_isEnded && level().remainMove > 0 && !HasFailure()) takeTurn();
+        while (!GameState::_isEnded && level().remainMove > 0 && !HasFailure()) {
+            random_.below(8) == 0 ? fidget() : takeTurn();
+        }
         if (!HasFailure()) {
             EXPECT_TRUE(runUntil([] { return isShown("LayerLevelWin") || isShown(kBuyMoves); })) << picture();
         }

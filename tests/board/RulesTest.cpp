@@ -100,8 +100,8 @@ const Rule kRules[] = {
      "r g g g g g g \n . 3 . . g \n . - - . Ub", "r", {{{5, 2}}},
      "r g g g g g g \n . 3 . . g \n . - - . b b"},
     {"ASpikeDropsTheShot",
-     "r g g g g ^", "r", {{{4, 1}}},
-     "r g g g g ^"},
+     "r g g g g ^", "r r", {{{2, 1}}, {{4, 1}}},
+     "r g g g g ^ \n . . r"},
     {"AnyTouchBreaksStraw",
      "r g g g b y#", "r", {{{4, 1}}},
      "r g g g b y \n . . . . r"},
@@ -227,7 +227,7 @@ TEST_F(BoardTest, ShotsBounceOffTheWallsAsTheGuideShows) {
     EXPECT_TRUE(runUntil([&] { return shot->cell == bank.cell || shot->isDestroyed; }));
 }
 
-TEST_F(BoardTest, ALevelShotIsCutShortAndEndsAtTheBottom) {
+TEST_F(BoardTest, AHorizontalShotIsCutShortAndEndsAtTheBottom) {
     start({.board = "r"});
     const Board::Trace trace = board().traceShot(layer().getCannonPos() + engine::Vec2{100, 0}, true);
     EXPECT_FALSE(trace.cell);

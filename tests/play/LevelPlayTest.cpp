@@ -1,6 +1,8 @@
 // A level from its first aim to its dialog: the cannon, the win and the loss in every mode, and the tutorial's part.
 #include "engine/input/InputDispatcher.h"
+#include "play/dialogs/LayerLevelWin.h"
 #include "play/dialogs/LayerTeach.h"
+#include "shell/time/uiDataTime.h"
 #include "tests/board/LevelTest.h"
 
 namespace test {
@@ -37,6 +39,19 @@ TEST_F(LevelPlay, OnlyAValidAimFires) {
     settle();
     tapAt(aimAt(0));
     EXPECT_EQ(GameState::_state, TurnState::Ready) << "the cannon is empty";
+}
+
+TEST_F(LevelPlay, TheLandingMarkFollowsTheBoardUnderAFingerThatKeepsStill) {
+    start({.board = "g g g g g g \n . . . . r r", .shots = "r"});
+    arm(kLongLine, SkillId::LongLine);
+    tapAt(aimAt(0));
+    engine::InputDispatcher::get().touchBegan(aimAt(0));
+    settle();
+    const auto marker = std::ranges::find_if(layer().getStage().getChildren(), [](const auto& node) {
+        const auto* animation = dynamic_cast<ObjAni*>(node.get());
+        return animation && animation->getKind() == AniKind::PreviewHit;
+    });
+    EXPECT_NEAR((*marker)->getPosition().y, board().getCellWorldPos({0, 1}).y, 1);
 }
 
 struct Win {
@@ -87,6 +102,20 @@ TEST_F(LevelPlay, SkippingBonusTimeKeepsTheStarsAndForgoesTheCoins) {
     EXPECT_EQ(uiData::curCoin - coinsAtWin, uiData::getCostLevel(kLevelIndex));
 }
 
+TEST_F(LevelPlay, AWinThatAsksForARatingShowsNoInterstitial) {
+    host.config.interstitials = true;
+    uiDataTime::installDays = uiData::Version = uiData::inter_start_level = uiData::inter_interval = 1;
+    for (int wins = 0; wins < 4; ++wins) {
+        uiDataTime::curdayWinCount = wins;
+        const bool asksForRating = LayerLevelWin::checkCanShowRate(wins + 1);
+        start(kOneShotWin);
+        shootInto({4, 1});
+        tap(kSkip);
+        ASSERT_TRUE(runUntil([] { return GameState::_isPaused; }));
+        EXPECT_EQ(isShown("LayerAdLoading"), !asksForRating) << wins;
+    }
+}
+
 TEST_F(LevelPlay, TheLastMoveCanWin) {
     TextLevel text = kOneShotWin;
     text.moves = 1;
@@ -97,6 +126,17 @@ TEST_F(LevelPlay, TheLastMoveCanWin) {
     EXPECT_EQ(uiData::winStarNum, 0);
 }
 
+TEST_F(LevelPlay, AnEmptySpiderBoardGetsThroughBonusTime) {
+    start({.board = "r g", .mode = LevelMode::Spider, .moves = 2, .targets = 0});
+    EXPECT_TRUE(comesUp("LayerLevelWin"));
+}
+
+TEST_F(LevelPlay, MovesAreOfferedEvenWhenTheLastShotWasARainbow) {
+    start({.board = "r g", .shots = "w", .moves = 1});
+    shoot(0);
+    EXPECT_TRUE(isShown(kBuyMoves));
+}
+
 TEST_F(LevelPlay, BoughtMovesCostWhatTheButtonShows) {
     uiData::curCoin = 50000;
     uiData::prop_price = 1;
@@ -105,8 +145,8 @@ TEST_F(LevelPlay, BoughtMovesCostWhatTheButtonShows) {
     for (int purchase = 0; purchase < 2; ++purchase) {
         const int coins = uiData::curCoin;
         const int price = uiData::getCostSkill(SkillId::FiveBubbles);
-        EXPECT_THAT(textAt("Button_1/AtlasLabel_num"), AnyOf(std::to_string(price), uiData::getDataNumK(price, 1000)));
         runFrames(30);
+        EXPECT_EQ(textAt("Button_1/AtlasLabel_num"), std::to_string(price));
         tap(kBuyMoves);
         EXPECT_EQ(uiData::curCoin, coins - price);
         EXPECT_TRUE(isShown(kRainbow) && !isShown(kGiveUp));
