@@ -1,6 +1,7 @@
 #include "dialogs/LayerWeeklyReward.h"
 
 #include "engine/ui/AtlasLabel.h"
+#include "online/LayerTopInfo.h"
 #include "shell/player/uiData.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/time/DataWContest.h"
@@ -30,7 +31,7 @@ bool LayerWeeklyReward::init() {
 
     LoadRootFile("Scene_ui_weeklycontest_reward.csb");
     rootNode->shift(spare::halfHeight());
-    bindButtons(*rootNode, {[this] { close(); }, nullptr, [this] { close([this] { claim(); }); }});
+    bindButtons(*rootNode, {[this] { close(); }, [this] { openDialog<LayerTopInfo>(*this); }, [this] { close([this] { claim(); }); }});
 
     rootNode->require<AtlasLabel>("AtlasLabel_rst").setString(rank > kLastShownRank ? "..." : std::to_string(rank));
     rootNode->require<AtlasLabel>("AtlasLabel_coin").setString(amountText(coins_));

@@ -10,6 +10,7 @@
 #include "shell/ui/TextInputAction.h"
 
 using zel::LeaderBoard;
+using Kind = Boards::Kind;
 using Period = LeaderBoard::LeaderBoradType;
 
 namespace {
@@ -44,21 +45,24 @@ void readProfile(const Json& entry, std::string& nick, std::string& country, int
     if (const auto text = profile["head"].toString()) head = avatarOf(*text);
 }
 
-void readOwnEntry(Boards::Kind board, const Json& entry) {
+void readOwnEntry(Kind board, const Json& entry, const LeaderBoardUserInfo& profileWhenAsked) {
     const auto score = entry["s"].toInt();
     if (!score) return;
     const int rank = entry["r"].toInt().value_or(0);
     switch (board) {
-        case Boards::Kind::Weekly:
+        case Kind::Weekly:
             uiData::theRst = rank > 0 ? rank : kNoWeeklyRank;
             if (*score > 0 || *score == kNotOnBoard) uiData::highScore = uiData::dayHighScore = std::max(*score, 0);
             break;
-        case Boards::Kind::Global:
+        case Kind::Global:
             uiData::theRstGlobal = rank > 0 ? rank : kNoAllTimeRank;
             if (*score > 0) uiData::submitData = *score;
-            readProfile(entry, uiData::PlayerName, uiData::PlayerCountry, uiData::headID);
+            // A slow reply must not undo a name or an avatar that was chosen while it was on its way.
+            if (ownProfile() == profileWhenAsked) {
+                readProfile(entry, uiData::PlayerName, uiData::PlayerCountry, uiData::headID);
+            }
             break;
-        case Boards::Kind::Local: uiData::theRstLocal = rank > 0 ? rank : kNoAllTimeRank; break;
+        case Kind::Local: uiData::theRstLocal = rank > 0 ? rank : kNoAllTimeRank; break;
     }
 }
 
@@ -77,35 +81,35 @@ std::vector<RankPlayer> readRows(const Json& entries) {
     return rows;
 }
 
-}  // namespace
-
-void Boards::fetch(Kind board) {
-    const auto onReply = [board](const engine::HttpResponse& response) { readReply(board, response); };
-    if (board == Kind::Weekly) {
-        LeaderBoard::getLeaderBoardsData(LeaderBoard::getTag(), 0, kWeeklyRows, Period::Week, thisWeek(), onReply);
-    } else {
-        LeaderBoard::getLeaderBoardsData(LeaderBoard::getGlobalTag(), 0, kAllTimeRows, Period::AllTime, {}, onReply,
-                                         board == Kind::Local);
-    }
-}
-
-void Boards::readReply(Kind board, const engine::HttpResponse& response) {
+void readReply(Kind board, const engine::HttpResponse& response, const LeaderBoardUserInfo& profileWhenAsked) {
     if (!LeaderBoard::checkRegistOrCommitSuccess(response)) return;
     const Json entries = Json::parse(response.body)["data"];
     if (!entries.isArray()) return;
 
-    readOwnEntry(board, entries[0]);
+    readOwnEntry(board, entries[0], profileWhenAsked);
     uiData& player = uiData::Ins();
     switch (board) {
         case Kind::Weekly: player.weeklyRankList = readRows(entries); break;
         case Kind::Global:
             player.globalRankList = readRows(entries);
-            isLoadingBoardSuccesedGlobal = true;
+            Boards::isLoadingBoardSuccesedGlobal = true;
             break;
         case Kind::Local:
             player.countryRankList = readRows(entries);
-            isLoadingBoardSuccesedLocal = true;
+            Boards::isLoadingBoardSuccesedLocal = true;
             break;
+    }
+}
+
+}  // namespace
+
+void Boards::fetch(Kind board) {
+    const auto onReply = [board, profile = ownProfile()](const engine::HttpResponse& response) { readReply(board, response, profile); };
+    if (board == Kind::Weekly) {
+        LeaderBoard::getLeaderBoardsData(LeaderBoard::getTag(), 0, kWeeklyRows, Period::Week, thisWeek(), onReply);
+    } else {
+        LeaderBoard::getLeaderBoardsData(LeaderBoard::getGlobalTag(), 0, kAllTimeRows, Period::AllTime, {}, onReply,
+                                         board == Kind::Local);
     }
 }
 

@@ -16,8 +16,6 @@ public:
     static constexpr int kScorePerLevel = 10000;
 
     static void fetch(Kind board);
-    // The reply handler of fetch().
-    static void readReply(Kind board, const engine::HttpResponse& response);
 
     static void commitWeeklyScore(int score);
     static void commitGlobalScore(int score);

@@ -24,6 +24,11 @@
 #include "map/LayerMapBoxUpgrade.h"
 #include "map/LayerMapCrop.h"
 #include "map/LayerRate.h"
+#include "online/LayerRankList.h"
+#include "online/LayerRankSubmit.h"
+#include "online/LayerTop.h"
+#include "online/LayerTopInfo.h"
+#include "online/LayerUpdateName.h"
 #include "play/dialogs/LayerExitLevel.h"
 #include "play/dialogs/LayerLevelLose.h"
 #include "play/dialogs/LayerLevelPause.h"
@@ -95,6 +100,8 @@ constexpr Sample kSamples[] = {
     {"LayerMapCrop", open<LayerMapCrop, 0>},
     {"LayerMapReward", [](Node& scene) { openDialog<LayerMapReward>(scene, uiData::curMapID); }},
     {"LayerPrivacy", open<LayerPrivacy>},
+    {"LayerRankList", open<LayerRankList>},
+    {"LayerRankSubmit", open<LayerRankSubmit>},
     {"LayerRate", open<LayerRate>},
     {"LayerTaskDaily",
      [](Node& scene) {
@@ -107,6 +114,9 @@ constexpr Sample kSamples[] = {
     {"LayerTeach",
      [](Node& scene) { LayerTeach::open(scene, std::max<int>(uiData::teachIndex, TeachStep::FirstShot)); }},
     {"LayerWelcomBackGift", open<LayerWelcomBackGift>},
+    {"LayerTop", open<LayerTop>},
+    {"LayerTopInfo", open<LayerTopInfo>},
+    {"LayerUpdateName", open<LayerUpdateName>},
     {"LayerWeeklyReward", open<LayerWeeklyReward>},
 };
 

@@ -16,7 +16,7 @@ constexpr int kLargestSide = 4096;  // Pixels, with the sheet's border: what eve
 constexpr std::string_view kStyle =
     R"(stroke-linejoin="round" stroke-linecap="round" font-family="Dosis" font-weight="800" text-anchor="middle")";
 
-// One repetition of a <picture>, <digits> or <font>.
+// One repetition of a <picture>, <digits>, <font> or <flags>.
 class Declaration {
 public:
     Declaration(const Library& library, const Element& element, const Variables& variables)
@@ -26,7 +26,15 @@ public:
         if (element_.is("picture")) return picture();
         if (element_.is("digits")) return digits();
         if (element_.is("font")) return font();
-        element_.fail("expected <picture>, <digits>, <font>, <table>, <shape> or <defs>");
+        element_.fail("expected <picture>, <digits>, <font>, <flags>, <table>, <shape> or <defs>");
+    }
+
+    // Of a <flags>: the drawing gives its name and size to one country's flag.
+    Drawing flag(const std::filesystem::path& file) const {
+        allowOnly({});
+        Drawing drawing = draw(name(".png"), {""});
+        drawing.svg = readFile(file);
+        return drawing;
     }
 
 private:
@@ -136,6 +144,16 @@ private:
     const Variables& variables_;
 };
 
+// A drawing for each two-letter file of the system's flag collection, with those letters in capitals as {country}.
+void readFlags(const Library& library, const Element& element, std::vector<Drawing>& drawings) {
+    for (const auto& file : listFiles(PIPWICK_FLAGS, ".svg")) {
+        std::string country = file.stem();
+        if (country.size() != 2) continue;
+        for (char& letter : country) letter = static_cast<char>(std::toupper(letter));
+        drawings.push_back(Declaration(library, element, {{"country", country}}).flag(file));
+    }
+}
+
 }  // namespace
 
 std::vector<Drawing> readDrawings(const std::vector<std::filesystem::path>& sources,
@@ -146,6 +164,10 @@ std::vector<Drawing> readDrawings(const std::vector<std::filesystem::path>& sour
     for (const auto& source : sources) {
         const Library library({source}, &common);
         for (const Element& element : library.drawings()) {
+            if (element.is("flags")) {
+                readFlags(library, element, drawings);
+                continue;
+            }
             for (const Variables& variables : library.repetitions(element, {})) {
                 drawings.push_back(Declaration(library, element, variables).read());
             }

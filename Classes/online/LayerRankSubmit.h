@@ -1,0 +1,21 @@
+// Where the player picks an avatar and a name for the rank list.
+#pragma once
+
+#include <string>
+
+#include "online/LayerNameEntry.h"
+
+std::string avatarPicture(int head);
+
+class LayerRankSubmit : public LayerNameEntry {
+public:
+    bool init() override;
+
+private:
+    engine::Button& avatarButton(int head) const;
+    void setUpAvatar(int head);
+    void pickAvatar(int head);
+    void modifyShowPic();
+    void moveCursorTo(int head);
+    void leave(bool sendName);
+};

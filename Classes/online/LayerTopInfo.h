@@ -1,0 +1,15 @@
+// Explains the weekly contest.
+#pragma once
+
+#include "shell/ui/LayerBase.h"
+
+class LayerTopInfo : public LayerBase {
+public:
+    // The first time only, the explanation opens by itself over `board`, and leads on to the choice of a name.
+    static void introduce(engine::Node& board);
+
+    bool init() override;
+
+private:
+    void checkShowRename();
+};

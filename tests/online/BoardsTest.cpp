@@ -1,0 +1,91 @@
+#include "online/Boards.h"
+
+#include "tests/online/OnlineTest.h"
+#include "tests/support/LoopbackServer.h"
+
+using namespace testing;
+using enum Boards::Kind;
+
+namespace {
+
+// A service that says what the test tells it to.
+class BoardReplies : public test::OnlineTest {
+protected:
+    BoardReplies() { zel::LeaderBoard::setURL(liar.url()); }
+
+    void say(std::string text) { body = std::make_shared<std::string>(std::move(text)); }
+
+    void fetch(Boards::Kind board, std::string_view data) {
+        say(fmt::format(R"({{"status":1,"data":{}}})", data));
+        Boards::fetch(board);
+        settle();
+    }
+
+    static auto state() {
+        const uiData& player = uiData::Ins();
+        return std::tuple(player.weeklyRankList, player.globalRankList, player.countryRankList, uiData::theRst,
+                          uiData::theRstGlobal, uiData::theRstLocal, uiData::highScore, uiData::submitData,
+                          uiData::PlayerName, uiData::headID, Boards::isLoadingBoardSuccesedGlobal,
+                          Boards::isLoadingBoardSuccesedLocal);
+    }
+
+    std::atomic<std::shared_ptr<std::string>> body;
+    test::LoopbackServer<> liar{[this](const auto&, httplib::Response& response) { response.body = *body.load(); }};
+};
+
+TEST_F(BoardReplies, TheOwnWeeklyEntrySetsTheRankAndTheBest) {
+    const std::tuple<const char*, int, int> steps[] = {
+        {R"([{"r":4,"s":500}])", 4, 500},     {R"([{"r":7,"s":"9"}])", 4, 500}, {R"([{"r":0,"s":0}])", 9999, 500},
+        {R"([{"r":"2","s":-2}])", 9999, 500}, {R"([{"s":-1}])", 9999, 0},
+    };
+    for (const auto& [data, rank, best] : steps) {
+        fetch(Weekly, data);
+        EXPECT_THAT(std::tuple(uiData::theRst, uiData::highScore, uiData::dayHighScore), FieldsAre(rank, best, best))
+            << data;
+    }
+}
+
+TEST_F(BoardReplies, MembersThatMakeNoSenseAreAbsent) {
+    const std::string longName = std::string(28, 'a') + "é";
+    fetch(Global, R"([{"s":30007,"i":"{\"head\":\"9\",\"nick\":5,\"other\":\"DE\"}"}, 4, {"u":"no score"},
+        {"s":3,"u":"a","i":"{\"head\":\"7\",\"nick\":\"Ann\",\"other\":\"FR\"}"},
+        {"s":2,"u":1,"i":"[1]"}, {"s":1,"i":"{\"head\":\"-1\",\"nick\":\")" +
+                      longName + R"(\"}"}])");
+    EXPECT_THAT(uiData::Ins().globalRankList, ElementsAre(RankPlayer{"a", "Ann", "FR", 3, 7}, RankPlayer{.score = 2},
+                                                          RankPlayer{.nick = std::string(28, 'a'), .score = 1}));
+    EXPECT_THAT(std::tuple(uiData::PlayerName, uiData::PlayerCountry, uiData::headID, uiData::theRstGlobal,
+                           uiData::submitData),
+                FieldsAre("Pip", "DE", 0, 99, 30007));
+}
+
+TEST_F(BoardReplies, OnlyAGoodReplyReplacesAList) {
+    for (const auto board : {Weekly, Global, Local, Local}) fetch(board, R"([{"r":1,"s":5},{"s":5}])");
+    EXPECT_THAT(uiData::Ins().countryRankList, SizeIs(1));
+    Boards::isLoadingBoardSuccesedGlobal = Boards::isLoadingBoardSuccesedLocal = false;
+
+    const auto before = state();
+    const auto fetchAll = [] {
+        for (const auto board : {Weekly, Global, Local}) Boards::fetch(board);
+        settle();
+    };
+    for (const char* nonsense : {"", "<html>", R"({"status":0,"data":[]})", R"({"status":1})", R"([{"status":1}])",
+                                 R"({"status":1,"data":{}})", R"({"status":1,"data":[{"r":2,"s":9})"}) {
+        say(nonsense);
+        fetchAll();
+        EXPECT_EQ(state(), before) << nonsense;
+    }
+    goOffline();
+    fetchAll();
+    EXPECT_EQ(state(), before);
+}
+
+TEST_F(BoardReplies, ALateReplyKeepsAnAvatarChosenMeanwhile) {
+    say(R"({"status":1,"data":[{"r":1,"s":5,"i":"{\"head\":\"1\"}"}]})");
+    Boards::fetch(Global);
+    uiData::headID = 2;
+    settle();
+    EXPECT_EQ(uiData::headID, 2);
+    EXPECT_EQ(uiData::theRstGlobal, 1);
+}
+
+}  // namespace

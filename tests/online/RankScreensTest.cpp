@@ -1,0 +1,194 @@
+#include "engine/render/Sprite.h"
+#include "engine/ui/TextField.h"
+#include "host/leaderboard/Service.h"
+#include "online/Boards.h"
+#include "online/LayerRankList.h"
+#include "online/LayerRankSubmit.h"
+#include "online/LayerTop.h"
+#include "shell/time/DataWContest.h"
+#include "tests/online/OnlineTest.h"
+
+using namespace engine;
+using namespace testing;
+using test::runFrames;
+
+namespace {
+
+class RankScreens : public test::OnlineTest {
+protected:
+    RankScreens() {
+        zel::LeaderBoard::setURL(service->url());
+        uiData::submitNameState = 1;
+        DataWContest::isShowWeeklyInfo = 2;
+        Boards::registerPlayer();
+        settle();
+    }
+
+    // Another player joins both boards.
+    void addRival(const std::string& name, const std::string& country, int score, int head = 0) {
+        const auto own = host.hostValues;
+        host.hostValues = {{HostConfigId::UserId, name}, {HostConfigId::CountryCode, country}};
+        std::tuple profile(name, country, head);
+        auto shared = std::tie(uiData::PlayerName, uiData::PlayerCountry, uiData::headID);
+        const decltype(profile) ownProfile = shared;
+        shared = profile;
+        commit(score);
+        shared = ownProfile;
+        host.hostValues = own;
+    }
+
+    static void commit(int score) {
+        Boards::commitWeeklyScore(score);
+        Boards::commitGlobalScore(score);
+        settle();
+    }
+
+    static void fetchAll() {
+        using enum Boards::Kind;
+        for (const auto board : {Weekly, Global, Local}) Boards::fetch(board);
+        settle();
+    }
+
+    static void type(std::string_view text, int backspaces) {
+        tap("TextField_name");
+        TextTarget* field = InputDispatcher::get().getTextTarget();
+        ASSERT_TRUE(field);
+        field->insertText(text);
+        while (backspaces-- > 0) field->deleteBackward();
+    }
+
+    static bool shows(std::string_view path, std::string_view picture) {
+        const auto* sprite = dynamic_cast<Sprite*>(drive::findNode(path));
+        return sprite && sprite->getPicture().uvMin == Picture::find(picture).uvMin;
+    }
+
+    static std::string savedName() {
+        uiData::PlayerName.clear();
+        uiRms::readRMS();
+        return uiData::PlayerName;
+    }
+
+    std::unique_ptr<leaderboard::Service> service = leaderboard::Service::start({.database = ":memory:"});
+};
+
+TEST_F(RankScreens, TheFirstVisitToTheContestExplainsItAndAsksForANameOnce) {
+    DataWContest::isShowWeeklyInfo = 0;
+    DataWContest::weeklyTimes = 2 * 86400 + 5 * 3600 + 59;
+    open<LayerTop>();
+    tap("LayerTopInfo/Button_1");
+    settle();
+    type("p#in!", 1);
+    tap("LayerUpdateName/Button_0");
+    EXPECT_FALSE(isShown("LayerUpdateName"));
+    settle();
+    EXPECT_EQ(textAt("ProjectNode_Me/Text_Name"), "Pippin");
+    EXPECT_EQ(savedName(), "Pippin");
+    EXPECT_EQ(textAt("ProjectNode_Me/AtlasLabel_top"), "..");
+    EXPECT_EQ(textAt("ProjectNode_Me/AtlasLabel_score"), "000000");
+    EXPECT_EQ(textAt("AtlasLabel_day") + textAt("AtlasLabel_hour"), "205");
+
+    tap("Node_buttons/Button_1");
+    settle();
+    tap("LayerTopInfo/Button_0");
+    EXPECT_FALSE(isShown("LayerTopInfo") || isShown("LayerUpdateName"));
+}
+
+TEST_F(RankScreens, TheOwnContestRowRidesTheBottomUntilItsRankScrollsIntoView) {
+    uiData::theRst = 28;
+    auto& list = open<LayerTop>().require<ScrollView>("ScrollView_top");
+    const Node& own = list.require("ProjectNode_Me");
+    const float restingHeight = own.convertToWorldSpace({}).y;
+    list.onWheel(-2);
+    runFrames(3);
+    ASSERT_TRUE(list.isAutoScrolling());
+    EXPECT_NEAR(own.convertToWorldSpace({}).y, restingHeight, 0.01);
+
+    list.jumpToBottom();
+    runFrames(1);
+    EXPECT_EQ(own.getPosition(), list.getInnerContainer().getChildByTag(28)->getPosition());
+}
+
+TEST_F(RankScreens, EachTabShowsItsOwnPlayersWithTheirAvatarsAndFlags) {
+    addRival("Ann", "fr", 500120, 4);
+    addRival("Bo", "DE", 400100);
+    addRival("Cy", "QQ", 300080);
+    addRival("Di", "US", 200050);
+    commit(100020);
+    fetchAll();
+    uiData::Ins().globalRankList.at(1).country = "../flag/US";
+    open<LayerRankList>();
+    EXPECT_EQ(textAt("Node_rst_1/Text_name"), "Ann");
+    EXPECT_EQ(textAt("Node_rst_1/AtlasLabel_lv") + " " + textAt("Node_rst_1/AtlasLabel_stars"), "50 120");
+    EXPECT_TRUE(shows("Node_rst_1/Sprite_pic_head", avatarPicture(4)));
+    EXPECT_TRUE(shows("Node_rst_1/Sprite_pic_flag", "flag/FR@2x.png"));
+    EXPECT_FALSE(isShown("Node_rst_2/Sprite_pic_flag") || isShown("Node_rst_3/Sprite_pic_flag"));
+    EXPECT_EQ(textAt("ScrollView_list/Text_name"), "Pip");
+    EXPECT_EQ(textAt("ProjectNode_me/AtlasLabel_rst"), "5");
+
+    // Second at home is not second on this podium.
+    uiData::ishasCommitPlayerName = true;
+    runFrames(1);
+    EXPECT_EQ(textAt("Node_rst_2/Text_name"), "Bo");
+
+    tap("Node_tabs/Button_2");
+    EXPECT_EQ(textAt("Node_rst_1/Text_name") + textAt("Node_rst_2/Text_name"), "DiPip");
+    EXPECT_FALSE(isShown("Node_rst_3") || isShown("ScrollView_list/Text_name"));
+    EXPECT_EQ(textAt("ProjectNode_me/AtlasLabel_rst"), "2");
+}
+
+TEST_F(RankScreens, AReplyFillsOnlyTheRowsThatThereAreAndNeedsNoOpenList) {
+    for (int i = 1; i <= 4; ++i) addRival(fmt::format("Rival{}", i), "US", i * 20000);
+    commit(10000);
+    openDialog<LayerRankList>(scene())->close();
+    settle();
+    EXPECT_THAT(uiData::Ins().globalRankList, SizeIs(5));
+
+    uiData::Ins().globalRankList.clear();
+    Boards::isLoadingBoardSuccesedGlobal = false;
+    open<LayerRankList>();
+    settle();
+    EXPECT_EQ(textAt("Node_rst_3/Text_name"), "Rival2");
+    EXPECT_FALSE(isShown("ScrollView_list/Text_name"));
+}
+
+TEST_F(RankScreens, AChosenNameAndAvatarReachTheOtherPlayers) {
+    for (int level = 0; level < 30; ++level) uiData::unlockMap(level);
+    commit(300000);
+    uiData::submitNameState = 0;
+    open<LayerRankList>();
+    settle();
+    tap("Button_R_4");
+    tap("Button_R_5");
+    EXPECT_EQ(uiData::headID, 3);
+    settle();
+    type("", 2);
+    tap("LayerRankSubmit/Button_1");
+    settle();
+    EXPECT_EQ(textAt("Node_rst_1/Text_name"), "P");
+    EXPECT_TRUE(shows("Node_rst_1/Sprite_pic_head", avatarPicture(3)));
+    EXPECT_EQ(savedName(), "P");
+
+    host.hostValues[HostConfigId::UserId] = "another";
+    fetchAll();
+    EXPECT_THAT(uiData::Ins().globalRankList, ElementsAre(FieldsAre(_, "P", "US", 300000, 3)));
+}
+
+TEST_F(RankScreens, TheNameStaysWhenItIsUntouchedBlankOrNotAccepted) {
+    commit(10000);
+    open<LayerRankList>();
+    const auto edit = [](const std::function<void()>& typing) {
+        tap("ProjectNode_me/Button_3");
+        settle();
+        typing();
+        tap("LayerRankSubmit/Button_1");
+        settle();
+        EXPECT_FALSE(isShown("LayerRankSubmit"));
+        EXPECT_EQ(uiData::PlayerName, "Pip");
+    };
+    edit([] {});
+    edit([] { type("", 3); });
+    goOffline();
+    edit([] { type("kin", 0); });
+}
+
+}  // namespace
