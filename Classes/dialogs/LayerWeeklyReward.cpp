@@ -31,7 +31,8 @@ bool LayerWeeklyReward::init() {
 
     LoadRootFile("Scene_ui_weeklycontest_reward.csb");
     rootNode->shift(spare::halfHeight());
-    bindButtons(*rootNode, {[this] { close(); }, [this] { openDialog<LayerTopInfo>(*this); }, [this] { close([this] { claim(); }); }});
+    bindButtons(*rootNode, {[this] { close(); }, [this] { openDialog<LayerTopInfo>(*this); },
+                            [this] { close([this] { claim(); }); }});
 
     rootNode->require<AtlasLabel>("AtlasLabel_rst").setString(rank > kLastShownRank ? "..." : std::to_string(rank));
     rootNode->require<AtlasLabel>("AtlasLabel_coin").setString(amountText(coins_));

@@ -104,7 +104,9 @@ void readReply(Kind board, const engine::HttpResponse& response, const LeaderBoa
 }  // namespace
 
 void Boards::fetch(Kind board) {
-    const auto onReply = [board, profile = ownProfile()](const engine::HttpResponse& response) { readReply(board, response, profile); };
+    const auto onReply = [board, profile = ownProfile()](const engine::HttpResponse& response) {
+        readReply(board, response, profile);
+    };
     if (board == Kind::Weekly) {
         LeaderBoard::getLeaderBoardsData(LeaderBoard::getTag(), 0, kWeeklyRows, Period::Week, thisWeek(), onReply);
     } else {

@@ -26,7 +26,8 @@ void showFlag(Sprite& flag, std::string country) {
     for (char& letter : country) {
         if (letter >= 'a' && letter <= 'z') letter += 'A' - 'a';
     }
-    const bool isCode = country.size() == 2 && std::ranges::all_of(country, [](char c) { return c >= 'A' && c <= 'Z'; });
+    const bool isCode =
+        country.size() == 2 && std::ranges::all_of(country, [](char c) { return c >= 'A' && c <= 'Z'; });
     const std::string picture = fmt::format("flag/{}@2x.png", country);
     flag.setVisible(isCode && Picture::exists(picture) && flag.setPicture(picture));
 }

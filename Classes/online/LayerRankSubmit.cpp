@@ -40,7 +40,8 @@ Button& LayerRankSubmit::avatarButton(int head) const {
 
 void LayerRankSubmit::setUpAvatar(int head) {
     Button& avatar = avatarButton(head);
-    bindButton(avatar, [this, head] { pickAvatar(head); }, Press::Click);
+    bindButton(
+        avatar, [this, head] { pickAvatar(head); }, Press::Click);
     avatar.setBright(isUnlocked(head));
     Node& lock = avatar.require("Sprite_unlock");
     lock.setVisible(!isUnlocked(head));

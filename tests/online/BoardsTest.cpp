@@ -53,9 +53,9 @@ TEST_F(BoardReplies, MembersThatMakeNoSenseAreAbsent) {
                       longName + R"(\"}"}])");
     EXPECT_THAT(uiData::Ins().globalRankList, ElementsAre(RankPlayer{"a", "Ann", "FR", 3, 7}, RankPlayer{.score = 2},
                                                           RankPlayer{.nick = std::string(28, 'a'), .score = 1}));
-    EXPECT_THAT(std::tuple(uiData::PlayerName, uiData::PlayerCountry, uiData::headID, uiData::theRstGlobal,
-                           uiData::submitData),
-                FieldsAre("Pip", "DE", 0, 99, 30007));
+    EXPECT_THAT(
+        std::tuple(uiData::PlayerName, uiData::PlayerCountry, uiData::headID, uiData::theRstGlobal, uiData::submitData),
+        FieldsAre("Pip", "DE", 0, 99, 30007));
 }
 
 TEST_F(BoardReplies, OnlyAGoodReplyReplacesAList) {
