@@ -1,7 +1,15 @@
 // A visit to the world map, and its menu.
 #include "map/LayerMapV.h"
 
+#include "dialogs/LayerAchieve.h"
+#include "dialogs/LayerDays28.h"
+#include "dialogs/LayerExitGame.h"
 #include "dialogs/LayerMapHarvest.h"
+#include "dialogs/LayerMapSet.h"
+#include "dialogs/LayerTaskDaily.h"
+#include "dialogs/LayerWelcomBackGift.h"
+#include "online/Boards.h"
+#include "shell/ads/LayerAdLoading.h"
 #include "dialogs/LayerWeeklyReward.h"
 #include "dialogs/Rewards.h"
 #include "map/LayerLevelRequstFirst.h"
@@ -31,6 +39,12 @@ constexpr int kFestivalLevel = 20;
 
 constexpr int kBannerRefreshFrame = 360;
 constexpr int kLastShownRank = 99;
+constexpr int kTasksOnBoard = 14;
+constexpr float kTaskBarStep = 2;  // Percent a frame.
+
+// A player who stays away longer gets a present, and some easier levels.
+constexpr int kLongestUsualBreakDays = 3;
+constexpr int kEasyLevelsAfterBreak = 5;
 
 void refreshBanner() {
     if (uiData::teachIndex < TeachStep::ChooseLongLine) return;
@@ -74,12 +88,19 @@ bool LayerMapV::init() {
     SoundManager::getInstance().playMusic(MusicKind::Home);
     scheduleUpdate();
     refreshBanner();
+    for (const auto board : {Boards::Kind::Weekly, Boards::Kind::Global, Boards::Kind::Local}) Boards::fetch(board);
     return true;
 }
 
 // What a returning player is met with.
 void LayerMapV::greet() {
-    uiDataTime::recordFirstLoginTimeData(false);
+    if (uiTools::GetAbsDays(uiTools::getcurrTime()) - uiDataTime::last28AllDays <= kLongestUsualBreakDays) {
+        LayerDays28::checkIs28DaysAndShow(*this);
+        return;
+    }
+    uiData::easyLevelCount = kEasyLevelsAfterBreak;
+    HostBridge::trackEvent("welcome_back_gift");
+    openDialog<LayerWelcomBackGift>(*this);
 }
 
 bool LayerMapV::DelayShowLayerRequestFirst() {
@@ -105,6 +126,11 @@ void LayerMapV::update(float dt) {
 
 void LayerMapV::onKeyReleased(Key key) {
     if (key != Key::Back) return;
+    if (HostBridge::hasFull() && uiData::quitGame && uiDataTime::curdayShowQuitFullAdCount < uiData::quitGameCount) {
+        ++uiDataTime::curdayShowQuitFullAdCount;
+        LayerAdLoading::ShowAdLoading(*this, true, [this] { openDialog<LayerExitGame>(*this); });
+        return;
+    }
     uiRms::writeRMS();
     HostBridge::onQuit();
 }
@@ -126,14 +152,14 @@ void LayerMapV::loadMenu() {
     };
     bindButtons(*rootNode, {
                                [this] { ShowLayerShop(); },     // ShopButton
-                               nullptr,                         // SettingsButton
+                               [this] { openDialog<LayerMapSet>(*this); },  // SettingsButton
                                nullptr,                         // ChallengeButton
-                               nullptr,                         // TaskButton
+                               [this] { ShowLayerTaskDaily(); },  // TaskButton
                                [this] { ShowLayerHarvest(); },  // HarvestButton
                                [this] { moveMapToCursor(); },   // CursorAboveButton
                                [this] { moveMapToCursor(); },   // CursorBelowButton
                                nullptr,                         // HouseButton
-                               nullptr,                         // AchieveButton
+                               [this] { ShowLayerAchieve(); },  // AchieveButton
                                weekly,                          // WeeklyButton
                                nullptr,                         // RankButton
                                nullptr,                         // FestivalButton
@@ -141,14 +167,14 @@ void LayerMapV::loadMenu() {
     harvestTimeline.emplace(button(HarvestButton).require("ProjectNode_next"), "Node_ui_map_harvest.csb", "animation0");
 }
 
-bool LayerMapV::hasDialog() const {
-    return std::ranges::any_of(getChildren(), [](Node* child) { return dynamic_cast<LayerBase*>(child); });
-}
-
 // The file has them hidden.
 void LayerMapV::showUnlockedButtons(int level) {
     if (level >= kAchieveLevel) button(AchieveButton).setVisible(true);
-    if (level >= kRankLevel) button(RankButton).setVisible(true);
+    showText(button(AchieveButton), "AtlasLabel_lv", "{}", LayerAchieve::getNextOpenLv());
+    if (level >= kRankLevel) {
+        button(RankButton).setVisible(true);
+        Boards::isLoadingBoardSuccesedGlobal = Boards::isLoadingBoardSuccesedLocal = false;
+    }
     button(TaskButton).setVisible(DataTaskDaily::isStarted());
 }
 
@@ -161,6 +187,7 @@ void LayerMapV::updateShowData() {
         showText(stars, "AtlasLabel_num", "{}", uiData::newBoxStarNum);
     }
     updateHarvestButton();
+    updateTaskButton();
     button(AchieveButton).require("Sprite_point").setVisible(callsForAttention(mapBtAchieveShowState));
 
     Button& weekly = button(WeeklyButton);
@@ -169,6 +196,16 @@ void LayerMapV::updateShowData() {
     showText(weekly, "AtlasLabel_rst", "{}", uiData::theRst > kLastShownRank ? "." : fmt::to_string(uiData::theRst));
     showText(weekly, "AtlasLabel_day", "{}", DataWContest::weeklyTimes / kSecondsPerDay);
     showText(weekly, "AtlasLabel_hour", "{:02}", DataWContest::weeklyTimes % kSecondsPerDay / kSecondsPerHour);
+}
+
+void LayerMapV::updateTaskButton() {
+    Button& tasks = button(TaskButton);
+    const int completed = LayerTaskDaily::getAlllTaskCompleteNum();
+    showText(tasks, "AtlasLabel_num", "{}/{}", completed, kTasksOnBoard);
+    const auto target = static_cast<float>(completed * 100 / kTasksOnBoard);
+    if (taskBarShown < target) taskBarShown = std::min(taskBarShown + kTaskBarStep, target);
+    tasks.require<LoadingBar>("LoadingBar_num").setPercent(taskBarShown);
+    tasks.require("Sprite_point").setVisible(!LayerTaskDaily::checkAllTaskClaim());
 }
 
 // The two arrows show which way the cursor has been scrolled out of sight.
@@ -222,6 +259,16 @@ void LayerMapV::addFlyAccTime() {
 
 void LayerMapV::ShowLayerShop() {
     openDialog<LayerLevelShop>(*this);
+}
+
+void LayerMapV::ShowLayerTaskDaily() {
+    DataTaskDaily::curTaskType = LayerTaskDaily::getCompeletPageType();
+    openDialog<LayerTaskDaily>(*this);
+}
+
+void LayerMapV::ShowLayerAchieve() {
+    mapBtAchieveShowState = 0;
+    openDialog<LayerAchieve>(*this);
 }
 
 void LayerMapV::gotoLayerRequest(int level) {

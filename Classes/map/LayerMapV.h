@@ -97,10 +97,12 @@ private:
     void onKeyReleased(engine::Key key);
     void loadMenu();
     bool acceptsButtons() const override { return !isBusy; }
-    bool hasDialog() const;
     void showUnlockedButtons(int level);
     void updateShowData();
     void updataBtUpDown();
+    void updateTaskButton();
+    void ShowLayerTaskDaily();
+    void ShowLayerAchieve();
     void updateHarvestButton();
     void ShowLayerHarvest();
     engine::Vec2 harvestButtonPos() const;
@@ -177,6 +179,7 @@ private:
     int nextPos = 0;    // Of the one after it, which may lie beyond the page.
 
     int frameCount = 0;
+    float taskBarShown = 0;
     std::optional<ObjToolAni> harvestTimeline;
     std::optional<bool> isHarvestRipe_;
     bool tapArmed = false;

@@ -1,5 +1,7 @@
 // What the map does by itself after a level: stars, the star box, crop or wheel, the next level, cup, score and save.
+#include "dialogs/LayerLuckyDraw.h"
 #include "dialogs/LayerMapBoxLock.h"
+#include "online/Boards.h"
 #include "dialogs/LayerMapBoxStar.h"
 #include "dialogs/LayerMapReward.h"
 #include "engine/actions/Actions.h"
@@ -28,7 +30,6 @@ namespace {
 
 constexpr int kTaskBoardLevel = 5;
 constexpr int kNewbieDays = 7;
-constexpr int kPointsPerLevel = 10000;
 
 // Stars come one after another.
 float starDelay(int index) {
@@ -56,9 +57,9 @@ void startShowDailyTask() {
 int allTimeScore() {
     int score = 0;
     for (int level = 0; level < uiData::kLevelSlots && !uiData::checkMapIsLock(level); ++level) {
-        score += kPointsPerLevel + std::clamp(uiData::getMapStar(level), 0, kMaxStars);
+        score += Boards::kScorePerLevel + std::clamp(uiData::getMapStar(level), 0, kMaxStars);
     }
-    return std::max(score, kPointsPerLevel);
+    return std::max(score, Boards::kScorePerLevel);
 }
 
 }  // namespace
@@ -233,7 +234,7 @@ void LayerMapV::ControlLuckyDraw(ObjMapLucky& wheel) {
 }
 
 void LayerMapV::ShowLayerLuckydraw() {
-    ControlMoveCursor_2();
+    openDialog<LayerLuckyDraw>(*this)->setEndAniCallFunc([this] { ControlMoveCursor_2(); });
 }
 
 // --- The next level
@@ -349,6 +350,7 @@ void LayerMapV::ControlLogicStep_12() {
     }
 
     uiData::submitData = allTimeScore();
+    Boards::commitGlobalScore(uiData::submitData);
     uiData::curMapID = uiData::getPageLevelID(cursorPos);
     uiRms::writeRMS();
 }
