@@ -99,7 +99,7 @@ void LayerLuckyDraw::onClaim() {
 void LayerLuckyDraw::btLogicClaim() {
     const Reward prize = LuckyWheelPrizes[litSector_];
     const auto getRewardGift = [this, prize, debt = owe({prize})] {
-        if (debt->takeOver()) grantReward(prize, *getParent(), nullptr, kCoinsFrom);
+        if (debt->takeOver()) grantReward(prize, *getParent(), kCoinsFrom);
         offerAnotherSpinOrClose();
     };
     playSound(SoundEffect::CollectSuccess);

@@ -53,7 +53,7 @@ void LayerMapReward::rewardGoodLogic() {
     for (int place = 0; place < Table::kRewardPairs; ++place) {
         const Reward reward = gift(place);
         if (isCoins(reward)) {
-            grantReward({GoodType::Coins, reward.count}, map, coinLabelOf(map), kCoinsFrom);
+            grantReward({GoodType::Coins, reward.count}, map, kCoinsFrom);
         } else if (!reward.isEmpty()) {
             uiData::addSkillCount(reward.good, reward.count);
         }

@@ -3,6 +3,7 @@
 #include "dialogs/LayerGiftRewards.h"
 #include "engine/render/Sprite.h"
 #include "engine/timeline/NodeFiles.h"
+#include "map/LayerMapV.h"
 #include "online/HostBridge.h"
 #include "shell/ads/RewardVideoPoll.h"
 #include "shell/player/Marks.h"
@@ -248,6 +249,8 @@ void LayerTaskDaily::countUp(Row& row) {
 void LayerTaskDaily::goToTask(int slot) {
     if (rows_[slot].task == DailyTaskId::WatchVideos) {
         requestVideo(RewardVideoId::TaskBoard);
+    } else if (auto* map = dynamic_cast<LayerMapV*>(getParent())) {
+        map->ShowLayerRequest();
     }
 }
 

@@ -29,6 +29,6 @@ bool LayerWelcomBackGift::init() {
 }
 
 void LayerWelcomBackGift::collectGifts() {
-    for (const Reward gift : kGifts) grantReward(gift, *getParent(), nullptr, button(0).getWorldPosition());
+    for (const Reward gift : kGifts) grantReward(gift, *getParent(), button(0).getWorldPosition());
     AniActionOut([this] { LayerDays28::checkIs28DaysAndShow(*getParent()); });
 }

@@ -63,11 +63,12 @@ Node* coinLabelOf(Node& screen) {
     return map ? map->coinLabel : nullptr;
 }
 
-void grantReward(Reward reward, Node& screen, Node* coinLabel, Vec2 coinsFrom) {
+void grantReward(Reward reward, Node& screen, Vec2 coinsFrom) {
     if (reward.isEmpty()) return;
     if (reward.good == GoodType::Coins) {
-        uiTools::AddCoinFlyEffect(reward.count, screen, coinLabel, coinsFrom, coinCorner());
+        uiTools::AddCoinFlyEffect(reward.count, screen, coinLabelOf(screen), coinsFrom, coinCorner());
     } else if (reward.good == GoodType::AddTime) {
+        if (auto* map = dynamic_cast<LayerMapV*>(&screen)) return map->addFlyAccTime();
         flyAddTime(screen, kAddTimeLanding + spare::height());
     } else {
         uiData::addSkillCount(reward.good, reward.count);

@@ -34,9 +34,8 @@ void showReward(engine::Node& slot, Reward reward);
 engine::Node* coinLabelOf(engine::Node& screen);
 
 // Items are credited at once. Coins and the add-time item fly across `screen`, which should outlive the dialog, and are
-// credited even if it goes first. `coinLabel`, which may be null, jumps as the coins land.
-void grantReward(Reward reward, engine::Node& screen, engine::Node* coinLabel = nullptr,
-                 engine::Vec2 coinsFrom = kScreenCenter);
+// credited even if it goes first. Its coin counter jumps as the coins land.
+void grantReward(Reward reward, engine::Node& screen, engine::Vec2 coinsFrom = kScreenCenter);
 
 // For rewards that are marked as taken some time before they are granted: credits them, without any show, if the game
 // is left in between. Whoever grants them takes the debt over first.

@@ -7,16 +7,16 @@
 #include "dialogs/LayerMapHarvest.h"
 #include "dialogs/LayerMapSet.h"
 #include "dialogs/LayerTaskDaily.h"
-#include "dialogs/LayerWelcomBackGift.h"
-#include "online/Boards.h"
-#include "shell/ads/LayerAdLoading.h"
 #include "dialogs/LayerWeeklyReward.h"
+#include "dialogs/LayerWelcomBackGift.h"
 #include "dialogs/Rewards.h"
 #include "map/LayerLevelRequstFirst.h"
+#include "online/Boards.h"
 #include "online/HostBridge.h"
 #include "play/dialogs/LayerLevelRequst.h"
 #include "play/dialogs/LayerLevelShop.h"
 #include "play/dialogs/LayerTeach.h"
+#include "shell/ads/LayerAdLoading.h"
 #include "shell/player/uiData.h"
 #include "shell/save/uiRms.h"
 #include "shell/sound/SoundManager.h"
@@ -151,18 +151,18 @@ void LayerMapV::loadMenu() {
         }
     };
     bindButtons(*rootNode, {
-                               [this] { ShowLayerShop(); },     // ShopButton
+                               [this] { ShowLayerShop(); },                 // ShopButton
                                [this] { openDialog<LayerMapSet>(*this); },  // SettingsButton
-                               nullptr,                         // ChallengeButton
-                               [this] { ShowLayerTaskDaily(); },  // TaskButton
-                               [this] { ShowLayerHarvest(); },  // HarvestButton
-                               [this] { moveMapToCursor(); },   // CursorAboveButton
-                               [this] { moveMapToCursor(); },   // CursorBelowButton
-                               nullptr,                         // HouseButton
-                               [this] { ShowLayerAchieve(); },  // AchieveButton
-                               weekly,                          // WeeklyButton
-                               nullptr,                         // RankButton
-                               nullptr,                         // FestivalButton
+                               nullptr,                                     // ChallengeButton
+                               [this] { ShowLayerTaskDaily(); },            // TaskButton
+                               [this] { ShowLayerHarvest(); },              // HarvestButton
+                               [this] { moveMapToCursor(); },               // CursorAboveButton
+                               [this] { moveMapToCursor(); },               // CursorBelowButton
+                               nullptr,                                     // HouseButton
+                               [this] { ShowLayerAchieve(); },              // AchieveButton
+                               weekly,                                      // WeeklyButton
+                               nullptr,                                     // RankButton
+                               nullptr,                                     // FestivalButton
                            });
     harvestTimeline.emplace(button(HarvestButton).require("ProjectNode_next"), "Node_ui_map_harvest.csb", "animation0");
 }

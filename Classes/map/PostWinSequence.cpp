@@ -1,7 +1,6 @@
 // What the map does by itself after a level: stars, the star box, crop or wheel, the next level, cup, score and save.
 #include "dialogs/LayerLuckyDraw.h"
 #include "dialogs/LayerMapBoxLock.h"
-#include "online/Boards.h"
 #include "dialogs/LayerMapBoxStar.h"
 #include "dialogs/LayerMapReward.h"
 #include "engine/actions/Actions.h"
@@ -12,6 +11,7 @@
 #include "map/LayerMapCrop.h"
 #include "map/LayerMapV.h"
 #include "map/StarBox.h"
+#include "online/Boards.h"
 #include "online/HostBridge.h"
 #include "play/dialogs/LevelDialogs.h"
 #include "shell/animation/ObjAni.h"
