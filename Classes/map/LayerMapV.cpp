@@ -13,6 +13,8 @@
 #include "map/LayerLevelRequstFirst.h"
 #include "online/Boards.h"
 #include "online/HostBridge.h"
+#include "online/LayerRankList.h"
+#include "online/LayerTop.h"
 #include "play/dialogs/LayerLevelRequst.h"
 #include "play/dialogs/LayerLevelShop.h"
 #include "play/dialogs/LayerTeach.h"
@@ -88,7 +90,7 @@ bool LayerMapV::init() {
     SoundManager::getInstance().playMusic(MusicKind::Home);
     scheduleUpdate();
     refreshBanner();
-    for (const auto board : {Boards::Kind::Weekly, Boards::Kind::Global, Boards::Kind::Local}) Boards::fetch(board);
+    Boards::fetchAll();
     return true;
 }
 
@@ -148,21 +150,22 @@ void LayerMapV::loadMenu() {
             openDialog<LayerWeeklyReward>(*this);
         } else {
             DataWContest::mapBtWeeklyShowState = 0;
+            openDialog<LayerTop>(*this);
         }
     };
     bindButtons(*rootNode, {
-                               [this] { ShowLayerShop(); },                 // ShopButton
-                               [this] { openDialog<LayerMapSet>(*this); },  // SettingsButton
-                               nullptr,                                     // ChallengeButton
-                               [this] { ShowLayerTaskDaily(); },            // TaskButton
-                               [this] { ShowLayerHarvest(); },              // HarvestButton
-                               [this] { moveMapToCursor(); },               // CursorAboveButton
-                               [this] { moveMapToCursor(); },               // CursorBelowButton
-                               nullptr,                                     // HouseButton
-                               [this] { ShowLayerAchieve(); },              // AchieveButton
-                               weekly,                                      // WeeklyButton
-                               nullptr,                                     // RankButton
-                               nullptr,                                     // FestivalButton
+                               [this] { ShowLayerShop(); },                   // ShopButton
+                               [this] { openDialog<LayerMapSet>(*this); },    // SettingsButton
+                               nullptr,                                       // ChallengeButton
+                               [this] { ShowLayerTaskDaily(); },              // TaskButton
+                               [this] { ShowLayerHarvest(); },                // HarvestButton
+                               [this] { moveMapToCursor(); },                 // CursorAboveButton
+                               [this] { moveMapToCursor(); },                 // CursorBelowButton
+                               nullptr,                                       // HouseButton
+                               [this] { ShowLayerAchieve(); },                // AchieveButton
+                               weekly,                                        // WeeklyButton
+                               [this] { openDialog<LayerRankList>(*this); },  // RankButton
+                               nullptr,                                       // FestivalButton
                            });
     harvestTimeline.emplace(button(HarvestButton).require("ProjectNode_next"), "Node_ui_map_harvest.csb", "animation0");
 }

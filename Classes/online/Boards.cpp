@@ -115,6 +115,10 @@ void Boards::fetch(Kind board) {
     }
 }
 
+void Boards::fetchAll() {
+    for (const Kind board : {Kind::Weekly, Kind::Global, Kind::Local}) fetch(board);
+}
+
 void Boards::commitWeeklyScore(int score) {
     LeaderBoard::commitLeaderBoardData(score, LeaderBoard::getTag(), Period::Week, thisWeek(), ownProfile(), {});
 }

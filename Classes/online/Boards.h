@@ -16,6 +16,7 @@ public:
     static constexpr int kScorePerLevel = 10000;
 
     static void fetch(Kind board);
+    static void fetchAll();
 
     static void commitWeeklyScore(int score);
     static void commitGlobalScore(int score);

@@ -64,10 +64,6 @@ TEST_F(BoardReplies, OnlyAGoodReplyReplacesAList) {
     Boards::isLoadingBoardSuccesedGlobal = Boards::isLoadingBoardSuccesedLocal = false;
 
     const auto before = state();
-    const auto fetchAll = [] {
-        for (const auto board : {Weekly, Global, Local}) Boards::fetch(board);
-        settle();
-    };
     for (const char* nonsense : {"", "<html>", R"({"status":0,"data":[]})", R"({"status":1})", R"([{"status":1}])",
                                  R"({"status":1,"data":{}})", R"({"status":1,"data":[{"r":2,"s":9})"}) {
         say(nonsense);

@@ -1,7 +1,7 @@
 // A player named Pip, who opens the real dialogs and waits for real replies.
 #pragma once
 
-#include "online/LeaderBoard.h"
+#include "online/Boards.h"
 #include "tests/play/dialogs/DialogTest.h"
 #include "tests/support/Await.h"
 
@@ -18,6 +18,11 @@ protected:
     static void settle() {
         runPostedUntil([] { return engine::http::pendingCount() == 0; });
         runFrames(40);
+    }
+
+    static void fetchAll() {
+        Boards::fetchAll();
+        settle();
     }
 
     // Nothing listens there.

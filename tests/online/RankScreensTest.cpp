@@ -1,6 +1,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/TextField.h"
 #include "host/leaderboard/Service.h"
+#include "map/LayerMapV.h"
 #include "online/Boards.h"
 #include "online/LayerRankList.h"
 #include "online/LayerRankSubmit.h"
@@ -40,12 +41,6 @@ protected:
     static void commit(int score) {
         Boards::commitWeeklyScore(score);
         Boards::commitGlobalScore(score);
-        settle();
-    }
-
-    static void fetchAll() {
-        using enum Boards::Kind;
-        for (const auto board : {Weekly, Global, Local}) Boards::fetch(board);
         settle();
     }
 
@@ -189,6 +184,33 @@ TEST_F(RankScreens, TheNameStaysWhenItIsUntouchedBlankOrNotAccepted) {
     edit([] { type("", 3); });
     goOffline();
     edit([] { type("kin", 0); });
+}
+
+TEST_F(RankScreens, TheMapFetchesAndCommitsAndItsMenuOpensBothBoards) {
+    addRival("Ann", "FR", 500120);
+    uiData::teachIndex = INT_MAX;
+    uiData::curMapID = 20;
+    for (int level = 0; level <= uiData::curMapID; ++level) uiData::unlockMap(level);
+    // The first return from a level commits the score, and the second fetches it.
+    for (int visit = 0; visit < 2; ++visit) {
+        uiData::winMapState = MapReturnMode::LostRetry;
+        Director::get().replaceScene(LayerMapV::createScene());
+        runFrames(60);
+        settle();
+    }
+    drive::findNode("LayerLevelRequst")->removeFromParent();
+    LayerMapV::isBusy = false;
+
+    tap("LayerMapV/Button_9");
+    settle();
+    EXPECT_EQ(textAt("LayerTop/ProjectNode_Me/Text_Name"), "Pip");
+    EXPECT_THAT(uiData::Ins().weeklyRankList, SizeIs(1));
+    tap("LayerTop/Node_buttons/Button_0");
+
+    tap("LayerMapV/Button_10");
+    settle();
+    EXPECT_EQ(textAt("Node_rst_1/Text_name") + textAt("Node_rst_2/Text_name"), "AnnPip");
+    EXPECT_EQ(textAt("Node_rst_2/AtlasLabel_lv"), "21");
 }
 
 }  // namespace

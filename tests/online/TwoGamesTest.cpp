@@ -39,7 +39,7 @@ TEST(TwoGames, SeeEachOtherOnOneService) {
         uiRms::writeRMS();
     };
     const auto expectPlace = [](const char* name, int rank) {
-        for (const auto board : {Boards::Kind::Weekly, Boards::Kind::Global}) Boards::fetch(board);
+        Boards::fetchAll();
         awaitReplies();
         const auto both = ElementsAre(FieldsAre(_, "Zoë", "US", 900, 2), FieldsAre(_, "Ann", "US", 500, 1));
         EXPECT_THAT(uiData::Ins().weeklyRankList, both);
