@@ -131,6 +131,7 @@ constexpr PlayerValue kPlayerValues[] = {
     {"curBoxType", &uiData::curBoxType},
     {"curCoin", &uiData::curCoin},
     {"curMapID", &uiData::curMapID},
+    {"curTaskDailyShow", &DataTaskDaily::curTaskDailyShow},
     {"curZuan", &uiData::curZuan},
     {"isShowHouse", &uiData::isShowHouse},
     {"newBoxStarNum", &uiData::newBoxStarNum},
