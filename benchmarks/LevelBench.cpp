@@ -117,6 +117,7 @@ void busyLevelFrame(benchmark::State& state) {
     constexpr int kBodies = 60;
     const RunningLevel level;
     GamePlayLayer& layer = level.layer();
+    uiData::curCoin = 999999;  // So that the boosters show their prices.
     layer.BtLogicUseLongHitLine();
     layer.setFever(FeverMode::Fever);
     InputDispatcher::get().touchBegan(level.aim(0));

@@ -172,7 +172,7 @@ TEST_F(LevelPlay, QuittingFromThePauseDialogLeavesTheLevel) {
         tap(button);
         runFrames(60);
     }
-    EXPECT_EQ(takeDestination(), SceneId::WorldMap);
+    EXPECT_TRUE(comesUp("LayerMapV"));
     EXPECT_FALSE(GamePlayLayer::_instance);
 }
 
