@@ -1,0 +1,177 @@
+// The world map, entered with prepared players and worked by touch.
+#include <gmock/gmock.h>
+
+#include "engine/base/Files.h"
+#include "engine/scene/Director.h"
+#include "map/LayerMapV.h"
+#include "play/dialogs/LayerTeach.h"
+#include "shell/save/uiRms.h"
+#include "shell/time/DataFestival.h"
+#include "shell/time/uiDataTime.h"
+#include "tests/support/GameRun.h"
+#include "tools/drive/Journey.h"
+
+using namespace engine;
+using drive::findNode;
+
+namespace {
+
+// On the first page.
+constexpr int kFirstWheel = 13;
+constexpr int kFirstBoxStart = 9, kFirstBoxEnd = 27;
+
+class MapVisit {
+public:
+    // With every level before `level` won, with one star, and the crops that come with them.
+    explicit MapVisit(int level) {
+        uiData::teachIndex = TeachStep::Switch + 1;
+        uiData::isShowHouse = 1;
+        uiData::firstRate = true;
+        for (int won = 0; won < level; ++won) {
+            uiData::setMapStar(won, 1);
+            uiData::unlockMap(won + 1);
+        }
+        uiData::curMapID = level;
+        const int page = uiData::getBigMapPageIndex(level);
+        const int position = level - uiData::getPageStartLevelID(page);
+        const std::vector crops = page == 0 ? std::vector{2, 9, 27, 45, 63} : std::vector{18, 36, 54, 72};
+        uiData::curUnlockCropNum = (page == 0 ? 0 : 1 + 5 * page) +
+                                   static_cast<int>(std::ranges::upper_bound(crops, position) - crops.begin());
+        std::fill_n(uiData::cropsInfo.begin(), uiData::curUnlockCropNum, 1);
+    }
+
+    void enter(int outcome = MapReturnMode::None, int stars = 0) {
+        uiData::winMapState = outcome;
+        uiData::winStarNum = stars;
+        Director::get().replaceScene(LayerMapV::createScene());
+        driver.runFrames(1);
+    }
+
+    void enterAndSettle(int outcome = MapReturnMode::None, int stars = 0) {
+        enter(outcome, stars);
+        drive::settleMap(driver);
+    }
+
+    void tap(std::string_view path) {
+        driver.waitFor(path);
+        driver.runFrames(60);
+        driver.tap(driver.get(path));
+    }
+
+    // Its number, from 1.
+    int offeredLevel() { return std::stoi(*drive::textOf(driver.waitFor("LayerLevelRequst/AtlasLabel_Lv"))); }
+
+    drive::Driver driver;
+};
+
+Node& levelButton(int level) {
+    return *findNode(fmt::format("ProjectNode_Lv_{}/Button_0", level - uiData::getPageLevelID(0) + 1));
+}
+
+TEST(Map, EveryPageOpensWithItsCurrentLevelInView) {
+    MapVisit visit(uiData::kWorldLevelCount - 1);
+    for (int page = 0; page < uiData::kPageCount; ++page) {
+        for (const int level : {uiData::getPageStartLevelID(page), uiData::getPageLastLevelID(page)}) {
+            uiData::curMapID = level;
+            visit.enter();
+            ASSERT_EQ(uiData::curBigMapID, page);
+            EXPECT_TRUE(drive::isInReach(levelButton(level))) << level;
+        }
+    }
+}
+
+TEST(Map, ComesBackFromTheFestivalToThePageThatWasLeft) {
+    MapVisit visit(200);
+    uiData::curMapID = 3;
+    DataFestival::preMapID = 200;
+    visit.enter();
+    EXPECT_EQ(uiData::curBigMapID, 2);
+    EXPECT_TRUE(drive::isInReach(levelButton(200)));
+}
+
+TEST(Map, OnlyOpenLevelsCanBeChosen) {
+    MapVisit visit(5);
+    visit.enterAndSettle();
+    visit.driver.tap(levelButton(6));
+    visit.driver.runFrames(120);
+    EXPECT_FALSE(findNode("LayerLevelRequst"));
+    visit.driver.tap(levelButton(4));
+    EXPECT_EQ(visit.offeredLevel(), 5);
+}
+
+TEST(Map, WhatIsOfferedAndSavedAfterALevel) {
+    struct Case {
+        int level, outcome, stars;
+        int offered, lastOpen, storedStars;
+    };
+    constexpr int kLast = uiData::kWorldLevelCount - 1;
+    constexpr Case kCases[] = {
+        {6, MapReturnMode::WonGoOn, 2, 7, 7, 2},
+        {6, MapReturnMode::WonReplay, 3, 6, 7, 3},
+        {6, MapReturnMode::LostRetry, 3, 6, 6, 0},
+        {80, MapReturnMode::WonGoOn, 3, 81, 81, 3},  // The last levels of pages.
+        {169, MapReturnMode::WonReplay, 1, 170, 170, 1},
+        {kLast, MapReturnMode::WonGoOn, 3, 0, kLast, 3},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(fmt::format("level {}, outcome {}", c.level, c.outcome));
+        test::inOwnProcess([&] {
+            MapVisit visit(c.level);
+            visit.enterAndSettle(c.outcome, c.stars);
+            EXPECT_EQ(visit.offeredLevel(), c.offered + 1);
+            EXPECT_EQ(uiData::curBigMapID, uiData::getBigMapPageIndex(c.offered));
+        });
+        test::runGame([&] {
+            EXPECT_EQ(uiData::curMapID, c.offered);
+            EXPECT_EQ(uiData::getLastOpenMapID(), c.lastOpen);
+            EXPECT_EQ(uiData::getMapStar(c.level), c.storedStars);
+            EXPECT_EQ(uiData::submitData, 10000 * (c.lastOpen + 1) + c.level + c.storedStars);
+        });
+        for (const auto& file : std::filesystem::directory_iterator(files::writablePath()))
+            std::filesystem::remove_all(file);
+    }
+}
+
+TEST(Map, OnlyNewStarsCountAndFillTheBox) {
+    MapVisit visit(kFirstBoxStart + 3);
+    for (const auto& [won, stored] : {std::pair{3, 3}, {2, 3}}) {
+        uiData::curMapID = kFirstBoxStart;
+        visit.enterAndSettle(MapReturnMode::WonGoOn, won);
+        EXPECT_EQ(uiData::getMapStar(kFirstBoxStart), stored);
+        EXPECT_EQ(uiData::newBoxStarNum, 2);
+    }
+}
+
+TEST(Map, ABoxLeftUnopenedHoldsTheRoadUntilItIsTapped) {
+    MapVisit visit(kFirstBoxEnd - 1);
+    for (int level = kFirstBoxStart; level < kFirstBoxEnd - 2; ++level) uiData::setMapStar(level, 3);
+    visit.enter(MapReturnMode::WonGoOn, 3);
+    visit.tap("LayerMapBoxCompelet/Button_1");
+    EXPECT_EQ(visit.offeredLevel(), kFirstBoxEnd - 1);
+    EXPECT_TRUE(uiData::checkMapIsLock(kFirstBoxEnd));
+
+    visit.tap("LayerLevelRequst/Button_0");
+    visit.driver.waitUntilGone("LayerLevelRequst");
+    visit.driver.tap(findNode("Panel_Lv_Items/Node_star")->getParent()->require("Button_0"));
+    EXPECT_TRUE(LayerMapV::isBusy);
+    drive::settleMap(visit.driver);
+    EXPECT_EQ(visit.offeredLevel(), kFirstBoxEnd + 1);
+    EXPECT_TRUE(uiData::checkMapControlComplete(kFirstBoxEnd, MapControlKind::StarBox));
+    EXPECT_EQ(uiData::curUnlockCropNum, 3);
+    EXPECT_EQ(uiData::newBoxStarNum, 0);
+}
+
+TEST(Map, AWheelIsSpunOnce) {
+    MapVisit visit(kFirstWheel - 1);
+    visit.enter(MapReturnMode::WonGoOn, 1);
+    ASSERT_TRUE(visit.driver.runUntil([] { return findNode("LayerLuckyDraw") || findNode("LayerLevelRequst"); }));
+    EXPECT_TRUE(findNode("LayerLuckyDraw"));
+    drive::settleMap(visit.driver);
+    EXPECT_EQ(visit.offeredLevel(), kFirstWheel + 1);
+
+    uiData::curMapID = kFirstWheel - 1;
+    visit.enter(MapReturnMode::WonGoOn, 1);
+    EXPECT_EQ(visit.offeredLevel(), kFirstWheel + 1);
+}
+
+}  // namespace

@@ -1,0 +1,113 @@
+#include "tools/drive/Journey.h"
+
+#include <map>
+
+#include "engine/scene/Director.h"
+#include "map/LayerMapV.h"
+#include "play/GamePlayLayer.h"
+#include "play/dialogs/LayerTeach.h"
+#include "shell/player/uiData.h"
+
+using namespace engine;
+
+namespace drive {
+namespace {
+
+constexpr int kGlanceFrames = 10;
+constexpr int kMaxTries = 30;
+// From one level's result to the next.
+constexpr uint64_t kLongestRound = 10 * 60 * kFramesPerSecond;
+
+// The ways onward, of which the first that shows is taken. Other dialogs get their lowest-numbered button.
+const std::map<std::string, std::vector<int>> kAnswers = {
+    {"LayerLevelRequst", {1}},     {"LayerLevelWin", {1}},        {"LayerLevelLose", {2}},
+    {"LayerLuckyDraw", {4, 2, 1}}, {"LayerWeeklyReward", {2, 0}},
+};
+const std::vector<int> kAnyButton = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+
+// The screen or dialog that a touch would reach first.
+Node& frontLayer(Node& root) {
+    for (Node* node : visibleNodes(root)) {
+        if (dynamic_cast<LayerBase*>(node)) return frontLayer(*node);
+    }
+    return root;
+}
+
+Node& frontLayer() {
+    return frontLayer(*Director::get().getRunningScene());
+}
+
+bool tapIfShown(Driver& driver, Node& layer, std::string_view name) {
+    for (Node* node : visibleNodes(layer)) {
+        const auto* button = dynamic_cast<Widget*>(node);
+        if (!button || node->getName() != name || !button->takesTouches() || !isInReach(*node)) continue;
+        driver.tap(*node);
+        return true;
+    }
+    return false;
+}
+
+void answer(Driver& driver, Node& dialog) {
+    const auto known = kAnswers.find(classOf(dialog));
+    for (const int number : known == kAnswers.end() ? kAnyButton : known->second) {
+        if (tapIfShown(driver, dialog, fmt::format("Button_{}", number))) return;
+    }
+}
+
+void followLesson(Driver& driver, LayerTeach& lesson) {
+    if (tapIfShown(driver, lesson, "Button_Continue")) return;
+    if (const Node* finger = lesson.getFinger()) driver.tap(finger->getWorldPosition());
+}
+
+bool waitsOnMap(Node& front) {
+    return dynamic_cast<LayerMapV*>(&front) && !LayerMapV::isBusy;
+}
+
+// Scrolls back to the cursor if need be.
+void chooseLevel(Driver& driver, Node& map) {
+    if (tapIfShown(driver, map, "Button_5") || tapIfShown(driver, map, "Button_6")) return;
+    const int position = uiData::curMapID - uiData::getPageLevelID(0);
+    driver.tap(driver.get(fmt::format("ProjectNode_Lv_{}/Button_0", position + 1)));
+}
+
+}  // namespace
+
+void runJourney(Driver& driver, int wins, const TakeTurn& takeTurn) {
+    std::string screen;
+    int tries = 0;
+    uint64_t lastResult = Director::get().getFrameCount();
+    for (;; driver.runFrames(kGlanceFrames)) {
+        const uint64_t now = Director::get().getFrameCount();
+        if (now - lastResult > kLongestRound) throw Failure("stuck at {}, level {}", screen, uiData::curMapID + 1);
+        if (Director::get().isChangingScene()) continue;
+
+        const RefPtr<Node> front = &frontLayer();
+        const bool isNew = std::exchange(screen, classOf(*front)) != classOf(*front);
+        if (isNew && screen == "LayerLevelWin") {
+            lastResult = now;
+            tries = 0;
+            --wins;
+        } else if (isNew && screen == "LayerLevelLose") {
+            lastResult = now;
+            if (++tries == kMaxTries) throw Failure("level {} was lost {} times", uiData::curMapID + 1, tries);
+        }
+        if (wins <= 0 && (waitsOnMap(*front) || screen == "LayerLevelRequst")) return;
+
+        if (auto* lesson = dynamic_cast<LayerTeach*>(front.get())) {
+            followLesson(driver, *lesson);
+        } else if (dynamic_cast<LayerMapV*>(front.get())) {
+            if (waitsOnMap(*front)) chooseLevel(driver, *front);
+        } else if (GamePlayLayer::_instance && GamePlayLayer::_instance->isRunning() &&
+                   !dynamic_cast<LayerBase*>(front.get())) {
+            takeTurn(driver);
+        } else {
+            answer(driver, *front);
+        }
+    }
+}
+
+void settleMap(Driver& driver) {
+    runJourney(driver, 0, [](Driver&) { throw Failure("the map has been left"); });
+}
+
+}  // namespace drive
