@@ -15,6 +15,10 @@
 #include "shell/animation/ObjToolAni.h"
 #include "zelCore/NullClass.h"
 
+namespace cc {
+class Spine;
+}
+
 namespace engine {
 class LoadingBar;
 struct PhysicsContact;
@@ -109,6 +113,7 @@ public:
     void addSpineEffect(ObjAni& node, engine::Vec2 position, engine::Action* action, float rotation, bool boardScale);
     // Leaves when its animation ends; `then` may be empty.
     void addSpineEffect(engine::Vec2 position, ObjAni& node, std::function<void()> then = {});
+    void addSpineEffect(engine::Vec2 position, cc::Spine& node, std::function<void()> then = {}, float rotation = 0);
     void removeWhenDone(ObjAni& node, std::function<void()> then = {});
     void removeLater(engine::Node& node);
     // Once, at board scale. Without a clip, the whole file plays.

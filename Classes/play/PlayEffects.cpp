@@ -6,6 +6,7 @@
 #include "shell/player/uiData.h"
 #include "shell/sound/SoundManager.h"
 #include "zelCore/Particle.h"
+#include "zelCore/component/animation/Spine.h"
 
 using namespace engine;
 
@@ -31,6 +32,16 @@ void GamePlayLayer::addSpineEffect(ObjAni& node, Vec2 position, Action* action, 
 void GamePlayLayer::addSpineEffect(Vec2 position, ObjAni& node, std::function<void()> then) {
     addEffect(node, position, nullptr, 0, true);
     removeWhenDone(node, std::move(then));
+}
+
+void GamePlayLayer::addSpineEffect(Vec2 position, cc::Spine& node, std::function<void()> then, float rotation) {
+    node.setRotation(rotation);
+    addEffect(node, position, nullptr, 0, true);
+    node.setCompleteListener([this, &node, then = std::move(then)](cc::TrackEntry&) {
+        node.setCompleteListener({});
+        removeLater(node);
+        if (then) defer(then);
+    });
 }
 
 void GamePlayLayer::removeWhenDone(ObjAni& node, std::function<void()> then) {
