@@ -11,6 +11,7 @@
 #include "dialogs/LayerWelcomBackGift.h"
 #include "dialogs/Rewards.h"
 #include "map/LayerLevelRequstFirst.h"
+#include "map/events/LayerChallenge.h"
 #include "online/Boards.h"
 #include "online/HostBridge.h"
 #include "online/LayerRankList.h"
@@ -22,6 +23,7 @@
 #include "shell/player/uiData.h"
 #include "shell/save/uiRms.h"
 #include "shell/sound/SoundManager.h"
+#include "shell/tables/DataChallenge.h"
 #include "shell/tables/DataTaskDaily.h"
 #include "shell/time/DataFestival.h"
 #include "shell/time/DataWContest.h"
@@ -156,7 +158,7 @@ void LayerMapV::loadMenu() {
     bindButtons(*rootNode, {
                                [this] { ShowLayerShop(); },                   // ShopButton
                                [this] { openDialog<LayerMapSet>(*this); },    // SettingsButton
-                               nullptr,                                       // ChallengeButton
+                               [this] { ShowLayerChallenge(); },              // ChallengeButton
                                [this] { ShowLayerTaskDaily(); },              // TaskButton
                                [this] { ShowLayerHarvest(); },                // HarvestButton
                                [this] { moveMapToCursor(); },                 // CursorAboveButton
@@ -191,6 +193,7 @@ void LayerMapV::updateShowData() {
     }
     updateHarvestButton();
     updateTaskButton();
+    updateEventButtons();
     button(AchieveButton).require("Sprite_point").setVisible(callsForAttention(mapBtAchieveShowState));
 
     Button& weekly = button(WeeklyButton);
@@ -256,6 +259,20 @@ Vec2 LayerMapV::harvestButtonPos() const {
 
 void LayerMapV::addFlyAccTime() {
     flyAddTime(*this, harvestButtonPos(), &button(HarvestButton));
+}
+
+// --- The challenge and the festival
+
+void LayerMapV::updateEventButtons() {
+    Button& challenge = button(ChallengeButton);
+    challenge.setVisible(LayerChallenge::pageCount() > 0);
+    showText(challenge, "AtlasLabel_num", "{}/{}", DataChallenge::getCSuccessPageNum(), LayerChallenge::pageCount());
+}
+
+void LayerMapV::ShowLayerChallenge() {
+    if (LayerChallenge::pageCount() < 1) return;
+    uiData::winMapState = MapReturnMode::None;
+    openDialog<LayerChallenge>(*this);
 }
 
 // --- Other dialogs

@@ -103,6 +103,8 @@ private:
     void updateTaskButton();
     void ShowLayerTaskDaily();
     void ShowLayerAchieve();
+    void updateEventButtons();
+    void ShowLayerChallenge();
     void updateHarvestButton();
     void ShowLayerHarvest();
     engine::Vec2 harvestButtonPos() const;

@@ -24,6 +24,7 @@
 #include "map/LayerMapBoxUpgrade.h"
 #include "map/LayerMapCrop.h"
 #include "map/LayerRate.h"
+#include "map/events/LayerChallenge.h"
 #include "online/LayerRankList.h"
 #include "online/LayerRankSubmit.h"
 #include "online/LayerTop.h"
@@ -71,6 +72,7 @@ constexpr Sample kSamples[] = {
      }},
     {"LayerAdLoading", open<LayerAdLoading>},
     {"LayerBirdNews", open<LayerBirdNews>},
+    {"LayerChallenge", open<LayerChallenge>},
     {"LayerDays28", [](Node& scene) { openDialog<LayerDays28>(scene, uiDataTime::loginDays28 + 1); }},
     {"LayerExitGame", open<LayerExitGame>},
     {"LayerExitLevel", open<LayerExitLevel>},
@@ -132,6 +134,7 @@ constexpr PlayerValue kPlayerValues[] = {
     {"curCoin", &uiData::curCoin},
     {"curMapID", &uiData::curMapID},
     {"curTaskDailyShow", &DataTaskDaily::curTaskDailyShow},
+    {"curUnlockCropNum", &uiData::curUnlockCropNum},
     {"curZuan", &uiData::curZuan},
     {"isShowHouse", &uiData::isShowHouse},
     {"newBoxStarNum", &uiData::newBoxStarNum},

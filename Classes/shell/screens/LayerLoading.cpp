@@ -1,6 +1,7 @@
 #include "shell/screens/LayerLoading.h"
 
 #include "map/LayerMapV.h"
+#include "map/events/LayerChallenge.h"
 #include "online/HostBridge.h"
 #include "play/LayerBubbleRun.h"
 #include "shell/player/uiData.h"
@@ -18,6 +19,7 @@ Scene* createScene(SceneId target) {
     switch (target) {
         case SceneId::WorldMap: return LayerMapV::createScene();
         case SceneId::Level: return LayerBubbleRun::createScene();
+        case SceneId::ChallengeMap: return LayerChallenge::createScene();
         default: return nullptr;
     }
 }
