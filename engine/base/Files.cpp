@@ -62,6 +62,10 @@ void setResourceRoot(const fs::path& root) {
     lasting<Paths>().root = fs::absolute(root);
 }
 
+const fs::path& resourceRoot() {
+    return lasting<Paths>().root;
+}
+
 void addSearchPath(const fs::path& folder) {
     auto& searched = lasting<Paths>().searched;
     if (std::ranges::find(searched, folder) == searched.end()) searched.push_back(folder);

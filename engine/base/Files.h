@@ -12,6 +12,7 @@ namespace engine::files {
 
 // The folder that holds the shipped resources. It is searched first.
 void setResourceRoot(const std::filesystem::path& root);
+const std::filesystem::path& resourceRoot();
 
 // Searches one more folder, behind the others. A relative one lies in the resource root.
 void addSearchPath(const std::filesystem::path& folder);

@@ -1,6 +1,7 @@
 #include "tools/content/Planners.h"
 
 #include "tools/content/Copies.h"
+#include "tools/content/levels/LevelJobs.h"
 #include "tools/content/map/Pages.h"
 #include "tools/content/nodes/NodeJobs.h"
 #include "tools/content/particles/Particles.h"
@@ -14,7 +15,7 @@ using Planner = std::vector<Job> (*)(const std::filesystem::path& root);
 
 // Jobs start in this order, so the slow kinds come first.
 constexpr Planner kPlanners[] = {
-    planSounds, planPictures, planNodeFiles, planMapPages, planFonts, planFiles, planParticles,
+    planSounds, planLevels, planPictures, planNodeFiles, planMapPages, planFonts, planFiles, planParticles,
 };
 
 }  // namespace

@@ -91,4 +91,8 @@ Image tiled(std::span<const Image> frames) {
     return sheet;
 }
 
+void writePicture(const Image& image, const std::string& file) {
+    if (!savePng(image, file)) throw Failure("the picture was not saved");
+}
+
 }  // namespace drive

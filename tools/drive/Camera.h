@@ -26,5 +26,7 @@ private:
 engine::Image cropped(const engine::Image& shot, const engine::Rect& area);
 // Frames of one size in rows, shrunk until the whole can be taken in at a glance.
 engine::Image tiled(std::span<const engine::Image> frames);
+// As a .png, or fails.
+void writePicture(const engine::Image& image, const std::string& file);
 
 }  // namespace drive

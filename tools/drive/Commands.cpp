@@ -2,6 +2,7 @@
 #include "engine/input/InputDispatcher.h"
 #include "engine/scene/Director.h"
 #include "shell/save/uiRms.h"
+#include "tools/drive/Bot.h"
 #include "tools/drive/Levels.h"
 #include "tools/drive/Monkey.h"
 #include "tools/drive/Reports.h"
@@ -14,6 +15,11 @@ namespace drive {
 namespace {
 
 using Args = const Arguments&;
+
+void playByBot(Driver& driver, Args) {
+    const auto [won, shots, movesLeft] = autoplay(driver);
+    driver.out() << fmt::format(R"({{"won":{},"shots":{},"movesLeft":{}}})", won, shots, movesLeft) << std::endl;
+}
 
 int patience(Args args) {
     return args.size() > 1 ? args.count(1) : Driver::kPatience;
@@ -44,10 +50,6 @@ void show(Driver& driver, Args args) {
     showNodeFile(args[0], hasClip ? args[1] : "",
                  args.size() > 2 ? std::optional(args.point(args.size() - 2)) : std::nullopt);
     driver.runFrames(1);
-}
-
-void writePicture(const Image& image, const std::string& file) {
-    if (!savePng(image, file)) throw Failure("the picture was not saved");
 }
 
 void film(Driver& driver, Args args) {
@@ -101,6 +103,7 @@ constexpr Command kCommands[] = {
     {"open", "CLASS", 1, "Opens that dialog over the running scene", open},
     {"level", "world|v1|festival|challenge N", 2, "Goes straight into level number N",
      [](Driver& driver, Args args) { enterLevel(driver, familyNamed(args[0]), args.count(1)); }},
+    {"autoplay", "", 0, "The bot plays the running level until it is won or out of moves", playByBot},
     {"show", "FILE.csb [CLIP] [X Y]", 4, "Shows a node file by itself, looping", show},
 };
 

@@ -5,29 +5,11 @@
 
 #include "host/launch/Launch.h"
 #include "tools/drive/Script.h"
+#include "tools/drive/TemporaryDirectory.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-class TemporaryDirectory {
-public:
-    TemporaryDirectory() {
-        std::string pattern = fs::temp_directory_path() / "pipwick-drive-XXXXXX";
-        if (!mkdtemp(pattern.data())) throw drive::Failure("cannot make {}", pattern);
-        path_ = pattern;
-    }
-    TemporaryDirectory(const TemporaryDirectory&) = delete;
-    ~TemporaryDirectory() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 std::string commandList() {
     std::string list =
@@ -47,7 +29,7 @@ bool play(launch::Options launchOptions, drive::Options options, const std::stri
         if (!file || fs::is_directory(scriptName)) throw drive::Failure("cannot read {}", scriptName);
     }
 
-    std::optional<TemporaryDirectory> scratch;
+    std::optional<drive::TemporaryDirectory> scratch;
     if (launchOptions.dataDirectory.empty()) launchOptions.dataDirectory = scratch.emplace().path();
     const auto setting = launch::prepare(launchOptions);
     if (!setting) return false;

@@ -1,0 +1,82 @@
+#include "tools/levels/generator/Rules.h"
+
+#include <algorithm>
+
+namespace levels {
+namespace {
+
+using enum BubbleType;
+using std::ranges::all_of;
+using std::ranges::any_of;
+
+constexpr size_t kMudSlide = 5;
+
+bool isBoss(BubbleType type) {
+    return (type >= WhiteBoss3 && type <= Fox) || type == BossChild;
+}
+
+bool suitsMode(BubbleType type, Mode mode) {
+    if (type >= WhiteChick && type <= WhiteBoss7) return mode == Mode::Chicks;
+    if (type == WhiteBird) return mode == Mode::Birds;
+    if (type == Fox) return mode == Mode::Fox;
+    return type != SpiderWhite || mode == Mode::Spider;
+}
+
+// Whether the cell is joined to the top row by bubbles that no match can take away.
+bool isBolted(const Grid& grid, IntVec2 cell) {
+    const auto cannotPop = [&](IntVec2 other) { return !grid[other].isPlain() && grid[other].type != Chameleon; };
+    return any_of(grid.spread({cell}, cannotPop), [](IntVec2 other) { return other.y == 0; });
+}
+
+const char* findCellFault(const Layout& layout, IntVec2 cell) {
+    const Grid& grid = layout.grid;
+    const auto [type, color, overlay] = grid[cell];
+    if ((color != 0) != (type == Simple || type == ColorBucket)) return "only plain bubbles and buckets have a colour";
+    if (overlay != None && type != Simple) return "an overlay is not on a plain bubble";
+    if (!suitsMode(type, layout.mode)) return "a target belongs to another mode";
+    if (layout.mode == Mode::Spider && !survivesSwing(cell)) return "a bubble would burst in the swing";
+
+    const Cells covered = footprint(type, cell);
+    if (!all_of(covered.begin() + 1, covered.end(), [&](IntVec2 part) { return grid[part].type == BossChild; })) {
+        return "a boss lacks room";
+    }
+    const auto canRide = [&](IntVec2 rider) {
+        return isOnField(rider) && grid[rider].type != Waterwheel && !isBoss(grid[rider].type);
+    };
+    if (type == Waterwheel && !all_of(hex::neighbors(cell), canRide)) return "a waterwheel cannot turn";
+    if (type == Mud &&
+        grid.spread({cell}, [&](IntVec2 other) { return grid[other].type == Mud; }).size() >= kMudSlide) {
+        return "mud would slide at once";
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::string findFault(const Layout& layout) {
+    const Grid& grid = layout.grid;
+    const Cells targets = layout.targets();
+    const std::vector<int> colors = layout.colors();
+    if (targets.empty()) return "there is no target";
+    if (colors.size() < 2) return "there are not two colours";
+    if (!layout.loose().empty()) return "a cluster is not held";
+    if (layout.mode == Mode::Spider && targets != Cells{kSpiderCell}) return "the spider is not in its place";
+
+    const bool isRescue = layout.mode == Mode::Chicks || layout.mode == Mode::Birds;
+    if (isRescue && any_of(targets, [&](IntVec2 cell) { return isBolted(grid, cell); })) {
+        return "a target cannot be cut loose";
+    }
+    std::vector<int> used = layout.firstShots;
+    for (const IntVec2 bucket : grid.ofType(ColorBucket)) used.push_back(grid[bucket].color);
+    if (!all_of(used, [&](int color) { return std::ranges::binary_search(colors, color); })) {
+        return "a colour is not among the cannon's";
+    }
+    if (!all_of(layout.comboGoals, [](int goal) { return goal >= 4 && goal <= 6; }))
+        return "a combo goal is not 4 to 6";
+    for (const IntVec2 cell : grid.filled()) {
+        if (const char* fault = findCellFault(layout, cell)) return fault;
+    }
+    return {};
+}
+
+}  // namespace levels
