@@ -47,9 +47,11 @@ public:
         driver.runFrames(1);
     }
 
+    void settle() { drive::runJourney(driver, 0); }
+
     void enterAndSettle(int outcome = MapReturnMode::None, int stars = 0) {
         enter(outcome, stars);
-        drive::settleMap(driver);
+        settle();
     }
 
     void tap(std::string_view path) {
@@ -154,7 +156,7 @@ TEST(Map, ABoxLeftUnopenedHoldsTheRoadUntilItIsTapped) {
     visit.driver.waitUntilGone("LayerLevelRequst");
     visit.driver.tap(findNode("Panel_Lv_Items/Node_star")->getParent()->require("Button_0"));
     EXPECT_TRUE(LayerMapV::isBusy);
-    drive::settleMap(visit.driver);
+    visit.settle();
     EXPECT_EQ(visit.offeredLevel(), kFirstBoxEnd + 1);
     EXPECT_TRUE(uiData::checkMapControlComplete(kFirstBoxEnd, MapControlKind::StarBox));
     EXPECT_EQ(uiData::curUnlockCropNum, 3);
@@ -166,7 +168,7 @@ TEST(Map, AWheelIsSpunOnce) {
     visit.enter(MapReturnMode::WonGoOn, 1);
     ASSERT_TRUE(visit.driver.runUntil([] { return findNode("LayerLuckyDraw") || findNode("LayerLevelRequst"); }));
     EXPECT_TRUE(findNode("LayerLuckyDraw"));
-    drive::settleMap(visit.driver);
+    visit.settle();
     EXPECT_EQ(visit.offeredLevel(), kFirstWheel + 1);
 
     uiData::curMapID = kFirstWheel - 1;

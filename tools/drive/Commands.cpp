@@ -3,6 +3,7 @@
 #include "engine/scene/Director.h"
 #include "shell/save/uiRms.h"
 #include "tools/drive/Bot.h"
+#include "tools/drive/Journey.h"
 #include "tools/drive/Levels.h"
 #include "tools/drive/Monkey.h"
 #include "tools/drive/Reports.h"
@@ -104,6 +105,8 @@ constexpr Command kCommands[] = {
     {"level", "world|v1|festival|challenge N", 2, "Goes straight into level number N",
      [](Driver& driver, Args args) { enterLevel(driver, familyNamed(args[0]), args.count(1)); }},
     {"autoplay", "", 0, "The bot plays the running level until it is won or out of moves", playByBot},
+    {"journey", "N", 1, "Plays on, through every dialog, until N more world levels are won",
+     [](Driver& driver, Args args) { runJourney(driver, args.count(0)); }},
     {"show", "FILE.csb [CLIP] [X Y]", 4, "Shows a node file by itself, looping", show},
 };
 

@@ -7,6 +7,7 @@
 #include "play/GamePlayLayer.h"
 #include "play/dialogs/LayerTeach.h"
 #include "shell/player/uiData.h"
+#include "tools/drive/Bot.h"
 
 using namespace engine;
 
@@ -14,6 +15,8 @@ namespace drive {
 namespace {
 
 constexpr int kGlanceFrames = 10;
+// A lesson opens only when its dialog has come in.
+constexpr int kFirstLookFrames = 40;
 constexpr int kMaxTries = 30;
 // From one level's result to the next.
 constexpr uint64_t kLongestRound = 10 * 60 * kFramesPerSecond;
@@ -28,7 +31,7 @@ const std::vector<int> kAnyButton = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
 // The screen or dialog that a touch would reach first.
 Node& frontLayer(Node& root) {
     for (Node* node : visibleNodes(root)) {
-        if (dynamic_cast<LayerBase*>(node)) return frontLayer(*node);
+        if (dynamic_cast<LayerBase*>(node) || dynamic_cast<GamePlayLayer*>(node)) return frontLayer(*node);
     }
     return root;
 }
@@ -59,6 +62,15 @@ void followLesson(Driver& driver, LayerTeach& lesson) {
     if (const Node* finger = lesson.getFinger()) driver.tap(finger->getWorldPosition());
 }
 
+// Out of moves, it gives up rather than buy more.
+void playLevel(Driver& driver, GamePlayLayer& play) {
+    if (play.canShoot()) {
+        autoplay(driver);
+    } else if (play.getLevel().remainMove <= 0) {
+        tapIfShown(driver, play, "Button_8");
+    }
+}
+
 bool waitsOnMap(Node& front) {
     return dynamic_cast<LayerMapV*>(&front) && !LayerMapV::isBusy;
 }
@@ -72,7 +84,7 @@ void chooseLevel(Driver& driver, Node& map) {
 
 }  // namespace
 
-void runJourney(Driver& driver, int wins, const TakeTurn& takeTurn) {
+void runJourney(Driver& driver, int wins) {
     std::string screen;
     int tries = 0;
     uint64_t lastResult = Director::get().getFrameCount();
@@ -93,21 +105,18 @@ void runJourney(Driver& driver, int wins, const TakeTurn& takeTurn) {
         }
         if (wins <= 0 && (waitsOnMap(*front) || screen == "LayerLevelRequst")) return;
 
-        if (auto* lesson = dynamic_cast<LayerTeach*>(front.get())) {
+        if (isNew) {
+            driver.runFrames(kFirstLookFrames);
+        } else if (auto* lesson = dynamic_cast<LayerTeach*>(front.get())) {
             followLesson(driver, *lesson);
         } else if (dynamic_cast<LayerMapV*>(front.get())) {
             if (waitsOnMap(*front)) chooseLevel(driver, *front);
-        } else if (GamePlayLayer::_instance && GamePlayLayer::_instance->isRunning() &&
-                   !dynamic_cast<LayerBase*>(front.get())) {
-            takeTurn(driver);
+        } else if (auto* play = dynamic_cast<GamePlayLayer*>(front.get())) {
+            playLevel(driver, *play);
         } else {
             answer(driver, *front);
         }
     }
-}
-
-void settleMap(Driver& driver) {
-    runJourney(driver, 0, [](Driver&) { throw Failure("the map has been left"); });
 }
 
 }  // namespace drive

@@ -5,14 +5,9 @@
 
 namespace drive {
 
-// Takes one turn in the running level, or lets some frames pass while it cannot.
-using TakeTurn = std::function<void(Driver&)>;
-
-// Returns on the map, once that many more levels are won and all that follows the last of them has played out.
-// A lost level is tried again. Fails when the game stands still, or one level is lost time after time.
-void runJourney(Driver& driver, int wins, const TakeTurn& takeTurn);
-
-// From the map: plays through whatever it shows until it waits for the player, or offers a level.
-void settleMap(Driver& driver);
+// Returns once that many more levels are won, and the map offers a level or waits for the player. With no wins to
+// get, it only plays through what comes before that. A lost level is tried again. Fails when the game leads nowhere,
+// or one level is lost time after time.
+void runJourney(Driver& driver, int wins);
 
 }  // namespace drive
