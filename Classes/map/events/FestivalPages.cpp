@@ -1,0 +1,170 @@
+// The festival map's pages, which come and go as it is dragged, and its cursor.
+#include "engine/actions/Actions.h"
+#include "engine/timeline/NodeFiles.h"
+#include "engine/ui/AtlasLabel.h"
+#include "map/events/FestivalVisit.h"
+#include "map/events/LayerMapLoop.h"
+#include "play/dialogs/LevelDialogs.h"
+#include "shell/time/DataFestival.h"
+#include "shell/ui/uiTools.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kLevelsPerPage = 30;
+constexpr int kPageCount = DataFestival::kLevelCount / kLevelsPerPage;
+constexpr float kPageHeight = 3200;
+constexpr int kFullStars = 3;
+constexpr int kLockedOpacity = 180;
+
+int pageOf(int level) {
+    return level / kLevelsPerPage;
+}
+
+float bottomOf(int page) {
+    return static_cast<float>(page) * kPageHeight;
+}
+
+// A season has a first page, a last one, and between them a cycle of others.
+int pictureOfPage(int page) {
+    const int cycle = DataFestival::seasonResID == 2 ? 2 : 13;
+    return page == 0 ? 0 : page == kPageCount - 1 ? cycle + 1 : (page - 1) % cycle + 1;
+}
+
+std::string_view levelPicture(int level) {
+    if (level > DataFestival::curFMaxmapID) return "kchuang3.png";
+    const bool hasAllStars = DataFestival::getMapStar(level) >= kFullStars;
+    if (level == DataFestival::curFmapID) return hasAllStars ? "kchuang2_star3.png" : "kchuang2.png";
+    return hasAllStars ? "kchuang_star3.png" : "kchuang.png";
+}
+
+// Visits each thing in the panel's numbered groups, with the level that its label names, if it has one.
+void forEachUnit(Node& panel, int firstLevel, const std::function<void(Node&, int unit, std::optional<int>)>& visit) {
+    for (int unit = 1; unit <= std::ssize(panel.getChildren()); ++unit) {
+        for (const RefPtr<Node>& thing : panel.require(fmt::format("Node_Units_{}", unit)).getChildren()) {
+            auto* label = dynamic_cast<AtlasLabel*>(thing->find("AtlasLabel_Lock_Lv"));
+            if (label) label->setVisible(false);
+            visit(*thing, unit, label ? std::optional(firstLevel + std::stoi(label->getString()) - 1) : std::nullopt);
+        }
+    }
+}
+
+}  // namespace
+
+void LayerMapLoop::LoadMapView(int level) {
+    ReloadMapView(pageOf(level));
+    moveCursorTo(level);
+    scrollView_->getInnerContainer().setPosition(festival::scrollPositionFor(*scrollView_, placeOf(level).y));
+}
+
+void LayerMapLoop::modifyLoadPage() {
+    if (!wasDragged_) return;
+    const float scrolled = std::abs(scrollView_->getInnerContainer().getPosition().y);
+    ReloadMapView(std::min(static_cast<int>(scrolled / kPageHeight), kPageCount - 1));
+}
+
+void LayerMapLoop::ReloadMapView(int middlePage) {
+    for (int page = 0; page < kPageCount; ++page) {
+        if (std::abs(page - middlePage) <= 1) {
+            LoadMapPage(page);
+        } else if (!isSequenceRunning_) {  // The sequence works on levels and boxes wherever the view has gone.
+            unloadMapPage(page);
+        }
+    }
+
+    Node& container = scrollView_->getInnerContainer();
+    const float height = bottomOf(pages_.rbegin()->first + 1);
+    if (container.getContentSize().height == height) return;
+    const Vec2 position = container.getPosition();
+    scrollView_->setInnerSize({scrollView_->getContentSize().width, height});
+    container.setPosition(position);
+}
+
+void LayerMapLoop::LoadMapPage(int page) {
+    if (pages_.contains(page)) return;
+    Node& root = *loadNode(festival::seasonFile(fmt::format("Layer_map_page_{}.csb", pictureOfPage(page))));
+    root.setPosition({0, bottomOf(page)});
+    root.setTag(page);
+    pageParent_->addChild(&root, DataFestival::seasonResID == 2 ? kPageCount + page : kPageCount - page);
+    pages_[page] = &root;
+
+    const int firstLevel = page * kLevelsPerPage;
+    loadMapPageBuilds(root, firstLevel);
+    loadMapPageLevels(root, firstLevel);
+    loadMapPageGiftboxs(root, firstLevel);
+}
+
+void LayerMapLoop::unloadMapPage(int page) {
+    const auto loaded = pages_.extract(page);
+    if (!loaded) return;
+    const auto isOnPage = [page](const auto& entry) { return pageOf(entry.first) == page; };
+    std::erase_if(levelNodes_, isOnPage);
+    std::erase_if(giftBoxes_, isOnPage);
+    loaded.mapped()->removeFromParent();
+}
+
+void LayerMapLoop::loadMapPageBuilds(Node& root, int firstLevel) {
+    forEachUnit(root.require("Panel_Builds"), firstLevel, [](Node& building, int unit, std::optional<int> level) {
+        uiTools::playTimeLineAni(building, festival::seasonFile(fmt::format("Node_build_{}.csb", unit)), true);
+        building.setVisible(DataFestival::curFMaxmapID >= level.value_or(0));
+    });
+}
+
+void LayerMapLoop::loadMapPageLevels(Node& root, int firstLevel) {
+    Node& panel = root.require("Panel_Lv_Items");
+    for (int position = 0; position < kLevelsPerPage; ++position) {
+        const int level = firstLevel + position;
+        Node& node = panel.require(fmt::format("ProjectNode_{}", position + 1));
+        levelNodes_[level] = &node;
+        auto& button = node.require<Button>("Button_0");
+        button.setTag(level);
+        button.setSwallowTouches(false);
+        bindButton(button, [this, level] { menuLvItemsCallback(level); });
+        showNumber(node, "AtlasLabel_Lv", level + 1);
+        showLevel(level);
+    }
+}
+
+void LayerMapLoop::loadMapPageGiftboxs(Node& root, int firstLevel) {
+    forEachUnit(root.require("Panel_Giftboxs"), firstLevel, [this](Node& box, int unit, std::optional<int> level) {
+        if (!level) return;
+        DataFestival::addMapControlData(*level, ObjMapItem::kFestival, Mark::Unlocked);
+        giftBoxes_.try_emplace(*level, *level, box, fmt::format("res/map_giftboxs/Node_giftbox_{}.csb", unit));
+    });
+}
+
+void LayerMapLoop::showLevel(int level) {
+    const auto found = levelNodes_.find(level);
+    if (found == levelNodes_.end()) return;
+    const bool isOpen = level <= DataFestival::curFMaxmapID;
+    auto& button = found->second->require<Button>("Button_0");
+    const std::string picture = festival::seasonFile(levelPicture(level));
+    button.setNormalPicture(picture);
+    button.setDisabledPicture(picture);
+    button.setBright(isOpen);
+    button.setTouchEnabled(isOpen);
+    button.setOpacity(isOpen ? 255 : kLockedOpacity);
+
+    Node& stars = button.require("Node_layer_stars");
+    stars.setVisible(isOpen);
+    showFirst(stars, "Sprite_StarOn_", DataFestival::getMapStar(level));
+}
+
+// --- The cursor
+
+Vec2 LayerMapLoop::placeOf(int level) const {
+    return levelNodes_.at(level)->getPosition() + Vec2{0, bottomOf(pageOf(level))};
+}
+
+void LayerMapLoop::moveCursorTo(int level) {
+    showLevel(std::exchange(DataFestival::curFmapID, level));
+    showLevel(level);
+    cursor_->setPosition(placeOf(level));
+}
+
+void LayerMapLoop::moveCursorEffect(int from, int to, Callback then) {
+    const float seconds = uiTools::getMoveTime(placeOf(from), placeOf(to));
+    cursor_->runAction(act::sequence(act::moveTo(seconds, placeOf(to)), act::delay(0.3f),
+                                     then ? act::call(std::move(then)) : nullptr));
+}

@@ -1,0 +1,44 @@
+#include "map/events/FestivalVisit.h"
+
+#include "map/LayerMapV.h"
+#include "shell/player/uiData.h"
+#include "shell/time/DataFestival.h"
+#include "shell/time/uiDataTime.h"
+
+using namespace engine;
+
+namespace festival {
+
+void enter() {
+    DataFestival::isInFestivalMode = true;
+    if (DataFestival::preMapID < 0) DataFestival::preMapID = uiData::curMapID;
+    DataFestival::curFMaxmapID = std::min(DataFestival::curFMaxmapID, DataFestival::kLevelCount - 1);
+}
+
+void leave(Node* opener) {
+    DataFestival::isInFestivalMode = false;
+    DataFestival::winMapState = MapReturnMode::None;
+    if (DataFestival::preMapID >= 0) uiData::curMapID = std::exchange(DataFestival::preMapID, -1);
+    if (auto* map = dynamic_cast<LayerMapV*>(opener)) map->flyFestivalButtonBack();
+}
+
+std::string seasonFile(std::string_view name) {
+    return fmt::format("res/season_{}/{}", DataFestival::seasonResID, name);
+}
+
+void showTimeLeft(Node& group) {
+    showNumber(group, "AtlasLabel_day", DataFestival::festivalTimes / kSecondsPerDay);
+    group.require<AtlasLabel>("AtlasLabel_time").setString(clockText());
+}
+
+std::string clockText() {
+    const int seconds = DataFestival::festivalTimes % kSecondsPerDay;
+    return fmt::format("{:02}/{:02}/{:02}", seconds / kSecondsPerHour, seconds / 60 % 60, seconds % 60);
+}
+
+Vec2 scrollPositionFor(const ScrollView& view, float y) {
+    const float half = std::trunc(view.getContentSize().height / 2);
+    return {0, std::min(half - std::min(y, view.getInnerContainer().getContentSize().height - half), 0.0f)};
+}
+
+}  // namespace festival

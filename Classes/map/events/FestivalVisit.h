@@ -1,0 +1,26 @@
+// What the festival's screens have in common.
+#pragma once
+
+#include <string>
+
+#include "engine/ui/ScrollView.h"
+
+namespace festival {
+
+// From now on levels are the festival's. The world map's level is put by until leave().
+void enter();
+// If `opener` is the world map, its festival button flies back into place.
+void leave(engine::Node* opener);
+
+// The path of one of this season's pictures or node files.
+std::string seasonFile(std::string_view name);
+
+// Fills "AtlasLabel_day" and "AtlasLabel_time" below `group`.
+void showTimeLeft(engine::Node& group);
+// The time left beyond whole days, for the "time" digit atlas.
+std::string clockText();
+
+// Where the view's container must be to have the height `y` in the middle, as far as it reaches.
+engine::Vec2 scrollPositionFor(const engine::ScrollView& view, float y);
+
+}  // namespace festival

@@ -1,0 +1,157 @@
+// A visit to the festival map, and the sequence that follows a level.
+#include "map/events/LayerMapLoop.h"
+
+#include "dialogs/LayerFestivalInfo.h"
+#include "dialogs/LayerGiftRewards.h"
+#include "engine/timeline/NodeFiles.h"
+#include "map/events/EventGifts.h"
+#include "map/events/FestivalDialogs.h"
+#include "map/events/FestivalVisit.h"
+#include "play/dialogs/LayerLevelRequst.h"
+#include "shell/player/uiData.h"
+#include "shell/save/uiRms.h"
+#include "shell/sound/SoundManager.h"
+#include "shell/time/DataFestival.h"
+#include "shell/time/uiDataTime.h"
+#include "shell/ui/uiTools.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kLastLevel = DataFestival::kLevelCount - 1;
+constexpr int kNewLevelsPerDay = 15;
+constexpr int kCursorZ = 32;  // Above every page.
+constexpr float kBeat = 0.3f;
+
+}  // namespace
+
+bool LayerMapLoop::init() {
+    if (!LayerBase::init()) return false;
+    festival::enter();
+
+    loadLayout(fmt::format("Scene_ui_map_festival_{}.csb", DataFestival::seasonResID));
+    topGroup().shift(spare::height());
+    bindButtons(topGroup(), {[this] { btBackLogic(); }, [this] { ShowLayerInfo(); }});
+
+    scrollView_ = &rootNode->require<ScrollView>("ScrollView_map");
+    scrollView_->setContentSize(Director::get().getVisibleSize());
+    scrollView_->setScrollBeganCallback([this] { wasDragged_ = true; });
+    pageParent_ = &scrollView_->require("Node_Map_View");
+
+    const std::string cursorFile = festival::seasonFile("Node_Level_Item_Effect.csb");
+    pageParent_->addChild(cursor_ = loadNode(cursorFile), kCursorZ);
+    uiTools::playTimeLineAni(*cursor_, cursorFile, true);
+    LoadMapView(DataFestival::curFmapID);
+
+    if (DataFestival::curFMaxmapID == 0 && !std::exchange(isShowInfo, true)) {
+        ShowLayerInfo();
+    } else {
+        CheckShowWinState();
+    }
+    updateShowData();
+    scheduleUpdate();
+    return true;
+}
+
+void LayerMapLoop::update(float) {
+    modifyLoadPage();
+    updateShowData();
+}
+
+void LayerMapLoop::updateShowData() {
+    showNumber(topGroup(), "AtlasLabel_coin", uiData::getCoins());
+    festival::showTimeLeft(topGroup());
+}
+
+void LayerMapLoop::btBackLogic() {
+    close([this] { festival::leave(getParent()); });
+}
+
+void LayerMapLoop::ShowLayerInfo() {
+    openDialog<LayerFestivalInfo>(*this);
+}
+
+void LayerMapLoop::ShowLayerDayEnd() {
+    openDialog<LayerExitDayEnd>(*this);
+}
+
+void LayerMapLoop::ShowLayerRequest(int level) {
+    if (level == DataFestival::curFMaxmapID && uiDataTime::curdayFestivalWinCount >= kNewLevelsPerDay) {
+        ShowLayerDayEnd();
+    } else {
+        openDialog<LayerLevelRequst>(*this, level);
+    }
+}
+
+void LayerMapLoop::menuLvItemsCallback(int level) {
+    if (isSequenceRunning_) return;
+    uiData::curMapID = level;
+    moveCursorTo(level);
+    ShowLayerRequest(level);
+}
+
+// --- After a level
+
+void LayerMapLoop::CheckShowWinState() {
+    if (DataFestival::winMapState == MapReturnMode::None) return;
+    isSequenceRunning_ = true;
+    playedLevel_ = nextLevel_ = DataFestival::curFmapID;
+    if (DataFestival::winMapState == MapReturnMode::LostRetry) return ControlLogicStep_12();
+
+    DataFestival::curFmapID = nextLevel_ = std::min(playedLevel_ + 1, kLastLevel);
+    if (DataFestival::curFMaxmapID == playedLevel_) DataFestival::curFMaxmapID = nextLevel_;
+    ControlLogicStep_4();
+}
+
+void LayerMapLoop::ControlLogicStep_4() {
+    isBoxOpening_ =
+        giftBoxes_.contains(playedLevel_) && DataFestival::checkMapControlUnlock(playedLevel_, ObjMapItem::kFestival);
+    if (!isBoxOpening_) return ControlMoveCursor_2();
+    runAfter(kBeat, [this] { startGiftBoxAction(); });
+}
+
+void LayerMapLoop::startGiftBoxAction() {
+    playSound(SoundEffect::WheelUnlock);
+    giftBoxes_.at(playedLevel_).UnlockControl([this] { ShowLayerGiftReward(); });
+}
+
+void LayerMapLoop::ShowLayerGiftReward() {
+    isBoxOpening_ = false;
+    const GoodsPairs gift = drawFestivalGift(playedLevel_);
+    if (isLastFestivalGift(playedLevel_)) DataFestival::setPhase(EventPhase::Finished);
+    openDialog<LayerGiftRewards>(*getParent(), gift, owe(rewardsIn(gift)))->setEndAniCallFunc([self = RefPtr(this)] {
+        self->ControlMoveCursor_2();
+    });
+}
+
+void LayerMapLoop::ControlMoveCursor_2() {
+    runAfter(kBeat, [this] { moveCursorEffect(playedLevel_, nextLevel_, {}); });
+    runAfter(3 * kBeat, [this] { modifyLvItemDataAndShow(); });
+    runAfter(5 * kBeat, [this] { ControlLogicStep_12(); });
+}
+
+void LayerMapLoop::modifyLvItemDataAndShow() {
+    uiData::curMapID = DataFestival::curFmapID = nextLevel_;
+    showLevel(playedLevel_);
+    showLevel(nextLevel_);
+}
+
+void LayerMapLoop::ControlLogicStep_12() {
+    const auto offerCursorLevel = [this] {
+        isSequenceRunning_ = false;
+        moveCursorTo(DataFestival::curFmapID);
+        ShowLayerRequest(DataFestival::curFmapID);
+    };
+    switch (std::exchange(DataFestival::winMapState, MapReturnMode::None)) {
+        case MapReturnMode::WonGoOn:
+        case MapReturnMode::LostRetry: offerCursorLevel(); break;
+        case MapReturnMode::WonReplay:
+            DataFestival::curFmapID = playedLevel_;
+            showLevel(nextLevel_);
+            moveCursorEffect(nextLevel_, playedLevel_, offerCursorLevel);
+            break;
+        default: isSequenceRunning_ = false;
+    }
+    uiRms::writeRMS();
+}

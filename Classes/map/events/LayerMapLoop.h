@@ -1,0 +1,71 @@
+// The festival map: a road of 450 levels, of which only the pages round the view are loaded. It always lies over a
+// world map. While it is open, the levels that are started are the festival's.
+#pragma once
+
+#include <map>
+
+#include "engine/ui/ScrollView.h"
+#include "map/MapWidgets.h"
+#include "shell/ui/LayerBase.h"
+
+class LayerMapLoop : public LayerBase {
+public:
+    // The rules have been shown in this run of the game.
+    static inline bool isShowInfo = false;
+
+    bool init() override;
+    void update(float dt) override;
+
+    // Back to the world map. This removes the layer.
+    void btBackLogic();
+
+private:
+    // --- The visit (LayerMapLoop.cpp).
+
+    // Leaving now would pass the gift by.
+    bool acceptsButtons() const override { return !isBoxOpening_; }
+    void ShowLayerInfo();
+    void ShowLayerDayEnd();
+    void ShowLayerRequest(int level);
+    void menuLvItemsCallback(int level);
+    void updateShowData();
+
+    // After a level. Each step hands on to the next, by way of a delay or a dialog.
+    void CheckShowWinState();
+    void ControlLogicStep_4();
+    void startGiftBoxAction();
+    void ShowLayerGiftReward();
+    void ControlMoveCursor_2();
+    void modifyLvItemDataAndShow();
+    void ControlLogicStep_12();
+
+    // --- Pages and the cursor (FestivalPages.cpp).
+
+    void LoadMapView(int level);
+    void modifyLoadPage();
+    void ReloadMapView(int middlePage);
+    void LoadMapPage(int page);
+    void loadMapPageBuilds(engine::Node& root, int firstLevel);
+    void loadMapPageLevels(engine::Node& root, int firstLevel);
+    void loadMapPageGiftboxs(engine::Node& root, int firstLevel);
+    void unloadMapPage(int page);
+    // Does nothing for a level whose page is not loaded.
+    void showLevel(int level);
+    // Of a loaded level, on the whole map.
+    engine::Vec2 placeOf(int level) const;
+    void moveCursorTo(int level);
+    void moveCursorEffect(int from, int to, Callback then);
+
+    engine::ScrollView* scrollView_ = nullptr;
+    engine::Node* pageParent_ = nullptr;
+    engine::Node* cursor_ = nullptr;
+    std::map<int, engine::Node*> pages_;
+    std::map<int, engine::Node*> levelNodes_;  // By level, like the boxes. Both go with their page.
+    std::map<int, ObjMapItem> giftBoxes_;
+    bool wasDragged_ = false;
+
+    bool isSequenceRunning_ = false;
+    bool isBoxOpening_ = false;
+    int playedLevel_ = 0;
+    int nextLevel_ = 0;
+};
