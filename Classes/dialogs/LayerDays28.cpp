@@ -3,6 +3,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/timeline/NodeFiles.h"
 #include "engine/ui/AtlasLabel.h"
+#include "map/LayerMapV.h"
 #include "online/HostBridge.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/tables/DataDaily.h"
@@ -187,5 +188,6 @@ void LayerDays28::CollectGiftAndExit() {
         uiDataTime::last28AllDays = today();
         playSound(SoundEffect::CalendarCollect);
         grantReward(giftOf(day_), *getParent());
+        if (auto* map = dynamic_cast<LayerMapV*>(getParent())) map->checkIsShowFestivalWelcomeback();
     });
 }

@@ -10,8 +10,12 @@
 #include "dialogs/LayerWeeklyReward.h"
 #include "dialogs/LayerWelcomBackGift.h"
 #include "dialogs/Rewards.h"
+#include "engine/actions/Actions.h"
 #include "map/LayerLevelRequstFirst.h"
+#include "map/events/FestivalDialogs.h"
+#include "map/events/FestivalVisit.h"
 #include "map/events/LayerChallenge.h"
+#include "map/events/LayerMapLoop.h"
 #include "online/Boards.h"
 #include "online/HostBridge.h"
 #include "online/LayerRankList.h"
@@ -71,6 +75,12 @@ Scene* LayerMapV::createScene() {
     return sceneWith(create<LayerMapV>());
 }
 
+Scene* LayerMapV::createFestivalScene() {
+    auto* map = create<LayerMapV>();
+    openDialog<LayerMapLoop>(*map);
+    return sceneWith(map);
+}
+
 bool LayerMapV::init() {
     if (!LayerBase::init()) return false;
     isBusy = false;
@@ -82,8 +92,7 @@ bool LayerMapV::init() {
     loadMenu();
     showUnlockedButtons(lastOpen);
 
-    const int level = DataFestival::preMapID >= 0 ? DataFestival::preMapID : uiData::curMapID;
-    loadScrollMap(uiData::getBigMapPageIndex(std::min(level, lastOpen)), false);
+    loadScrollMap(uiData::getBigMapPageIndex(homeLevel()), false);
 
     const bool isAfterLevel = CheckShowWinState();
     updateShowData();
@@ -167,9 +176,12 @@ void LayerMapV::loadMenu() {
                                [this] { ShowLayerAchieve(); },                // AchieveButton
                                weekly,                                        // WeeklyButton
                                [this] { openDialog<LayerRankList>(*this); },  // RankButton
-                               nullptr,                                       // FestivalButton
+                               [this] { tapFestivalButton(); },  // FestivalButton
                            });
     harvestTimeline.emplace(button(HarvestButton).require("ProjectNode_next"), "Node_ui_map_harvest.csb", "animation0");
+    button(FestivalButton).setNormalPicture(festival::seasonFile("tubiao2.png"));
+    button(FestivalButton).setVisible(DataFestival::isRunning());
+    festivalButtonHome_ = button(FestivalButton).getPosition();
 }
 
 // The file has them hidden.
@@ -267,12 +279,40 @@ void LayerMapV::updateEventButtons() {
     Button& challenge = button(ChallengeButton);
     challenge.setVisible(LayerChallenge::pageCount() > 0);
     showText(challenge, "AtlasLabel_num", "{}/{}", DataChallenge::getCSuccessPageNum(), LayerChallenge::pageCount());
+    showText(button(FestivalButton), "AtlasLabel_time_days", "{}.", DataFestival::festivalTimes / kSecondsPerDay);
+    showText(button(FestivalButton), "AtlasLabel_time", "{}", festival::clockText());
 }
 
 void LayerMapV::ShowLayerChallenge() {
     if (LayerChallenge::pageCount() < 1) return;
     uiData::winMapState = MapReturnMode::None;
     openDialog<LayerChallenge>(*this);
+}
+
+void LayerMapV::tapFestivalButton() {
+    button(FestivalButton).require("Sprite_new_point").setVisible(false);
+    ShowLayerFatherDay();
+}
+
+void LayerMapV::ShowLayerFatherDay() {
+    DataFestival::curFmapID = DataFestival::curFMaxmapID;
+    openDialog<LayerMapLoop>(*this);
+}
+
+bool LayerMapV::checkIsShowFestivalWelcomeback() {
+    const bool isDayFresh = uiDataTime::curdayLoginCount == 0 && uiDataTime::curdayFestivalWinCount == 0;
+    if (!DataFestival::isRunning() || !isDayFresh || std::exchange(isHaveShowOnce, true)) return false;
+    openDialog<LayerFestivalWelcom>(*this);
+    return true;
+}
+
+void LayerMapV::flyFestivalButtonBack() {
+    Button& festival = button(FestivalButton);
+    festival.setVisible(true);
+    festival.setPosition(festival.getParent()->convertToNodeSpace(kScreenCenter));
+    festival.setScale(0.1f);
+    festival.runAction(
+        act::sequence(act::delay(0.1f), act::together(act::scaleTo(0.3f, 1), act::moveTo(0.3f, festivalButtonHome_))));
 }
 
 // --- Other dialogs

@@ -20,8 +20,12 @@ public:
     static inline bool isBusy = false;
     // Not 0 while a medal waits to be looked at.
     static inline int mapBtAchieveShowState = 0;
+    // The invitation to the festival has been shown in this run of the game.
+    static inline bool isHaveShowOnce = false;
 
     static engine::Scene* createScene();
+    // With the festival map open over it.
+    static engine::Scene* createFestivalScene();
 
     bool init() override;
     void update(float dt) override;
@@ -34,6 +38,11 @@ public:
     void ShowLayerShop();
     // Flies the add-time item to the harvest button.
     void addFlyAccTime();
+    // Opens the festival map, at the furthest level reached.
+    void ShowLayerFatherDay();
+    // Invites the player to the festival, if that is due.
+    bool checkIsShowFestivalWelcomeback();
+    void flyFestivalButtonBack();
 
     engine::AtlasLabel* coinLabel = nullptr;
 
@@ -105,6 +114,7 @@ private:
     void ShowLayerAchieve();
     void updateEventButtons();
     void ShowLayerChallenge();
+    void tapFestivalButton();
     void updateHarvestButton();
     void ShowLayerHarvest();
     engine::Vec2 harvestButtonPos() const;
@@ -112,6 +122,7 @@ private:
 
     // --- Loading a page (MapPageLoading.cpp).
 
+    static int homeLevel();
     void loadScrollMap(int page, bool cursorToEnd);
     void loadBoxsEditData();
     void loadCropsEditData();
@@ -184,6 +195,7 @@ private:
     float taskBarShown = 0;
     std::optional<ObjToolAni> harvestTimeline;
     std::optional<bool> isHarvestRipe_;
+    engine::Vec2 festivalButtonHome_;
     bool tapArmed = false;
     float tapStartY = 0;
     float mapTouchMoveDisY = 0;

@@ -17,14 +17,6 @@ namespace {
 
 constexpr uint8_t kLockedOpacity = 180;
 
-// Hides the label as it reads it.
-std::optional<int> takeNumber(Node& node, std::string_view label) {
-    auto* text = node.getChildByName<AtlasLabel>(label);
-    if (!text) return std::nullopt;
-    text->setVisible(false);
-    return cc::Tools::toInt(text->getString());
-}
-
 int takePosition(Node& node, std::string_view label) {
     return takeNumber(node, label).value_or(1) - 1;
 }
@@ -57,13 +49,19 @@ void setPictures(Button& button, std::string_view picture) {
 
 }  // namespace
 
+// The festival and the challenge map put their own levels into curMapID, and those need not be open here.
+int LayerMapV::homeLevel() {
+    return std::min(DataFestival::preMapID >= 0 ? DataFestival::preMapID : uiData::curMapID,
+                    uiData::getLastOpenMapID());
+}
+
 void LayerMapV::loadScrollMap(int page, bool cursorToEnd) {
     if (page_) page_->pageRoot->removeFromParent();
     page_ = std::make_unique<Page>();
     uiData::curBigMapID = page;
 
     const int last = uiData::mapPageLevelCount[page] - 1;
-    const int level = DataFestival::preMapID >= 0 ? DataFestival::preMapID : uiData::curMapID;
+    const int level = homeLevel();
     const bool isPageBehind = uiData::getPageLastLevelID(page) < uiData::getLastOpenMapID();
     originPos = cursorPos = cursorToEnd && isPageBehind ? last : std::clamp(level - uiData::getPageLevelID(0), 0, last);
 

@@ -6,18 +6,27 @@
 #include "map/StarBox.h"
 #include "shell/CommonTables.h"
 #include "shell/Tools.h"
+#include "shell/time/DataFestival.h"
+#include "zelCore/Tools.h"
 
 using namespace engine;
 
 namespace {
 
-enum WheelClip { Waiting, Opening, Used };
+enum MarkerClip { Waiting, Opening, Used };
 
 std::string clipName(int clip) {
     return fmt::format("animation{}", clip);
 }
 
 }  // namespace
+
+std::optional<int> takeNumber(Node& node, std::string_view label) {
+    auto* text = node.getChildByName<AtlasLabel>(label);
+    if (!text) return std::nullopt;
+    text->setVisible(false);
+    return cc::Tools::toInt(text->getString());
+}
 
 NumberedClips::NumberedClips(Node& node, std::string_view file, int clip) : player_(node, file, clipName(clip)) {}
 
@@ -37,6 +46,20 @@ void ObjMapLucky::UnlockLucky(std::function<void()> then) {
     play(Opening, false);
     atClipEnd([this, then = std::move(then)] {
         uiData::setMapControl(levelId, MapControlKind::LuckyWheel, Mark::Done);
+        play(Used, true);
+        then();
+    });
+}
+
+ObjMapItem::ObjMapItem(int level, Node& node, std::string_view file)
+    : NumberedClips(node, file, DataFestival::checkMapControlComplete(level, kFestival) ? Used : Waiting),
+      levelId(level) {}
+
+void ObjMapItem::UnlockControl(std::function<void()> then) {
+    DataFestival::setMapControl(levelId, kFestival, Mark::Opening);
+    play(Opening, false);
+    atClipEnd([this, then = std::move(then)] {
+        DataFestival::setMapControl(levelId, kFestival, Mark::Done);
         play(Used, true);
         then();
     });

@@ -5,6 +5,9 @@
 #include "engine/scene/Node.h"
 #include "shell/animation/ObjToolAni.h"
 
+// The number that a page file has put into a label of the node. Hides the label as it reads it.
+std::optional<int> takeNumber(engine::Node& node, std::string_view label);
+
 // A page's things number their clips: "animation0", "animation1", ...
 class NumberedClips {
 protected:
@@ -25,6 +28,19 @@ public:
 
     const int levelId;
     engine::Node& node;
+};
+
+// A gift box beside a festival level.
+class ObjMapItem : NumberedClips {
+public:
+    static constexpr int kFestival = 4;  // The kind of its marker.
+
+    ObjMapItem(int level, engine::Node& node, std::string_view file);
+    // Opens it, which uses the level's marker up.
+    void UnlockControl(std::function<void()> then);
+
+private:
+    int levelId;
 };
 
 // The star box of one crop. It collects the stars of the page positions from startPos up to, and without, lockPos.

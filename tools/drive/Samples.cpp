@@ -24,7 +24,9 @@
 #include "map/LayerMapBoxUpgrade.h"
 #include "map/LayerMapCrop.h"
 #include "map/LayerRate.h"
+#include "map/events/FestivalDialogs.h"
 #include "map/events/LayerChallenge.h"
+#include "map/events/LayerMapLoop.h"
 #include "online/LayerRankList.h"
 #include "online/LayerRankSubmit.h"
 #include "online/LayerTop.h"
@@ -74,9 +76,11 @@ constexpr Sample kSamples[] = {
     {"LayerBirdNews", open<LayerBirdNews>},
     {"LayerChallenge", open<LayerChallenge>},
     {"LayerDays28", [](Node& scene) { openDialog<LayerDays28>(scene, uiDataTime::loginDays28 + 1); }},
+    {"LayerExitDayEnd", open<LayerExitDayEnd>},
     {"LayerExitGame", open<LayerExitGame>},
     {"LayerExitLevel", open<LayerExitLevel>},
     {"LayerFestivalInfo", open<LayerFestivalInfo>},
+    {"LayerFestivalWelcom", open<LayerFestivalWelcom>},
     {"LayerGiftRewards",
      [](Node& scene) {
          openDialog<LayerGiftRewards>(scene, GoodsPairs{SkillId::Bomb, 2, GoodType::AddTime, 1, GoodType::Coins, 1600});
@@ -92,6 +96,7 @@ constexpr Sample kSamples[] = {
     {"LayerLogo", open<LayerLogo>},
     {"LayerLuckyDraw", open<LayerLuckyDraw>},
     {"LayerMapHarvest", open<LayerMapHarvest>},
+    {"LayerMapLoop", open<LayerMapLoop>},
     {"LayerMapSet", open<LayerMapSet>},
     {"LayerMapBoxCompelet", open<LayerMapBoxCompelet>},
     {"LayerMapBoxCropMaster", open<LayerMapBoxCropMaster>},
@@ -132,6 +137,9 @@ constexpr PlayerValue kPlayerValues[] = {
     {"curBoxStarNum", &uiData::curBoxStarNum},
     {"curBoxType", &uiData::curBoxType},
     {"curCoin", &uiData::curCoin},
+    {"curdayFestivalWinCount", &uiDataTime::curdayFestivalWinCount},
+    {"curFmapID", &DataFestival::curFmapID},
+    {"curFMaxmapID", &DataFestival::curFMaxmapID},
     {"curMapID", &uiData::curMapID},
     {"curTaskDailyShow", &DataTaskDaily::curTaskDailyShow},
     {"curUnlockCropNum", &uiData::curUnlockCropNum},

@@ -1,7 +1,6 @@
 // The festival map's pages, which come and go as it is dragged, and its cursor.
 #include "engine/actions/Actions.h"
 #include "engine/timeline/NodeFiles.h"
-#include "engine/ui/AtlasLabel.h"
 #include "map/events/FestivalVisit.h"
 #include "map/events/LayerMapLoop.h"
 #include "play/dialogs/LevelDialogs.h"
@@ -43,9 +42,8 @@ std::string_view levelPicture(int level) {
 void forEachUnit(Node& panel, int firstLevel, const std::function<void(Node&, int unit, std::optional<int>)>& visit) {
     for (int unit = 1; unit <= std::ssize(panel.getChildren()); ++unit) {
         for (const RefPtr<Node>& thing : panel.require(fmt::format("Node_Units_{}", unit)).getChildren()) {
-            auto* label = dynamic_cast<AtlasLabel*>(thing->find("AtlasLabel_Lock_Lv"));
-            if (label) label->setVisible(false);
-            visit(*thing, unit, label ? std::optional(firstLevel + std::stoi(label->getString()) - 1) : std::nullopt);
+            const std::optional<int> number = takeNumber(*thing, "AtlasLabel_Lock_Lv");
+            visit(*thing, unit, number ? std::optional(firstLevel + *number - 1) : std::nullopt);
         }
     }
 }

@@ -3,6 +3,7 @@
 
 #include "dialogs/LayerFestivalInfo.h"
 #include "dialogs/LayerGiftRewards.h"
+#include "engine/scene/Director.h"
 #include "engine/timeline/NodeFiles.h"
 #include "map/events/EventGifts.h"
 #include "map/events/FestivalDialogs.h"

@@ -26,8 +26,9 @@ constexpr int kLevelsPerFile = P::kLevelSlots / 2;
 void SaveProfileBlock(SaveFile& file) {
     int version = P::Version;  // a file's own version is not used
     int coins = saturatedSum(P::curCoin, OwedCoins::total());
+    int& worldLevel = F::preMapID >= 0 ? F::preMapID : P::curMapID;  // the festival borrows curMapID
     file.fields(version, P::_musicOn, P::_soundOn, P::teachIndex, P::firstRate, P::winCount, coins, P::curZuan,
-                P::curMapID);
+                worldLevel);
     if (file.isReading()) P::curCoin = coins;
 }
 

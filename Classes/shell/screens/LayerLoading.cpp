@@ -20,8 +20,9 @@ Scene* createScene(SceneId target) {
         case SceneId::WorldMap: return LayerMapV::createScene();
         case SceneId::Level: return LayerBubbleRun::createScene();
         case SceneId::ChallengeMap: return LayerChallenge::createScene();
-        default: return nullptr;
+        case SceneId::FestivalMap: return LayerMapV::createFestivalScene();
     }
+    return nullptr;
 }
 
 }  // namespace

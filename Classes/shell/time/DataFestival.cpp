@@ -54,6 +54,7 @@ void DataFestival::start(int secondsLeft) {
     setPhase(EventPhase::Running);
     festivalTimes = secondsLeft;
     curFMaxmapID = curFmapID = 0;
+    winMapState = MapReturnMode::None;  // A level of last month's road wins nothing on this one.
     uiDataTime::curdayFestivalWinCount = 0;
     mapStar.fill(0);
     mapControl.fill(Mark::None);

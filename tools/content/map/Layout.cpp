@@ -33,32 +33,67 @@ constexpr int kLevelsPerDragonMark = 16;
 constexpr int kLevelsPerAnimal = 8;
 constexpr int kPlantVariants = 3;
 
+constexpr int kFestivalLevels = 30;
+constexpr int kLevelsPerGift = 5;
+constexpr int kLevelsPerFairBuilding = 5;
+constexpr Vec2 kCursorOffset{0, 84};  // It stands over the level while the gift opens.
+constexpr float kSeam = 24;
+constexpr float kFestivalMargin = 56;  // From a page's end to its nearest level.
+constexpr float kFinishMargin = 400;   // The road's last level stays clear of the menu.
+
 class Planner {
 public:
-    Planner(const Land& land, const Schedule& schedule, int page) : land_(land), schedule_(schedule), random_(page) {
-        layout_.landscape = &land.landscapes[page % land.landscapes.size()];
+    Planner(const Land& land, const Landscape& landscape, int stretchCount, int seed)
+        : land_(land), stretchCount_(stretchCount), random_(seed) {
+        layout_.landscape = &landscape;
     }
 
-    Layout plan() && {
-        stackStretches();
-        spaceLevels();
-        placeRewards();
-        placeInhabitants();
-        plant("tree", layout_.landscape->woods * 30, {100, 76}, true);
-        plant("bush", layout_.landscape->undergrowth * 7, {84, 40}, false);
-        plant("small", 620, {44, 26}, false);
+    Layout planWorld(const Schedule& schedule) && {
+        stackStretches(land_.stretches.front());
+        spaceLevels(kLowestStop, kHighestStop, schedule.levelCount, 1);
+        placeRewards(schedule);
+        for (int level = 7; level < schedule.levelCount; level += kLevelsPerDragonMark) {
+            layout_.dragonMarks.push_back(siteBy(level, kDragonRoom).at);
+        }
+        placeInhabitants(kLevelsPerBuilding);
+        return finish();
+    }
+
+    Layout planFestival(bool isFirst, bool isLast) && {
+        stackStretches(land_.stretches[random_.below(std::ssize(land_.stretches))]);
+        // Nothing may reach over a page's ends, where the next page could cover it.
+        ground_.cover({{0, height() - kSeam}, {kPageSize.width, kPageSize.height}}, kInUse);
+        ground_.cover({{0, 0}, {kPageSize.width, kSeam}}, kInUse);
+        spaceLevels(isFirst ? kLowestStop : kFestivalMargin, height() - (isLast ? kFinishMargin : kFestivalMargin),
+                    kFestivalLevels, 0);
+        for (int level = kFestivalLevels; level > 0; level -= kLevelsPerGift) {
+            ground_.cover(Rect::around(levelAt(level) + kCursorOffset, kTokenRoom), kInUse);
+            layout_.boxes.push_back(siteBy(level, kBoxRoom));
+        }
+        placeInhabitants(kLevelsPerFairBuilding);
+        return finish();
+    }
+
+private:
+    float height() const { return static_cast<float>(stretchCount_ * kStretchSide); }
+    // For a page of this height, of what a world page gets.
+    int shareOf(int count) const { return count * stretchCount_ / kStretchesPerPage; }
+
+    Layout finish() {
+        plant("tree", shareOf(layout_.landscape->woods * 30), {100, 76}, true);
+        plant("bush", shareOf(layout_.landscape->undergrowth * 7), {84, 40}, false);
+        plant("small", shareOf(620), {44, 26}, false);
         launchFloaters();
         std::ranges::stable_sort(layout_.scenery, std::greater{}, [](const Scenery& item) { return item.foot.y; });
         return std::move(layout_);
     }
 
-private:
     // Deals the stretches as from a pack of cards, so that each comes up, and none twice running.
-    void stackStretches() {
+    void stackStretches(const Stretch& first) {
         std::vector<const Stretch*>& stack = layout_.stretches;
-        stack = {&land_.stretches.front()};
+        stack = {&first};
         std::vector<const Stretch*> pack;
-        while (stack.size() < kStretchesPerPage) {
+        while (std::ssize(stack) < stretchCount_) {
             if (pack.empty()) {
                 for (const Stretch& stretch : land_.stretches) pack.push_back(&stretch);
                 std::erase(pack, stack.back());
@@ -75,16 +110,16 @@ private:
         for (const Vec2 point : road_) ground_.cover(Rect::around(point, kRoadRoom), kRoad);
     }
 
-    // Evenly along the road, with a page arrow at either end.
-    void spaceLevels() {
-        std::erase_if(road_, [](Vec2 point) { return point.y < kLowestStop || point.y > kHighestStop; });
+    // Evenly along the road between two heights, but for `spare` stops at either end, which take the page arrows.
+    void spaceLevels(float lowest, float highest, int count, int spare) {
+        std::erase_if(road_, [&](Vec2 point) { return point.y < lowest || point.y > highest; });
         std::vector<float> travelled = {0};
         for (size_t i = 1; i < road_.size(); ++i)
             travelled.push_back(travelled.back() + road_[i - 1].distanceTo(road_[i]));
 
-        for (int level = 1; level <= schedule_.levelCount; ++level) {
-            const float distance = travelled.back() * level / (schedule_.levelCount + 1);
-            const size_t i = std::ranges::upper_bound(travelled, distance) - travelled.begin();
+        for (int level = 1; level <= count; ++level) {
+            const float distance = travelled.back() * (level - 1 + spare) / (count - 1 + 2 * spare);
+            const size_t i = std::upper_bound(travelled.begin(), travelled.end() - 1, distance) - travelled.begin();
             const float share = (distance - travelled[i - 1]) / (travelled[i] - travelled[i - 1]);
             layout_.levels.push_back(mix(road_[i - 1], road_[i], share));
             ground_.cover(Rect::around(layout_.levels.back(), kLevelRoom), kInUse);
@@ -93,7 +128,8 @@ private:
         layout_.nextPage = road_.back();
     }
 
-    Vec2 levelAt(int level) const { return layout_.levels[std::clamp(level, 1, schedule_.levelCount) - 1]; }
+    int levelCount() const { return static_cast<int>(layout_.levels.size()); }
+    Vec2 levelAt(int level) const { return layout_.levels[std::clamp(level, 1, levelCount()) - 1]; }
 
     Site siteBy(int level, Size room) {
         const std::optional<Vec2> at = ground_.claim(levelAt(level), room, kFar);
@@ -102,33 +138,30 @@ private:
     }
 
     // Those that must be closest to their level choose first.
-    void placeRewards() {
-        for (const News& news : schedule_.news) layout_.news.push_back(siteBy(news.level, kTokenRoom));
-        for (const int level : schedule_.cups) layout_.cups.push_back(siteBy(level, kTokenRoom));
-        for (const int level : schedule_.wheels) layout_.wheels.push_back(siteBy(level, kWheelRoom));
-        for (const int level : schedule_.crops) {
+    void placeRewards(const Schedule& schedule) {
+        for (const News& news : schedule.news) layout_.news.push_back(siteBy(news.level, kTokenRoom));
+        for (const int level : schedule.cups) layout_.cups.push_back(siteBy(level, kTokenRoom));
+        for (const int level : schedule.wheels) layout_.wheels.push_back(siteBy(level, kWheelRoom));
+        for (const int level : schedule.crops) {
             layout_.boxes.push_back(siteBy(level, kBoxRoom));
             layout_.beds.push_back({siteBy(level - kBedLead, kBedRoom).at, level});
         }
     }
 
-    void placeInhabitants() {
-        for (int level = 7; level < schedule_.levelCount; level += kLevelsPerDragonMark) {
-            layout_.dragonMarks.push_back(siteBy(level, kDragonRoom).at);
-        }
-        for (int level = 2; level < schedule_.levelCount; level += kLevelsPerBuilding) {
+    void placeInhabitants(int levelsPerBuilding) {
+        for (int level = 2; level < levelCount(); level += levelsPerBuilding) {
             if (const auto at = ground_.claim(levelAt(level), kBuildingRoom, 2 * kNear)) {
                 layout_.buildings.push_back({*at, level});
             }
         }
-        for (int level = 4; level < schedule_.levelCount; level += kLevelsPerAnimal) {
+        for (int level = 4; level < levelCount(); level += kLevelsPerAnimal) {
             if (const auto at = ground_.claim(levelAt(level), kAnimalRoom, kNear)) {
                 add("animal", *at - Vec2{0, kAnimalRoom.height / 2 - 8}, 1);
             }
         }
     }
 
-    Vec2 anywhere() { return {random_.between(0, kPageSize.width), random_.between(0, kPageSize.height)}; }
+    Vec2 anywhere() { return {random_.between(0, kPageSize.width), random_.between(0, height())}; }
 
     void add(std::string prop, Vec2 foot, float scale) {
         layout_.scenery.push_back({std::move(prop), foot, scale, random_.below(2) == 0});
@@ -156,7 +189,7 @@ private:
     }
 
     void launchFloaters() {
-        for (int i = 0; i < 700; ++i) {
+        for (int i = 0; i < shareOf(700); ++i) {
             const Rect room = Rect::around(anywhere(), {90, 56});
             if (ground_.has(room, ~kWater)) continue;
             ground_.cover(Rect::around(room.center(), {220, 130}), kRooted);
@@ -165,7 +198,7 @@ private:
     }
 
     const Land& land_;
-    const Schedule& schedule_;
+    const int stretchCount_;
     engine::Random random_;
     Ground ground_;
     Polyline road_;
@@ -175,7 +208,11 @@ private:
 }  // namespace
 
 Layout layOut(const Land& land, const Schedule& schedule, int page) {
-    return Planner(land, schedule, page).plan();
+    return Planner(land, land.landscapes[page % land.landscapes.size()], kStretchesPerPage, page).planWorld(schedule);
+}
+
+Layout layOutFestival(const Land& land, const Landscape& landscape, int seed, bool isFirst, bool isLast) {
+    return Planner(land, landscape, kFestivalStretches, seed).planFestival(isFirst, isLast);
 }
 
 }  // namespace content::map

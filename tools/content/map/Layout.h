@@ -7,6 +7,7 @@
 namespace content::map {
 
 inline constexpr int kBuildingKinds = 3;
+inline constexpr int kFestivalStretches = 3;
 
 struct Site {
     Vec2 at;
@@ -34,5 +35,7 @@ struct Layout {
 
 // The same page number always gives the same layout. Throws if something finds no room.
 Layout layOut(const Land& land, const Schedule& schedule, int page);
+// A festival page, whose `boxes` are its gifts. The road's first and last pages leave room at their end.
+Layout layOutFestival(const Land& land, const Landscape& landscape, int seed, bool isFirst, bool isLast);
 
 }  // namespace content::map

@@ -24,25 +24,67 @@ std::vector<int> readCupLevels(const fs::path& file) {
     return levels;
 }
 
-std::string at(Vec2 point) {
-    return fmt::format("at={:.0f},{:.0f}", point.x, point.y);
-}
+// What all pages have, in terms of the prefabs in content/map/Page.nodes.
+class PageText {
+protected:
+    // The page shows the layout `pull` times as high as it was planned.
+    PageText(const Land& land, Layout layout, float pull = 1) : land_(land), layout_(std::move(layout)), pull_(pull) {}
 
-// Writes a page's node text, in terms of the prefabs in content/map/Page.nodes.
-class PageWriter {
+    template <class... Args>
+    void line(int depth, fmt::format_string<Args...> format, Args&&... args) {
+        text_.append(4 * depth, ' ').append(fmt::format(format, std::forward<Args>(args)...)).append("\n");
+    }
+
+    std::string at(Vec2 point) const { return fmt::format("at={:.0f},{:.0f}", point.x, point.y * pull_); }
+
+    void writeBuildingFiles() {
+        for (int kind = 0; kind < kBuildingKinds; ++kind) {
+            line(0, "file {{builds}}/Node_build_{}.csb", kind + 1);
+            line(1, "building {}", kind);
+        }
+    }
+
+    void writeBuildings(int depth) {
+        line(depth, "node Panel_Builds");
+        for (int kind = 0; kind < kBuildingKinds; ++kind) {
+            line(depth + 1, "node Node_Units_{}", kind + 1);
+            for (size_t i = kind; i < layout_.buildings.size(); i += kBuildingKinds) {
+                line(depth + 2, "building_site {} {} {}", kind + 1, layout_.buildings[i].level, at(layout_.buildings[i].at));
+            }
+        }
+    }
+
+    void writeScenery(int depth) {
+        line(depth, "node Node_Scenery");
+        for (const Scenery& item : layout_.scenery) {
+            const Prop& prop = land_.props.at(item.prop);
+            line(depth + 1, "prop {} {} anchor=0.5,{:.3f} scale={:.2f} flip_x={:d}", item.prop, at(item.foot),
+                 prop.foot / prop.size.height, item.scale, item.mirrored);
+        }
+    }
+
+    const Land& land_;
+    const Layout layout_;
+    const float pull_;
+    std::string text_;
+};
+
+class PageWriter : PageText {
 public:
     PageWriter(const Land& land, const Schedule& schedule, int page)
-        : land_(land), schedule_(schedule), layout_(layOut(land, schedule, page)), page_(page) {}
+        : PageText(land, layOut(land, schedule, page)), schedule_(schedule), page_(page) {}
 
     std::string write() && {
         line(0, "let land = {}", layout_.landscape->name);
         line(0, "let page = {}", page_);
+        line(0, "let builds = res/map_builds_{}", page_);
         writeUnitFiles();
         line(0, "file Scene_ui_map_sv_{}.csb", page_);
         line(1, "map_page");
         writeGround();
-        writeBuildings();
-        writeScenery();
+        writeBuildings(2);
+        writeScenery(2);
+        line(2, "clouds");
         writeCrops();
         writeMarkers();
         writeLevels();
@@ -51,16 +93,8 @@ public:
     }
 
 private:
-    template <class... Args>
-    void line(int depth, fmt::format_string<Args...> format, Args&&... args) {
-        text_.append(4 * depth, ' ').append(fmt::format(format, std::forward<Args>(args)...)).append("\n");
-    }
-
     void writeUnitFiles() {
-        for (int kind = 0; kind < kBuildingKinds; ++kind) {
-            line(0, "file res/map_builds_{}/Node_build_{}.csb", page_, kind + 1);
-            line(1, "building {}", kind);
-        }
+        writeBuildingFiles();
         for (int i = 0; i < std::ssize(schedule_.crops); ++i) {
             line(0, "file res/map_crops_{}/Node_crop_{}.csb", page_, i + 1);
             line(1, "crop {}", schedule_.firstCrop + i);
@@ -73,26 +107,6 @@ private:
         for (const Site& site : layout_.buildings) line(3, "yard {}", at(site.at));
         for (const Vec2 mark : layout_.dragonMarks) line(3, "perch {}", at(mark));
         for (const Site& site : layout_.beds) line(3, "bed {}", at(site.at));
-    }
-
-    void writeBuildings() {
-        line(2, "node Panel_Builds");
-        for (int kind = 0; kind < kBuildingKinds; ++kind) {
-            line(3, "node Node_Units_{}", kind + 1);
-            for (size_t i = kind; i < layout_.buildings.size(); i += kBuildingKinds) {
-                line(4, "building_site {} {} {}", kind + 1, layout_.buildings[i].level, at(layout_.buildings[i].at));
-            }
-        }
-    }
-
-    void writeScenery() {
-        line(2, "node Node_Scenery");
-        for (const Scenery& item : layout_.scenery) {
-            const Prop& prop = land_.props.at(item.prop);
-            line(3, "prop {} {} anchor=0.5,{:.3f} scale={:.2f} flip_x={:d}", item.prop, at(item.foot),
-                 prop.foot / prop.size.height, item.scale, item.mirrored);
-        }
-        line(2, "clouds");
     }
 
     // The level at which the player starts working for that crop.
@@ -147,11 +161,64 @@ private:
         }
     }
 
-    const Land& land_;
     const Schedule& schedule_;
-    const Layout layout_;
     const int page_;
-    std::string text_;
+};
+
+struct Season {
+    int number;
+    Landscape landscape;
+    int pageFiles;  // The first page, those that take turns, and the last.
+};
+
+const Season kSeasons[] = {{1, {"blossom", {}, 80, 70}, 15}, {2, {"frost", {}, 80, 70}, 4}};
+constexpr float kFestivalPageHeight = 3200;
+constexpr int kGiftKinds = 3;
+
+class FestivalPageWriter : PageText {
+public:
+    FestivalPageWriter(const Land& land, const Season& season, int page)
+        : PageText(land,
+                   layOutFestival(land, season.landscape, season.number * 100 + page, page == 0,
+                                  page == season.pageFiles - 1),
+                   kFestivalPageHeight / (kFestivalStretches * kStretchSide)),
+          season_(season),
+          page_(page) {}
+
+    std::string write() && {
+        line(0, "let land = {}", season_.landscape.name);
+        line(0, "let builds = res/season_{}", season_.number);
+        if (page_ == 0) writeBuildingFiles();
+        line(0, "file res/season_{}/Layer_map_page_{}.csb", season_.number, page_);
+        for (int row = 0; const Stretch* stretch : layout_.stretches) {
+            line(1, "stretch {} {} height={}", stretch->name, row++, kStretchSide * pull_);
+        }
+        for (const Site& site : layout_.buildings) line(1, "yard {}", at(site.at));
+        writeBuildings(1);
+        writeScenery(1);
+        if (page_ == season_.pageFiles - 1) line(1, "finish_line");
+        writeGifts();
+        line(1, "node Panel_Lv_Items");
+        for (int level = 1; const Vec2 point : layout_.levels) {
+            line(2, "instance ProjectNode_{} {{builds}}/Node_Level_Item.csb {}", level++, at(point));
+        }
+        return std::move(text_);
+    }
+
+private:
+    // They come small, middling and large in turn. The layout lists them from the top.
+    void writeGifts() {
+        line(1, "node Panel_Giftboxs");
+        for (int kind = 0; kind < kGiftKinds; ++kind) {
+            line(2, "node Node_Units_{}", kind + 1);
+            for (auto i = std::ssize(layout_.boxes) - 1 - kind; i >= 0; i -= kGiftKinds) {
+                line(3, "gift {} {} {}", kind + 1, layout_.boxes[i].level, at(layout_.boxes[i].at));
+            }
+        }
+    }
+
+    const Season& season_;
+    const int page_;
 };
 
 }  // namespace
@@ -170,6 +237,15 @@ std::vector<Job> planMapPages(const fs::path& root) {
             const Schedule schedule(page, readCupLevels(cups));
             return nodes::Source{prefabs, readFile(prefabs) + PageWriter(land, schedule, page).write()};
         }));
+    }
+    for (const Season& season : kSeasons) {
+        for (int page = 0; page < season.pageFiles; ++page) {
+            const std::string title = fmt::format("season {} page {}", season.number, page);
+            jobs.push_back(maker.make(title, {prefabs, tables}, [=, &season] {
+                const Land land(tables);
+                return nodes::Source{prefabs, readFile(prefabs) + FestivalPageWriter(land, season, page).write()};
+            }));
+        }
     }
     return jobs;
 }

@@ -1,4 +1,4 @@
-// The world map's pages, with their building and crop files. docs/map-pages.md says how they are made.
+// The world map's and the festival's pages, with their buildings and crops. docs/map-pages.md says how they are made.
 #pragma once
 
 #include "tools/content/Job.h"

@@ -1,0 +1,181 @@
+#include "tests/dialogs/Purse.h"
+#include "map/LayerMapV.h"
+#include "map/events/LayerMapLoop.h"
+#include "shell/time/DataFestival.h"
+
+using namespace test;
+using engine::Node;
+using F = DataFestival;
+
+namespace {
+
+constexpr int kWorldLevel = 25;
+
+// A player with 26 world levels open, who has had today's calendar gift.
+class Festival : public RewardTest {
+protected:
+    Festival() {
+        for (int level = 0; level <= kWorldLevel; ++level) uiData::OPEN_LEVEL;
+        uiData::curMapID = kWorldLevel;
+        uiData::teachIndex = 100;
+        uiDataTime::last28AllDays = uiTools::GetAbsDays(uiTools::getcurrTime());
+        LayerMapLoop::isShowInfo = true;
+        F::setStartFestival();
+    }
+
+    static void show(engine::Scene* next) {
+        engine::Director::get().replaceScene(next);
+        runFrames(2);
+    }
+
+    // As the level's dialogs leave things.
+    static void comeBackFrom(int level, int outcome) {
+        F::preMapID = kWorldLevel;
+        F::curFmapID = uiData::curMapID = level;
+        F::winMapState = outcome;
+        show(LayerMapV::createFestivalScene());
+    }
+
+    static std::string offeredLevel() {
+        runFrames(200);
+        return textAt("LayerLevelRequst/AtlasLabel_Lv");
+    }
+
+    static void tapAndWait(std::string_view path) {
+        runFrames(40);
+        tap(path);
+        runFrames(40);
+    }
+
+    static engine::ScrollView& view() {
+        return dynamic_cast<engine::ScrollView&>(*drive::findNode("LayerMapLoop/ScrollView_map"));
+    }
+
+    static void scrollTo(float y) {
+        view().onWheel(0.01f);
+        view().stopAutoScroll();
+        view().getInnerContainer().setPosition({0, -y});
+        runFrames(1);
+    }
+
+    static std::vector<int> loadedPages() {
+        std::vector<int> pages;
+        for (int page = 0; page < 16; ++page) {
+            if (view().require("Node_Map_View").getChildByTag(page)) pages.push_back(page);
+        }
+        return pages;
+    }
+};
+
+TEST_F(Festival, EachOutcomeLeadsToItsLevel) {
+    struct Case {
+        int played, furthest, outcome;
+        std::string_view offered;
+        int cursor, newFurthest;
+    };
+    for (const Case& c : {Case{2, 2, MapReturnMode::WonGoOn, "4", 3, 3},
+                          {2, 2, MapReturnMode::WonReplay, "3", 2, 3},
+                          {2, 7, MapReturnMode::WonGoOn, "4", 3, 7},
+                          {2, 2, MapReturnMode::LostRetry, "3", 2, 2},
+                          {2, 2, MapReturnMode::None, "nothing", 2, 2}}) {
+        SCOPED_TRACE(c.outcome);
+        F::curFMaxmapID = c.furthest;
+        comeBackFrom(c.played, c.outcome);
+        EXPECT_EQ(offeredLevel(), c.offered);
+        EXPECT_EQ(std::tuple(F::curFmapID, F::curFMaxmapID, F::winMapState), std::tuple(c.cursor, c.newFurthest, -1));
+    }
+}
+
+TEST_F(Festival, ABoxPaysOnceEvenIfTheMapIsDraggedAway) {
+    F::curFMaxmapID = 149;
+    comeBackFrom(149, MapReturnMode::WonGoOn);
+    tap("LayerMapLoop/Node_UI_Top/Button_0");
+    scrollTo(0);
+    runFrames(90);
+    tapAndWait("LayerGiftRewards/Button_0");
+    EXPECT_EQ(offeredLevel(), "151");
+    EXPECT_THAT(loadedPages(), testing::ElementsAre(0, 1));
+    EXPECT_EQ(Purse::saved().coins, 2950);
+
+    comeBackFrom(149, MapReturnMode::WonGoOn);
+    EXPECT_EQ(offeredLevel(), "151");
+    EXPECT_FALSE(isShown("LayerGiftRewards"));
+}
+
+TEST_F(Festival, TheLastBoxEndsItAndItsPrizeCannotBeLost) {
+    F::curFMaxmapID = 449;
+    comeBackFrom(449, MapReturnMode::WonGoOn);
+    runFrames(120);
+    ASSERT_TRUE(isShown("LayerGiftRewards"));
+    startScene();
+    EXPECT_EQ(Purse::saved().coins, 90000);
+    EXPECT_TRUE(F::isInPhase(EventPhase::Finished));
+    EXPECT_EQ(std::tuple(F::curFmapID, F::curFMaxmapID), std::tuple(449, 449));
+}
+
+TEST_F(Festival, TheDaysLimitStopsOnlyTheNewestLevel) {
+    uiDataTime::curdayFestivalWinCount = 15;
+    F::curFMaxmapID = 16;
+    show(LayerMapV::createScene());
+    tapAndWait("Button_11");
+    const auto tapLevel = [](int number) {
+        Node& page = *view().require("Node_Map_View").getChildByTag(0);
+        tapAt(page.require(fmt::format("ProjectNode_{}", number)).getWorldPosition());
+    };
+    tapLevel(18);
+    EXPECT_EQ(offeredLevel(), "nothing") << "it is locked";
+    tapLevel(16);
+    EXPECT_EQ(offeredLevel(), "16");
+    tapAndWait("LayerLevelRequst/Button_0");
+    tapLevel(17);
+    tapAndWait("LayerExitDayEnd/Button_1");
+    EXPECT_FALSE(isShown("LayerMapLoop"));
+    EXPECT_EQ(std::tuple(F::isInFestivalMode, F::preMapID, uiData::curMapID), std::tuple(false, -1, kWorldLevel));
+}
+
+TEST_F(Festival, EveryPageOfBothSeasonsLoadsAsItIsReached) {
+    for (const std::string_view day : {"2026-03-02T10:00:00", "2026-04-02T10:00:00"}) {
+        setClock(day);
+        comeBackFrom(0, MapReturnMode::None);
+        for (int page = 1; page < 15; ++page) {
+            scrollTo(page * 3200 + 100);
+            EXPECT_EQ(view().getInnerContainer().getPosition().y, -page * 3200 - 100);
+            EXPECT_EQ(loadedPages().front(), page - 1);
+            EXPECT_EQ(loadedPages().back(), std::min(page + 1, 14));
+        }
+        for (int level = 0; level < F::kLevelCount; ++level) {
+            EXPECT_EQ(F::mapControl[level], level % 5 == 4 ? Mark::Unlocked : Mark::None) << level;
+        }
+    }
+}
+
+TEST_F(Festival, AWinOfLastMonthOpensNothingInThisOne) {
+    F::curFMaxmapID = 40;
+    setClock("2026-04-01T00:00:10");
+    comeBackFrom(40, MapReturnMode::WonGoOn);
+    EXPECT_EQ(offeredLevel(), "nothing");
+    EXPECT_EQ(F::curFMaxmapID, 0);
+}
+
+TEST_F(Festival, TheWorldMapKeepsItsOwnLevel) {
+    F::curFMaxmapID = 302;
+    comeBackFrom(301, MapReturnMode::WonGoOn);
+    EXPECT_EQ(offeredLevel(), "303");
+
+    // The game is ended here, with the save that the sequence wrote.
+    F::preMapID = -1;
+    uiRms::readRMS();
+    EXPECT_EQ(uiData::curMapID, kWorldLevel);
+}
+
+TEST_F(Festival, TheInvitationComesOnceAndLeadsIn) {
+    show(LayerMapV::createScene());
+    auto& map = dynamic_cast<LayerMapV&>(*drive::findNode("LayerMapV"));
+    LayerMapLoop::isShowInfo = false;
+    ASSERT_TRUE(map.checkIsShowFestivalWelcomeback());
+    tapAndWait("LayerFestivalWelcom/Button_1");
+    EXPECT_TRUE(isShown("LayerMapLoop/LayerFestivalInfo"));
+    EXPECT_FALSE(map.checkIsShowFestivalWelcomeback());
+}
+
+}  // namespace
