@@ -176,7 +176,7 @@ void LayerMapV::loadMenu() {
                                [this] { ShowLayerAchieve(); },                // AchieveButton
                                weekly,                                        // WeeklyButton
                                [this] { openDialog<LayerRankList>(*this); },  // RankButton
-                               [this] { tapFestivalButton(); },  // FestivalButton
+                               [this] { tapFestivalButton(); },               // FestivalButton
                            });
     harvestTimeline.emplace(button(HarvestButton).require("ProjectNode_next"), "Node_ui_map_harvest.csb", "animation0");
     button(FestivalButton).setNormalPicture(festival::seasonFile("tubiao2.png"));

@@ -43,6 +43,7 @@ public:
     // Invites the player to the festival, if that is due.
     bool checkIsShowFestivalWelcomeback();
     void flyFestivalButtonBack();
+    void hideFestivalButton() { button(FestivalButton).setVisible(false); }
 
     engine::AtlasLabel* coinLabel = nullptr;
 

@@ -26,6 +26,7 @@
 #include "map/LayerRate.h"
 #include "map/events/FestivalDialogs.h"
 #include "map/events/LayerChallenge.h"
+#include "map/events/LayerHoliday.h"
 #include "map/events/LayerMapLoop.h"
 #include "online/LayerRankList.h"
 #include "online/LayerRankSubmit.h"
@@ -85,6 +86,7 @@ constexpr Sample kSamples[] = {
      [](Node& scene) {
          openDialog<LayerGiftRewards>(scene, GoodsPairs{SkillId::Bomb, 2, GoodType::AddTime, 1, GoodType::Coins, 1600});
      }},
+    {"LayerHoliday", open<LayerHoliday>},
     {"LayerHome", open<LayerHome>},
     {"LayerLevelLose", open<LayerLevelLose>},
     {"LayerLevelPause", open<LayerLevelPause>},

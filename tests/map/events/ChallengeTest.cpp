@@ -1,13 +1,13 @@
-#include "tests/dialogs/Purse.h"
 #include "map/events/EventGifts.h"
 #include "map/events/LayerChallenge.h"
 #include "shell/tables/DataChallenge.h"
+#include "tests/dialogs/Purse.h"
 
 using namespace test;
 
 namespace {
 
-class Challenge : public RewardTest {
+class ChallengeMap : public RewardTest {
 protected:
     static void winPage(int page) {
         for (int level = page * 12; level < page * 12 + 12; ++level) {
@@ -36,7 +36,7 @@ protected:
     engine::PageView* pages = nullptr;
 };
 
-TEST_F(Challenge, OpensAtTheLastWinAndTurnsThroughTwentyPagesAtMost) {
+TEST_F(ChallengeMap, OpensAtTheLastWinAndTurnsThroughTwentyPagesAtMost) {
     DataChallenge::setMapStar(18 * 12 + 1, 2);
     openMap(25);
     EXPECT_EQ(pages->getPageCount(), 20);
@@ -54,7 +54,7 @@ TEST_F(Challenge, OpensAtTheLastWinAndTurnsThroughTwentyPagesAtMost) {
     EXPECT_EQ(DataChallenge::curCmapID, 218);
 }
 
-TEST_F(Challenge, ABoxPaysForItsOwnPageOnceAndHoldsThePlayerMeanwhile) {
+TEST_F(ChallengeMap, ABoxPaysForItsOwnPageOnceAndHoldsThePlayerMeanwhile) {
     winPage(1);
     openMap(3);
     tapOnPage("Button_box");
@@ -80,7 +80,7 @@ TEST_F(Challenge, ABoxPaysForItsOwnPageOnceAndHoldsThePlayerMeanwhile) {
     EXPECT_EQ(uiData::curMapID, 0);
 }
 
-TEST_F(Challenge, AGiftSurvivesTheEndOfTheScene) {
+TEST_F(ChallengeMap, AGiftSurvivesTheEndOfTheScene) {
     winPage(0);
     openMap(1);
     tapOnPage("Button_box");

@@ -1,7 +1,8 @@
-#include "tests/dialogs/Purse.h"
 #include "map/LayerMapV.h"
+#include "map/events/LayerHoliday.h"
 #include "map/events/LayerMapLoop.h"
 #include "shell/time/DataFestival.h"
+#include "tests/dialogs/Purse.h"
 
 using namespace test;
 using engine::Node;
@@ -12,10 +13,10 @@ namespace {
 constexpr int kWorldLevel = 25;
 
 // A player with 26 world levels open, who has had today's calendar gift.
-class Festival : public RewardTest {
+class FestivalMap : public RewardTest {
 protected:
-    Festival() {
-        for (int level = 0; level <= kWorldLevel; ++level) uiData::OPEN_LEVEL;
+    FestivalMap() {
+        for (int level = 0; level <= kWorldLevel; ++level) uiData::mapInfo[level] = 1;
         uiData::curMapID = kWorldLevel;
         uiData::teachIndex = 100;
         uiDataTime::last28AllDays = uiTools::GetAbsDays(uiTools::getcurrTime());
@@ -67,7 +68,7 @@ protected:
     }
 };
 
-TEST_F(Festival, EachOutcomeLeadsToItsLevel) {
+TEST_F(FestivalMap, EachOutcomeLeadsToItsLevel) {
     struct Case {
         int played, furthest, outcome;
         std::string_view offered;
@@ -86,7 +87,7 @@ TEST_F(Festival, EachOutcomeLeadsToItsLevel) {
     }
 }
 
-TEST_F(Festival, ABoxPaysOnceEvenIfTheMapIsDraggedAway) {
+TEST_F(FestivalMap, ABoxPaysOnceEvenIfTheMapIsDraggedAway) {
     F::curFMaxmapID = 149;
     comeBackFrom(149, MapReturnMode::WonGoOn);
     tap("LayerMapLoop/Node_UI_Top/Button_0");
@@ -102,7 +103,7 @@ TEST_F(Festival, ABoxPaysOnceEvenIfTheMapIsDraggedAway) {
     EXPECT_FALSE(isShown("LayerGiftRewards"));
 }
 
-TEST_F(Festival, TheLastBoxEndsItAndItsPrizeCannotBeLost) {
+TEST_F(FestivalMap, TheLastBoxEndsItAndItsPrizeCannotBeLost) {
     F::curFMaxmapID = 449;
     comeBackFrom(449, MapReturnMode::WonGoOn);
     runFrames(120);
@@ -113,7 +114,7 @@ TEST_F(Festival, TheLastBoxEndsItAndItsPrizeCannotBeLost) {
     EXPECT_EQ(std::tuple(F::curFmapID, F::curFMaxmapID), std::tuple(449, 449));
 }
 
-TEST_F(Festival, TheDaysLimitStopsOnlyTheNewestLevel) {
+TEST_F(FestivalMap, TheDaysLimitStopsOnlyTheNewestLevel) {
     uiDataTime::curdayFestivalWinCount = 15;
     F::curFMaxmapID = 16;
     show(LayerMapV::createScene());
@@ -133,7 +134,7 @@ TEST_F(Festival, TheDaysLimitStopsOnlyTheNewestLevel) {
     EXPECT_EQ(std::tuple(F::isInFestivalMode, F::preMapID, uiData::curMapID), std::tuple(false, -1, kWorldLevel));
 }
 
-TEST_F(Festival, EveryPageOfBothSeasonsLoadsAsItIsReached) {
+TEST_F(FestivalMap, EveryPageOfBothSeasonsLoadsAsItIsReached) {
     for (const std::string_view day : {"2026-03-02T10:00:00", "2026-04-02T10:00:00"}) {
         setClock(day);
         comeBackFrom(0, MapReturnMode::None);
@@ -149,7 +150,7 @@ TEST_F(Festival, EveryPageOfBothSeasonsLoadsAsItIsReached) {
     }
 }
 
-TEST_F(Festival, AWinOfLastMonthOpensNothingInThisOne) {
+TEST_F(FestivalMap, AWinOfLastMonthOpensNothingInThisOne) {
     F::curFMaxmapID = 40;
     setClock("2026-04-01T00:00:10");
     comeBackFrom(40, MapReturnMode::WonGoOn);
@@ -157,7 +158,7 @@ TEST_F(Festival, AWinOfLastMonthOpensNothingInThisOne) {
     EXPECT_EQ(F::curFMaxmapID, 0);
 }
 
-TEST_F(Festival, TheWorldMapKeepsItsOwnLevel) {
+TEST_F(FestivalMap, TheWorldMapKeepsItsOwnLevel) {
     F::curFMaxmapID = 302;
     comeBackFrom(301, MapReturnMode::WonGoOn);
     EXPECT_EQ(offeredLevel(), "303");
@@ -168,7 +169,7 @@ TEST_F(Festival, TheWorldMapKeepsItsOwnLevel) {
     EXPECT_EQ(uiData::curMapID, kWorldLevel);
 }
 
-TEST_F(Festival, TheInvitationComesOnceAndLeadsIn) {
+TEST_F(FestivalMap, TheInvitationComesOnceAndLeadsIn) {
     show(LayerMapV::createScene());
     auto& map = dynamic_cast<LayerMapV&>(*drive::findNode("LayerMapV"));
     LayerMapLoop::isShowInfo = false;
@@ -176,6 +177,21 @@ TEST_F(Festival, TheInvitationComesOnceAndLeadsIn) {
     tapAndWait("LayerFestivalWelcom/Button_1");
     EXPECT_TRUE(isShown("LayerMapLoop/LayerFestivalInfo"));
     EXPECT_FALSE(map.checkIsShowFestivalWelcomeback());
+}
+
+TEST_F(FestivalMap, TheHolidayListGivesOneWaitingGiftAVisitAndEndsWithTheLast) {
+    F::rewardControl[9] = F::rewardControl[30] = Mark::Unlocked;
+    const auto visit = [this] {
+        open<LayerHoliday>();
+        runFrames(120);
+        tapAndWait("LayerGiftRewards/Button_0");
+    };
+    visit();
+    EXPECT_EQ(Purse::saved(), Purse::of({{SkillId::Rainbow, 2}}));
+    tapAndWait("LayerHoliday/Node_UI_Top/Button_0");
+    visit();
+    EXPECT_EQ(Purse::saved().coins, 50000);
+    EXPECT_FALSE(isShown("LayerHoliday") || F::isRunning() || F::isInFestivalMode);
 }
 
 }  // namespace

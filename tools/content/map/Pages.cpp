@@ -49,7 +49,8 @@ protected:
         for (int kind = 0; kind < kBuildingKinds; ++kind) {
             line(depth + 1, "node Node_Units_{}", kind + 1);
             for (size_t i = kind; i < layout_.buildings.size(); i += kBuildingKinds) {
-                line(depth + 2, "building_site {} {} {}", kind + 1, layout_.buildings[i].level, at(layout_.buildings[i].at));
+                line(depth + 2, "building_site {} {} {}", kind + 1, layout_.buildings[i].level,
+                     at(layout_.buildings[i].at));
             }
         }
     }
