@@ -24,7 +24,7 @@ constexpr uint64_t kLongestRound = 10 * 60 * kFramesPerSecond;
 // The ways onward, of which the first that shows is taken. Other dialogs get their lowest-numbered button.
 const std::map<std::string, std::vector<int>> kAnswers = {
     {"LayerLevelRequst", {1}},     {"LayerLevelWin", {1}},        {"LayerLevelLose", {2}},
-    {"LayerLuckyDraw", {4, 2, 1}}, {"LayerWeeklyReward", {2, 0}},
+    {"LayerLuckyDraw", {4, 2, 1}}, {"LayerWeeklyReward", {2, 0}}, {"LayerMapLoop", {}},
 };
 const std::vector<int> kAnyButton = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
 

@@ -46,6 +46,7 @@
 #include "shell/screens/LayerLoading.h"
 #include "shell/screens/LayerLogo.h"
 #include "shell/screens/LayerPrivacy.h"
+#include "shell/tables/DataChallenge.h"
 #include "shell/time/DataFestival.h"
 #include "shell/time/uiDataTime.h"
 #include "shell/ui/uiTools.h"
@@ -136,6 +137,7 @@ struct PlayerValue {
 
 constexpr PlayerValue kPlayerValues[] = {
     {"birdFeather", &uiData::birdFeather},
+    {"cCropInfo", &DataChallenge::cCropInfo[0]},  // Of the first page.
     {"curBoxStarNum", &uiData::curBoxStarNum},
     {"curBoxType", &uiData::curBoxType},
     {"curCoin", &uiData::curCoin},
