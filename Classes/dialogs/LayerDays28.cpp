@@ -44,12 +44,8 @@ Reward giftOf(int day) {
     return {DataDaily::getGiftId(day - 1, 0), DataDaily::getGiftNum(day - 1, 0)};
 }
 
-int today() {
-    return uiTools::GetAbsDays(uiTools::getcurrTime());
-}
-
 bool isGiftDue() {
-    return uiDataTime::last28AllDays < today();
+    return uiDataTime::last28AllDays < uiTools::today();
 }
 
 void showNumber(Node& holder, int number) {
@@ -185,7 +181,7 @@ void LayerDays28::CollectGiftAndExit() {
     close([this] {
         HostBridge::trackEvent("daily_reward");
         uiDataTime::loginDays28 = day_ % kLastDay;
-        uiDataTime::last28AllDays = today();
+        uiDataTime::last28AllDays = uiTools::today();
         playSound(SoundEffect::CalendarCollect);
         grantReward(giftOf(day_), *getParent());
         if (auto* map = dynamic_cast<LayerMapV*>(getParent())) map->checkIsShowFestivalWelcomeback();

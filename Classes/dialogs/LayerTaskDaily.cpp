@@ -227,7 +227,7 @@ void LayerTaskDaily::showTimeLeft() {
     const int seconds = Tasks::taskOnLineSecond[shownPage()];
     auto& time = title_->require<AtlasLabel>("AtlasLabel_time");
     if (shownPage() == TaskBoxId::Daily) {
-        time.setString(fmt::format("{:02}/{:02}/{:02}", seconds / kSecondsPerHour, seconds / 60 % 60, seconds % 60));
+        time.setString(clockText(seconds));
     } else {
         title_->require<AtlasLabel>("AtlasLabel_time_days").setString(std::to_string(seconds / kSecondsPerDay));
         time.setString(std::to_string(seconds % kSecondsPerDay / kSecondsPerHour));

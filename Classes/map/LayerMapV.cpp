@@ -107,7 +107,7 @@ bool LayerMapV::init() {
 
 // What a returning player is met with.
 void LayerMapV::greet() {
-    if (uiTools::GetAbsDays(uiTools::getcurrTime()) - uiDataTime::last28AllDays <= kLongestUsualBreakDays) {
+    if (uiTools::today() - uiDataTime::last28AllDays <= kLongestUsualBreakDays) {
         LayerDays28::checkIs28DaysAndShow(*this);
         return;
     }

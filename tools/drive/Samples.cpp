@@ -15,6 +15,14 @@
 #include "dialogs/LayerTaskDaily.h"
 #include "dialogs/LayerWeeklyReward.h"
 #include "dialogs/LayerWelcomBackGift.h"
+#include "dialogs/spare/LayerAward.h"
+#include "dialogs/spare/LayerContinueLive.h"
+#include "dialogs/spare/LayerDemo.h"
+#include "dialogs/spare/LayerLogin.h"
+#include "dialogs/spare/LayerMapBuyPower.h"
+#include "dialogs/spare/LayerMission.h"
+#include "dialogs/spare/LayerRoleInfo.h"
+#include "dialogs/spare/LayerShopBoosters.h"
 #include "engine/render/Sprite.h"
 #include "engine/timeline/NodeFiles.h"
 #include "map/LayerLevelRequstFirst.h"
@@ -47,9 +55,11 @@
 #include "shell/screens/LayerLogo.h"
 #include "shell/screens/LayerPrivacy.h"
 #include "shell/tables/DataChallenge.h"
+#include "shell/tables/DataTask.h"
 #include "shell/time/DataFestival.h"
 #include "shell/time/uiDataTime.h"
 #include "shell/ui/uiTools.h"
+#include "tools/drive/Tree.h"
 
 using namespace engine;
 
@@ -61,6 +71,12 @@ constexpr Color kBackground{112, 140, 150};
 template <class Dialog, auto... arguments>
 void open(Node& scene) {
     openDialog<Dialog>(scene, arguments...);
+}
+
+template <class Dialog>
+void openWithMission(Node& scene) {
+    if (DataTask::curTaskID == DataTask::kNoMission) DataTask::ResetTaskID(0);
+    openDialog<Dialog>(scene);
 }
 
 struct Sample {
@@ -128,6 +144,16 @@ constexpr Sample kSamples[] = {
     {"LayerTopInfo", open<LayerTopInfo>},
     {"LayerUpdateName", open<LayerUpdateName>},
     {"LayerWeeklyReward", open<LayerWeeklyReward>},
+    // Those that nothing in the game opens.
+    {"LayerAward", open<LayerAward>},
+    {"LayerContinueLive", open<LayerContinueLive>},
+    {"LayerDemo", open<LayerDemo>},
+    {"LayerLogin", LayerLogin::ShowLayerLogin},
+    {"LayerMapBuyPower", open<LayerMapBuyPower, PowerUpId::ThreeBombs>},
+    {"LayerMission", openWithMission<LayerMission>},
+    {"LayerMissionReward", openWithMission<LayerMissionReward>},
+    {"LayerRoleInfo", open<LayerRoleInfo>},
+    {"LayerShopBoosters", open<LayerShopBoosters>},
 };
 
 struct PlayerValue {
@@ -176,7 +202,9 @@ const Row& rowNamed(const Row (&rows)[count], std::string_view name) {
 }  // namespace
 
 void openSample(std::string_view className) {
-    rowNamed(kSamples, className).open(*Director::get().getRunningScene());
+    // The map's dialogs pay into it.
+    Node* map = findNode("LayerMapV");
+    rowNamed(kSamples, className).open(map ? *map : *Director::get().getRunningScene());
 }
 
 void showNodeFile(std::string_view file, std::string_view clip, std::optional<Vec2> position) {

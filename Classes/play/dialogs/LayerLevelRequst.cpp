@@ -94,7 +94,10 @@ bool LayerLevelRequst::init() {
     updateShowData();
     scheduleUpdate();
 
-    uiTools::uiOpenEffect(*rootNode, [this] { addTeachPower(); });
+    uiTools::uiOpenEffect(*rootNode, [this] {
+        hasComeIn_ = true;
+        addTeachPower();
+    });
     playSound(SoundEffect::DialogOpen);
     ShowLayerRate();
     return true;
@@ -264,8 +267,7 @@ std::optional<int> LayerLevelRequst::dueTeachStep() const {
 
 void LayerLevelRequst::addTeachPower() {
     const std::optional<int> step = dueTeachStep();
-    // A step over a dialog that is closing could never be finished.
-    if (!step || isClosing() || !LayerTeach::open(*getParent(), *step)) return;
+    if (!step || !LayerTeach::open(*getParent(), *step)) return;
     hint_->setVisible(false);
     if (step == TeachStep::ChooseLongLine || step == TeachStep::ChooseSwitch) {
         uiData::powerUseBox = {};

@@ -29,6 +29,8 @@ private:
     void modifyBtPic();
 
     // --- The buttons.
+    // Leaving before a lesson has opened would skip it, and so all the lessons after it.
+    bool acceptsButtons() const override { return hasComeIn_ || !dueTeachStep(); }
     void leave();
     void start();
     void ShowGameRun();
@@ -48,6 +50,7 @@ private:
     void ShowLayerRate();
 
     int level_;
+    bool hasComeIn_ = false;
     engine::Node* hint_ = nullptr;
     engine::RefPtr<engine::Timeline> giftTimeline_;
 };

@@ -1,5 +1,7 @@
 #include "shell/time/Dates.h"
 
+#include <fmt/format.h>
+
 #include <chrono>
 
 #include "shell/time/Clock.h"
@@ -31,3 +33,7 @@ int GetYWeek(MyDate date) {
 }
 
 }  // namespace uiTools
+
+std::string clockText(int seconds) {
+    return fmt::format("{:02}/{:02}/{:02}", seconds / kSecondsPerHour, seconds / 60 % 60, seconds % 60);
+}

@@ -1,6 +1,8 @@
 // Local dates, and the day, second and week numbers that the game keeps time in.
 #pragma once
 
+#include <string>
+
 inline constexpr int kSecondsPerHour = 3600;
 inline constexpr int kSecondsPerDay = 24 * kSecondsPerHour;
 inline constexpr int kDaysPerWeek = 7;
@@ -19,12 +21,19 @@ struct MyDate {
     constexpr int secondOfDay() const { return hour * kSecondsPerHour + minute * 60 + second; }
 };
 
+// Hours, minutes and seconds for the "time" digit atlas, where "/" is a colon.
+std::string clockText(int seconds);
+
 namespace uiTools {
 
 MyDate getcurrTime();
 
 // Days since 1 January of the year 1.
 int GetAbsDays(MyDate date);
+
+inline int today() {
+    return GetAbsDays(getcurrTime());
+}
 
 // Seconds since the midnight before the player's first start.
 int GetAbsSecs(MyDate date);

@@ -79,7 +79,7 @@ void uiDataTime::initAfterReadRms() {
 }
 
 void uiDataTime::recordFirstLoginTimeData(bool countStart) {
-    const int today = uiTools::GetAbsDays(uiTools::getcurrTime());
+    const int today = uiTools::today();
     if (firstLoginAllDays == 0) {
         firstLoginAllDays = last7AllDays = last28AllDays = today;
         installDays = 0;

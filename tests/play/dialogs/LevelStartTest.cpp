@@ -108,15 +108,16 @@ TEST_F(LevelStart, TheLessonLeadsThroughOneHoleAfterAnother) {
     EXPECT_EQ(uiData::powerUpsNum[PowerUpId::LongLine], 9);
 }
 
-TEST_F(LevelStart, NoLessonStartsThatCouldNotBeFinished) {
+TEST_F(LevelStart, ALessonIsNeitherSkippedByAQuickTapNorCoveredByTheRatingPrompt) {
     uiData::teachIndex = TeachStep::ChooseSwitch;
     openDialog<LayerLevelRequst>(scene(), 4);
     runFrames(18);
     tap("Button_0");
     runFrames(40);
-    EXPECT_FALSE(isShown("LayerLevelRequst"));
-    EXPECT_EQ(teachStep(), 0);
+    EXPECT_TRUE(isShown("LayerLevelRequst"));
+    EXPECT_EQ(teachStep(), TeachStep::ChooseSwitch);
 
+    startScene();
     uiData::curMapID = 6;
     uiDataTime::curdayWinCount = 2;
     open<LayerLevelRequst>(4);

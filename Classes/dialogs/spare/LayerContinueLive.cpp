@@ -1,0 +1,32 @@
+#include "dialogs/spare/LayerContinueLive.h"
+
+#include "shell/player/uiData.h"
+#include "shell/sound/MusicHelper.h"
+#include "shell/ui/uiTools.h"
+
+bool LayerContinueLive::init() {
+    if (!LayerBase::init()) return false;
+    loadLayout("Scene_ContinueLive.csb");
+    rootNode->shift(spare::half());
+    rootTimeline->play("countdown", false);
+    rootTimeline->setLastFrameCallback([this] { close(); });
+    bindButtons(*rootNode, {[this] { close(); }, [this] { ShowADContinueVideo(); }}, Press::Click);
+    updateShowScore();
+    scheduleUpdate();
+    uiTools::uiOpenEffect(*rootNode);
+    alarm_ = MusicHelper::shared().playEffect("sound/relivetime.mp3", true);
+    return true;
+}
+
+void LayerContinueLive::onExit() {
+    MusicHelper::shared().stopEffect(alarm_);
+    LayerBase::onExit();
+}
+
+void LayerContinueLive::updateShowScore() {
+    showNumber(*rootNode, "AtlasLabel_Score", uiData::curScore);
+}
+
+void LayerContinueLive::ShowADContinueVideo() {
+    if (requestVideo(RewardVideoId::Continue)) close();
+}

@@ -1,0 +1,110 @@
+#include "dialogs/spare/LayerLogin.h"
+
+#include "shell/sound/MusicHelper.h"
+#include "shell/time/Dates.h"
+#include "shell/time/uiDataTime.h"
+#include "shell/ui/uiTools.h"
+
+using namespace engine;
+
+namespace {
+
+// The node file shows the same.
+constexpr int kCoinsByDay[kDaysPerWeek] = {500, 1000, 2000};
+
+Reward coinsOf(int day) {
+    return {GoodType::Coins, kCoinsByDay[day - 1]};
+}
+
+bool isDue() {
+    return uiDataTime::last7AllDays < uiTools::today();
+}
+
+void switchOff(Button& button) {
+    button.setTouchEnabled(false);
+    button.setBright(false);
+}
+
+// These buttons have a click of their own.
+void bindTap(Button& button, std::function<void()> action) {
+    button.setTouchCallback([action = std::move(action)](Widget& sender, TouchEvent event) {
+        if (event == TouchEvent::Ended) action();
+        if (event != TouchEvent::Began) return;
+        uiTools::uiButtonPressedEffect(sender);
+        MusicHelper::shared().playEffect("sound/click.mp3");
+    });
+}
+
+}  // namespace
+
+bool LayerLogin::checkIs7DaysAndShow(Node& parent) {
+    if (!isDue()) return false;
+    ShowLayerLogin(parent);
+    return true;
+}
+
+void LayerLogin::ShowLayerLogin(Node& parent) {
+    openDialog<LayerLogin>(parent, getNextLoginDayId());
+}
+
+int LayerLogin::getNextLoginDayId() {
+    return isDue() ? std::min(uiDataTime::loginDays7 + 1, kDaysPerWeek) : uiDataTime::loginDays7;
+}
+
+LayerLogin::LayerLogin(int day) : day_(std::clamp(day, 0, kDaysPerWeek)) {}
+
+bool LayerLogin::init() {
+    if (!LayerBase::init()) return false;
+    LoadRootFile("Scene_7Days.csb");
+    rootNode->shift(spare::halfHeight());
+    bindTap(rootNode->require<Button>("Button_Close"), [this] { close([this] { awardGoods(); }); });
+    bindTap(rootNode->require<Button>("Button_Lingqu"), [this] { StartActtionLingqu(); });
+    for (int day = 1; day <= kDaysPerWeek; ++day) {
+        bindTap(dayButton(day), [this] { StartActtionLingqu(); });
+        markOf(day).setVisible(day <= uiDataTime::loginDays7);
+        if (markOf(day).isVisible()) switchOff(dayButton(day));
+    }
+
+    Node& today = rootNode->require("ProjectNode_eff_cur");
+    uiTools::playTimeLineAni(today, "res/ui7Days/Node_7Days_eff_cur.csb", true);
+    today.setVisible(day_ > 0);
+    if (day_ > 0) uiTools::movePositionTo(today, markOf(day_));
+    rootNode->require("ProjectNode_eff_open").setVisible(false);
+    if (day_ == 0 || !isDue()) showCollected();
+    return true;
+}
+
+Node& LayerLogin::markOf(int day) const {
+    return rootNode->require("Node_get").require(fmt::format("yilingqu_{}", day));
+}
+
+Button& LayerLogin::dayButton(int day) const {
+    return rootNode->require<Button>(fmt::format("Button_{}", day));
+}
+
+void LayerLogin::showCollected() {
+    switchOff(rootNode->require<Button>("Button_Lingqu"));
+    for (int day = 1; day <= kDaysPerWeek; ++day) dayButton(day).setTouchEnabled(false);
+}
+
+void LayerLogin::StartActtionLingqu() {
+    showCollected();
+    uiDataTime::loginDays7 = day_ % kDaysPerWeek;
+    uiDataTime::last7AllDays = uiTools::today();
+    debt_ = owe({coinsOf(day_)});
+
+    Node& burst = rootNode->require("ProjectNode_eff_open");
+    uiTools::movePositionTo(burst, markOf(day_));
+    burst.setVisible(true);
+    Timeline& opening = uiTools::playTimeLineAni(burst, "res/ui7Days/Node_7Days_eff_lingqu.csb", false);
+    opening.setFrameEventCallback([this](std::string_view event) {
+        if (event != "particeopen") return;
+        markOf(day_).setVisible(true);
+        uiTools::playPaticePosTo(markOf(day_), "res/ui7Days/linquwancheng.plist");
+    });
+    opening.setLastFrameCallback([this] { close([this] { awardGoods(); }); });
+}
+
+void LayerLogin::awardGoods() {
+    if (debt_ && debt_->takeOver()) grantReward(coinsOf(day_), *getParent());
+}

@@ -1,0 +1,27 @@
+// A login calendar of seven days. A day that is missed does not break the run.
+#pragma once
+
+#include "dialogs/Rewards.h"
+#include "shell/ui/LayerBase.h"
+
+class LayerLogin : public LayerBase {
+public:
+    // Opens it over `parent` unless today has been collected.
+    static bool checkIs7DaysAndShow(engine::Node& parent);
+    static void ShowLayerLogin(engine::Node& parent);
+    // From 1; or 0 on the day that a run was finished, and on a new player's first.
+    static int getNextLoginDayId();
+
+    explicit LayerLogin(int day);
+    bool init() override;
+
+private:
+    engine::Node& markOf(int day) const;
+    engine::Button& dayButton(int day) const;
+    void showCollected();
+    void StartActtionLingqu();
+    void awardGoods();
+
+    int day_;
+    std::shared_ptr<OwedReward> debt_;  // From the tap until the day is paid.
+};

@@ -1,0 +1,122 @@
+#include "dialogs/spare/LayerAward.h"
+#include "dialogs/spare/LayerContinueLive.h"
+#include "dialogs/spare/LayerLogin.h"
+#include "dialogs/spare/LayerMapBuyPower.h"
+#include "dialogs/spare/LayerMission.h"
+#include "dialogs/spare/LayerRoleInfo.h"
+#include "shell/tables/DataTask.h"
+#include "tests/dialogs/Purse.h"
+
+using namespace engine;
+using namespace test;
+
+namespace {
+
+using SpareDialogs = RewardTest;
+
+TEST_F(SpareDialogs, EveryMissionHasABoardAndPaysOnce) {
+    DataTask::curTaskID = DataTask::kNoMission;
+    EXPECT_EQ(openDialog<LayerMission>(scene()), nullptr);
+    EXPECT_EQ(openDialog<LayerMissionReward>(scene()), nullptr);
+
+    DataTask::ResetTaskID(0);
+    for (int mission = 0; mission < MissionId::Count; ++mission) {
+        ASSERT_EQ(DataTask::curTaskID, mission);
+        open<LayerMission>();
+        EXPECT_EQ(textAt("LayerMission/AtlasLabel_time"), "24/00/00");
+        tap("LayerMission/Button_0");
+        runFrames(30);
+
+        Purse::empty();
+        open<LayerMissionReward>();
+        tap("LayerMissionReward/Button_0");
+        tap("LayerMissionReward/Button_0");
+        const Purse paid = Purse::saved();
+        if (mission == 0) {
+            EXPECT_EQ(paid, Purse::of({{SkillId::Undo, 1}, {SkillId::LongLine, 1}}));
+        }
+    }
+    EXPECT_EQ(DataTask::curTaskID, 0);
+}
+
+TEST_F(SpareDialogs, TheStatisticsLeadToAPackThatCostsAVideo) {
+    uiData::skillsNum[SkillId::Rainbow] = -1;
+    open<LayerRoleInfo>();
+    EXPECT_EQ(textAt("Sprite_box_2/AtlasLabel_num"), "0");
+    tap("LayerRoleInfo/Button_1");
+    runFrames(30);
+    Purse::empty();
+    tapForBadVideos("LayerShopBoosters/Button_1");
+    tap("LayerShopBoosters/Button_1");
+    EXPECT_EQ(Purse::saved(),
+              Purse::of({{GoodType::Coins, 1200}, {SkillId::Switch, 1}, {SkillId::LongLine, 1}, {SkillId::Bomb, 3}}));
+}
+
+TEST_F(SpareDialogs, APowerUpIsChargedForOnce) {
+    open<LayerMapBuyPower>(PowerUpId::ThreeBombs);
+    EXPECT_EQ(textAt("AtlasLabel_cost"), "3.9/");
+    tap("LayerMapBuyPower/Button_1");
+    EXPECT_FALSE(uiData::powerUseBox[PowerUpId::ThreeBombs]);
+
+    uiData::curCoin = 8000;
+    tap("LayerMapBuyPower/Button_1");
+    tap("LayerMapBuyPower/Button_1");
+    EXPECT_TRUE(uiData::powerUseBox[PowerUpId::ThreeBombs]);
+    EXPECT_EQ(Purse::saved(), Purse::of({{GoodType::Coins, 4100}, {SkillId::Bomb, 3}}));
+}
+
+TEST_F(SpareDialogs, TheSevenDaysPayOnceADayEvenWhenClosedEarly) {
+    for (const int coins : {500, 1000, 2000, 0, 0, 0, 0, 500}) {
+        Clock::advance(kSecondsPerDay);
+        Purse::empty();
+        ASSERT_TRUE(LayerLogin::checkIs7DaysAndShow(scene()));
+        runFrames(30);
+        tap("Button_7");
+        if (coins == 1000) tap("Button_Close");
+        runFrames(90);
+        EXPECT_FALSE(LayerLogin::checkIs7DaysAndShow(scene()));
+
+        LayerLogin::ShowLayerLogin(scene());
+        runFrames(30);
+        for (const char* button : {"Button_7", "Button_Lingqu", "Button_Close"}) tap(button);
+        EXPECT_EQ(Purse::saved(), Purse::of({{GoodType::Coins, coins}}));
+    }
+}
+
+TEST_F(SpareDialogs, ThePrizeBoardStopsByWeightAndDoesOneThingAtATime) {
+    LayerAward::boxsRand = {-1, 0, 0, 0, 0, 0, 0, 101, 0, 0};
+    uiData::curCoin = 700;
+    uiData::curZuan = 1;
+    open<LayerAward>();
+    tap("Button_choujiang");
+    tap("Button_shuaxin");
+    runFrames(600);
+    EXPECT_TRUE(isShown("Panel_G_ID_7/ProjectNode_select"));
+    EXPECT_EQ(textAt("AtlasLabel_cur_zuan"), "1");
+
+    tap("Button_choujiang");
+    tap("Button_shuaxin");
+    runFrames(120);
+    EXPECT_EQ(textAt("AtlasLabel_cur_coin"), "200");
+    EXPECT_EQ(textAt("AtlasLabel_cur_zuan"), "0");
+    EXPECT_FALSE(isShown("ProjectNode_select"));
+}
+
+TEST_F(SpareDialogs, TheOfferToPlayOnRunsOutAndTakesItsAlarmWithIt) {
+    uiData::setSound(true);
+    SoundManager::getInstance().setSoundCanPlay(true);
+    audio::Id alarm = 0;
+    audio::setObserver([&alarm](audio::Id id, std::string_view file) {
+        if (file.ends_with("relivetime.mp3")) alarm = id;
+    });
+    host.config.rewardedVideo = HostConfig::Video::Unavailable;
+    open<LayerContinueLive>();
+    tap("LayerContinueLive/Button_1");
+    EXPECT_EQ(audio::getState(alarm), audio::State::Playing);
+    runFrames(300);
+    EXPECT_FALSE(isShown("LayerContinueLive"));
+    EXPECT_EQ(audio::getState(alarm), audio::State::Stopped);
+    audio::setObserver({});
+}
+
+}  // namespace
