@@ -1,10 +1,12 @@
 #include "dialogs/spare/LayerAward.h"
 #include "dialogs/spare/LayerContinueLive.h"
+#include "dialogs/spare/LayerFatherDay.h"
 #include "dialogs/spare/LayerLogin.h"
 #include "dialogs/spare/LayerMapBuyPower.h"
 #include "dialogs/spare/LayerMission.h"
 #include "dialogs/spare/LayerRoleInfo.h"
 #include "shell/tables/DataTask.h"
+#include "shell/time/DataFestival.h"
 #include "tests/dialogs/Purse.h"
 
 using namespace engine;
@@ -63,6 +65,31 @@ TEST_F(SpareDialogs, APowerUpIsChargedForOnce) {
     tap("LayerMapBuyPower/Button_1");
     EXPECT_TRUE(uiData::powerUseBox[PowerUpId::ThreeBombs]);
     EXPECT_EQ(Purse::saved(), Purse::of({{GoodType::Coins, 4100}, {SkillId::Bomb, 3}}));
+}
+
+TEST_F(SpareDialogs, TheFestivalsProgressStartsItsNewestLevelAndPaysAfterTheLast) {
+    DataFestival::setStartFestival();
+    uiData::curMapID = 25;
+    DataFestival::curFMaxmapID = 15;
+    open<LayerFatherDay>();
+    EXPECT_EQ(textAt("Button_1/AtlasLabel_num"), "16");
+    tap("LayerFatherDay/Button_1");
+    EXPECT_EQ(takeDestination(), SceneId::Level);
+    EXPECT_EQ(DataFestival::curFmapID, 15);
+
+    DataFestival::curFMaxmapID = DataFestival::kLevelCount;
+    for (const char* button : {"Button_0", "Button_2"}) {
+        open<LayerFatherDay>();
+        tap(button);
+        runFrames(30);
+        EXPECT_FALSE(DataFestival::isInFestivalMode);
+        EXPECT_EQ(uiData::curMapID, 25);
+    }
+    EXPECT_EQ(
+        Purse::saved(),
+        Purse::of({{GoodType::Coins, 5000}, {GoodType::AddTime, 1}, {SkillId::LongLine, 3}, {SkillId::Rainbow, 3}}));
+    open<LayerFatherDay>();
+    EXPECT_FALSE(isShown("Button_2"));
 }
 
 TEST_F(SpareDialogs, TheSevenDaysPayOnceADayEvenWhenClosedEarly) {

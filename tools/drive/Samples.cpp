@@ -18,6 +18,7 @@
 #include "dialogs/spare/LayerAward.h"
 #include "dialogs/spare/LayerContinueLive.h"
 #include "dialogs/spare/LayerDemo.h"
+#include "dialogs/spare/LayerFatherDay.h"
 #include "dialogs/spare/LayerLogin.h"
 #include "dialogs/spare/LayerMapBuyPower.h"
 #include "dialogs/spare/LayerMission.h"
@@ -148,6 +149,7 @@ constexpr Sample kSamples[] = {
     {"LayerAward", open<LayerAward>},
     {"LayerContinueLive", open<LayerContinueLive>},
     {"LayerDemo", open<LayerDemo>},
+    {"LayerFatherDay", open<LayerFatherDay>},
     {"LayerLogin", LayerLogin::ShowLayerLogin},
     {"LayerMapBuyPower", open<LayerMapBuyPower, PowerUpId::ThreeBombs>},
     {"LayerMission", openWithMission<LayerMission>},

@@ -32,8 +32,7 @@ void showTimeLeft(Node& group) {
 }
 
 std::string clockText() {
-    const int seconds = DataFestival::festivalTimes % kSecondsPerDay;
-    return fmt::format("{:02}/{:02}/{:02}", seconds / kSecondsPerHour, seconds / 60 % 60, seconds % 60);
+    return ::clockText(DataFestival::festivalTimes % kSecondsPerDay);
 }
 
 Vec2 scrollPositionFor(const ScrollView& view, float y) {

@@ -1,0 +1,65 @@
+#include "dialogs/spare/LayerFatherDay.h"
+
+#include "dialogs/Rewards.h"
+#include "engine/ui/AtlasLabel.h"
+#include "engine/ui/LoadingBar.h"
+#include "map/LayerMapV.h"
+#include "map/events/FestivalVisit.h"
+#include "map/events/LayerHoliday.h"
+#include "shell/save/uiRms.h"
+#include "shell/sound/SoundManager.h"
+#include "shell/time/DataFestival.h"
+#include "shell/ui/uiTools.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kLevelsOnBar = 30;
+constexpr int kPlayButton = 1;
+constexpr int kClaimButton = 2;
+constexpr Reward kCompletionRewards[] = {
+    {GoodType::Coins, 5000}, {GoodType::AddTime, 1}, {SkillId::LongLine, 3}, {SkillId::Rainbow, 3}};
+
+}  // namespace
+
+bool LayerFatherDay::init() {
+    if (!LayerBase::init()) return false;
+    // Entering steps back onto the last level, which would take the reward away from a player who only looks.
+    const int reached = DataFestival::curFMaxmapID;
+    festival::enter();
+    DataFestival::curFMaxmapID = reached;
+
+    LoadRootFile("Scene_ui_fatherday.csb");
+    rootNode->shift(spare::halfHeight());
+    bindButtons(*rootNode, {[this] { closeWithExitEffect([this] { festival::leave(getParent()); }); },
+                            [reached] { LayerHoliday::gotoSceneLevel(reached); },
+                            [this] { closeWithExitEffect([this] { getRewardGoods(); }); }});
+
+    const bool isComplete = reached >= DataFestival::kLevelCount;
+    button(kPlayButton).setVisible(!isComplete);
+    button(kClaimButton).setVisible(isComplete && !DataFestival::isInPhase(EventPhase::Finished));
+    rootNode->require("Node_complete").setVisible(isComplete);
+    showNumber(button(kPlayButton), "AtlasLabel_num", reached + 1);
+    rootNode->require<AtlasLabel>("AtlasLabel_num").setString(fmt::format("{}/{}", reached, kLevelsOnBar));
+    rootNode->require<LoadingBar>("LoadingBar_num").setPercent(static_cast<float>(reached * 100 / kLevelsOnBar));
+
+    updateShowData();
+    uiTools::uiOpenEffect(*rootNode);
+    playSound(SoundEffect::Notice);
+    scheduleUpdate();
+    return true;
+}
+
+void LayerFatherDay::updateShowData() {
+    festival::showTimeLeft(*rootNode);
+}
+
+void LayerFatherDay::getRewardGoods() {
+    festival::leave(nullptr);
+    DataFestival::setPhase(EventPhase::Finished);
+    playSound(SoundEffect::CalendarCollect);
+    if (auto* map = dynamic_cast<LayerMapV*>(getParent())) map->hideFestivalButton();
+    for (const Reward reward : kCompletionRewards) grantReward(reward, *getParent());
+    uiRms::writeRMS();
+}
