@@ -16,6 +16,8 @@
 #include "map/events/FestivalVisit.h"
 #include "map/events/LayerChallenge.h"
 #include "map/events/LayerMapLoop.h"
+#include "map/house/HouseRules.h"
+#include "map/house/LayerBirdHouse.h"
 #include "online/Boards.h"
 #include "online/HostBridge.h"
 #include "online/LayerRankList.h"
@@ -41,6 +43,7 @@ namespace {
 // The level whose opening brings each thing in.
 constexpr int kHarvestLessonLevel = 4;
 constexpr int kAchieveLevel = 6;
+constexpr int kHouseLevel = 14;
 constexpr int kContestLevel = 15;
 constexpr int kRankLevel = 19;
 constexpr int kFestivalLevel = 20;
@@ -114,6 +117,7 @@ void LayerMapV::greet() {
     uiData::easyLevelCount = kEasyLevelsAfterBreak;
     HostBridge::trackEvent("welcome_back_gift");
     openDialog<LayerWelcomBackGift>(*this);
+    addTeachBtHouse();
 }
 
 bool LayerMapV::DelayShowLayerRequestFirst() {
@@ -172,12 +176,13 @@ void LayerMapV::loadMenu() {
                                [this] { ShowLayerHarvest(); },                // HarvestButton
                                [this] { moveMapToCursor(); },                 // CursorAboveButton
                                [this] { moveMapToCursor(); },                 // CursorBelowButton
-                               nullptr,                                       // HouseButton
+                               [this] { ShowLayerHouse(); },                  // HouseButton
                                [this] { ShowLayerAchieve(); },                // AchieveButton
                                weekly,                                        // WeeklyButton
                                [this] { openDialog<LayerRankList>(*this); },  // RankButton
                                [this] { tapFestivalButton(); },               // FestivalButton
                            });
+    modifyBtBirdHousePic();
     harvestTimeline.emplace(button(HarvestButton).require("ProjectNode_next"), "Node_ui_map_harvest.csb", "animation0");
     button(FestivalButton).setNormalPicture(festival::seasonFile("tubiao2.png"));
     button(FestivalButton).setVisible(DataFestival::isRunning());
@@ -188,6 +193,7 @@ void LayerMapV::loadMenu() {
 void LayerMapV::showUnlockedButtons(int level) {
     if (level >= kAchieveLevel) button(AchieveButton).setVisible(true);
     showText(button(AchieveButton), "AtlasLabel_lv", "{}", LayerAchieve::getNextOpenLv());
+    if (level >= kHouseLevel) button(HouseButton).setVisible(true);
     if (level >= kRankLevel) {
         button(RankButton).setVisible(true);
         Boards::isLoadingBoardSuccesedGlobal = Boards::isLoadingBoardSuccesedLocal = false;
@@ -205,6 +211,7 @@ void LayerMapV::updateShowData() {
     }
     updateHarvestButton();
     updateTaskButton();
+    updateHouseButton();
     updateEventButtons();
     button(AchieveButton).require("Sprite_point").setVisible(callsForAttention(mapBtAchieveShowState));
 
@@ -313,6 +320,31 @@ void LayerMapV::flyFestivalButtonBack() {
     festival.setScale(0.1f);
     festival.runAction(
         act::sequence(act::delay(0.1f), act::together(act::scaleTo(0.3f, 1), act::moveTo(0.3f, festivalButtonHome_))));
+}
+
+// --- The bird house
+
+void LayerMapV::updateHouseButton() {
+    showText(button(HouseButton), "AtlasLabel_lv", "{}/{}", uiData::houseOpenIndex, uiData::kHousePropCount);
+    button(HouseButton).require("Sprite_point").setVisible(house::canBuyProp() || house::canBuyBird());
+}
+
+void LayerMapV::modifyBtBirdHousePic() {
+    button(HouseButton).setNormalPicture(fmt::format("res/ui_decorate/bt_birdhome_{}.png", uiData::birdID + 1));
+}
+
+void LayerMapV::ShowLayerHouse() {
+    LayerTeach* lesson = LayerTeach::on(*this);
+    if (lesson && lesson->getStep() == TeachStep::BirdHouse) lesson->SkipToNextTeach();
+    HostBridge::trackEvent("Home_tap");
+    openDialog<LayerBirdHouse>(*this);
+}
+
+bool LayerMapV::addTeachBtHouse() {
+    if (!button(HouseButton).isVisible() || uiData::isShowHouse != 0) return false;
+    isBusy = false;
+    LayerTeach::open(*this, TeachStep::BirdHouse);
+    return true;
 }
 
 // --- Other dialogs

@@ -44,6 +44,8 @@ public:
     bool checkIsShowFestivalWelcomeback();
     void flyFestivalButtonBack();
     void hideFestivalButton() { button(FestivalButton).setVisible(false); }
+    // Puts the chosen bird on the house button.
+    void modifyBtBirdHousePic();
 
     engine::AtlasLabel* coinLabel = nullptr;
 
@@ -120,6 +122,9 @@ private:
     void ShowLayerHarvest();
     engine::Vec2 harvestButtonPos() const;
     bool addTeachBtHarvest(int level);
+    void updateHouseButton();
+    void ShowLayerHouse();
+    bool addTeachBtHouse();
 
     // --- Loading a page (MapPageLoading.cpp).
 

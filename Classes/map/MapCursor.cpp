@@ -67,7 +67,7 @@ void LayerMapV::BtLevelItemLogic(int position) {
 void LayerMapV::ShowLayerRequest() {
     // Paging can leave the cursor on a level that has not been reached.
     if (uiData::checkMapIsLock(uiData::getPageLevelID(cursorPos))) {
-        uiData::curMapID = std::min(uiData::getLastOpenMapID(), uiData::kWorldLevelCount - 1);
+        uiData::curMapID = uiData::getLastPlayableMapID();
         loadScrollMap(uiData::getBigMapPageIndex(uiData::curMapID), false);
     }
     openLevelDialog(cursorPos);

@@ -337,7 +337,7 @@ void LayerMapV::ControlLogicStep_10() {
 void LayerMapV::ControlLogicStep_12() {
     switch (uiData::winMapState) {
         case MapReturnMode::WonGoOn:
-            if (!addTeachBtHarvest(uiData::getPageLevelID(nextPos))) openLevelDialog(nextPos);
+            if (!addTeachBtHarvest(uiData::getPageLevelID(nextPos)) && !addTeachBtHouse()) openLevelDialog(nextPos);
             break;
         case MapReturnMode::WonReplay: {
             const int from = std::exchange(cursorPos, originPos);

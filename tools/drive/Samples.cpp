@@ -37,6 +37,8 @@
 #include "map/events/LayerChallenge.h"
 #include "map/events/LayerHoliday.h"
 #include "map/events/LayerMapLoop.h"
+#include "map/house/LayerBirdDress.h"
+#include "map/house/LayerBirdHouse.h"
 #include "online/LayerRankList.h"
 #include "online/LayerRankSubmit.h"
 #include "online/LayerTop.h"
@@ -92,6 +94,8 @@ constexpr Sample kSamples[] = {
          openDialog<LayerAchieve>(scene);
      }},
     {"LayerAdLoading", open<LayerAdLoading>},
+    {"LayerBirdDress", open<LayerBirdDress>},
+    {"LayerBirdHouse", open<LayerBirdHouse>},
     {"LayerBirdNews", open<LayerBirdNews>},
     {"LayerChallenge", open<LayerChallenge>},
     {"LayerDays28", [](Node& scene) { openDialog<LayerDays28>(scene, uiDataTime::loginDays28 + 1); }},
@@ -166,6 +170,7 @@ struct PlayerValue {
 constexpr PlayerValue kPlayerValues[] = {
     {"birdFeather", &uiData::birdFeather},
     {"cCropInfo", &DataChallenge::cCropInfo[0]},  // Of the first page.
+    {"birdID", &uiData::birdID},
     {"curBoxStarNum", &uiData::curBoxStarNum},
     {"curBoxType", &uiData::curBoxType},
     {"curCoin", &uiData::curCoin},
@@ -176,6 +181,7 @@ constexpr PlayerValue kPlayerValues[] = {
     {"curTaskDailyShow", &DataTaskDaily::curTaskDailyShow},
     {"curUnlockCropNum", &uiData::curUnlockCropNum},
     {"curZuan", &uiData::curZuan},
+    {"houseOpenIndex", &uiData::houseOpenIndex},
     {"isShowHouse", &uiData::isShowHouse},
     {"newBoxStarNum", &uiData::newBoxStarNum},
     {"loginDays28", &uiDataTime::loginDays28},

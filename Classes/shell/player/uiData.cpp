@@ -167,6 +167,10 @@ int uiData::getLastOpenMapID() {
     return lastPositiveIndex(mapInfo);
 }
 
+int uiData::getLastPlayableMapID() {
+    return std::min(getLastOpenMapID(), kWorldLevelCount - 1);
+}
+
 bool uiData::unlockMap(int level) {
     if (!checkMapIsLock(level)) return false;
     mapInfo[level] = 1;

@@ -56,6 +56,8 @@ public:
     static int getSkillUseCount(int skill);
 
     static int getLastOpenMapID();
+    // The same, until winning the very last level opens one that does not exist.
+    static int getLastPlayableMapID();
     // True when the level was locked until now.
     static bool unlockMap(int level);
     static bool checkMapIsLock(int level);

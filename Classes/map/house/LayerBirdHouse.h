@@ -1,0 +1,52 @@
+// The bird house: a wide room over the world map, which the player furnishes with feathers.
+#pragma once
+
+#include <memory>
+
+#include "engine/ui/ScrollView.h"
+#include "shell/ui/Flights.h"
+#include "shell/ui/LayerBase.h"
+
+class LayerBirdHouse : public LayerBase {
+public:
+    // Set once the suit screen has been closed: from then on the room follows the chosen bird.
+    static inline bool needModifyShowBird = false;
+
+    bool init() override;
+    void update(float /*dt*/) override { updateShowData(); }
+
+private:
+    // "Button_N".
+    enum MenuButton { BackButton, ShopButton, PlayButton, SuitButton };
+
+    bool acceptsButtons() const override { return !isBusy_; }
+
+    void loadRoom();
+    void ShowLayerNews();
+    void showMovedIn(bool movedIn);
+    void updateShowData();
+    void modifyShowBird(int bird);
+    void modifyShowProps();
+    void modifyShowPropPic(int prop);
+    void modifyHouseXPos();
+
+    void buyProp();
+    void revealProp();
+    void RewardShowLayerGift();
+
+    void BtLogicBack();
+    void BtLogicShop();
+    void BtLogicPlay();
+    void BtLogicDress();
+
+    // These belong to rootNode.
+    engine::ScrollView* room_ = nullptr;
+    engine::Node* marker_ = nullptr;
+    engine::Node* hand_ = nullptr;
+    engine::Node* bird_ = nullptr;
+
+    int shownBird_ = -1;
+    int shownProps_ = 0;  // One behind those bought while a purchase is being celebrated.
+    bool isBusy_ = false;
+    std::shared_ptr<OwedReward> giftDebt_;
+};

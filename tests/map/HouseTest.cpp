@@ -1,0 +1,105 @@
+// The bird house and its birds, reached from the world map.
+#include "shell/save/uiRms.h"
+#include "tests/map/MapVisit.h"
+
+using drive::findNode;
+
+namespace {
+
+constexpr int kHouseLevel = 14;
+constexpr int kSettleFrames = 120;
+
+class HouseVisit : public MapVisit {
+public:
+    explicit HouseVisit(int feathers, int props = 0, int level = kHouseLevel) : MapVisit(level) {
+        uiData::birdFeather = feathers;
+        uiData::houseOpenIndex = props;
+        std::fill_n(uiData::houseInfo.begin(), props, 1);
+    }
+
+    void enterHouse() {
+        enterAndSettle();
+        tap("LayerMapV/Node_UI_Top/Button_7");
+        driver.waitFor("LayerBirdHouse");
+    }
+
+    void turnToBird(int bird) {
+        tap("LayerBirdHouse/Node_UI_Top/Button_3");
+        for (int page = 0; page < bird; ++page) tap("LayerBirdDress/Button_3");
+    }
+
+    std::string textAt(std::string_view path) const { return *drive::textOf(driver.get(path)); }
+};
+
+TEST(House, APropCostsThirtyFeathersUnlessItIsPaidForAlready) {
+    struct Case {
+        int feathers, isPaid, feathersLeft, props;
+    };
+    for (const Case row : {Case{29, 0, 29, 0}, Case{30, 0, 0, 1}, Case{5, 1, 5, 1}}) {
+        test::inOwnProcess([row] {
+            HouseVisit visit(row.feathers);
+            uiData::houseInfo[0] = row.isPaid;
+            visit.enterHouse();
+            visit.tap("Button_buy");
+            EXPECT_EQ(findNode("ObjEffectExp") != nullptr, row.props == 0);
+
+            // It is saved whole, long before the prop appears.
+            EXPECT_FALSE(findNode("Node_props/prop_1"));
+            if (row.props > 0) uiRms::readRMS();
+            EXPECT_EQ(uiData::birdFeather, row.feathersLeft);
+            EXPECT_EQ(uiData::houseOpenIndex, row.props);
+
+            visit.driver.runFrames(kSettleFrames);
+            EXPECT_EQ(findNode("Node_props/prop_1") != nullptr, row.props == 1);
+            EXPECT_TRUE(findNode(fmt::format("Node_props_black/prop_{}", row.props + 1)));
+        });
+    }
+}
+
+TEST(House, TheGiftIsPaidOnceEvenIfTheGameIsLeftBeforeItShows) {
+    HouseVisit visit(30, uiData::kHousePropCount - 1);
+    visit.enterHouse();
+    uiData::skillsNum[SkillId::Rainbow] = 0;
+    visit.tap("Button_buy");
+    visit.driver.visitBackground(5);
+    uiRms::readRMS();
+    EXPECT_EQ(uiData::skillsNum[SkillId::Rainbow], 3);
+
+    visit.tap("LayerGiftRewards/Button_0");
+    visit.driver.waitUntilGone("LayerGiftRewards");
+    EXPECT_EQ(uiData::skillsNum[SkillId::Rainbow], 3);
+    EXPECT_EQ(visit.textAt("LoadingBar_gift/AtlasLabel_num"), "20/20");
+    EXPECT_FALSE(findNode("Button_buy"));
+}
+
+TEST(House, ABirdIsKeptWhenTheScreenIsLeftWhileItWakes) {
+    HouseVisit visit(44);
+    visit.enterHouse();
+    visit.turnToBird(2);
+    visit.tap("Panel_2/Button_lock");
+    EXPECT_EQ(uiData::birdID, 0);
+    EXPECT_EQ(uiData::birdFeather, 44);
+
+    uiData::birdFeather = 45;
+    visit.tap("Panel_2/Button_lock");
+    visit.driver.tap(visit.driver.get("LayerBirdDress/Button_0"));
+    uiRms::readRMS();
+    EXPECT_EQ(uiData::birdID, 2);
+    EXPECT_EQ(uiData::birdInfo[2], 1);
+    EXPECT_EQ(uiData::birdFeather, 0);
+}
+
+TEST(House, ALevelWonFromHereCountsOnItsOwnPageWhicheverWasBrowsed) {
+    const int level = uiData::getPageStartLevelID(1) + 3;
+    HouseVisit visit(0, 0, level);
+    uiData::curMapID = 5;
+    visit.enterHouse();
+    visit.tap("LayerBirdHouse/Node_UI_Top/Button_2");
+    EXPECT_EQ(visit.offeredLevel(), level + 1);
+    drive::runJourney(visit.driver, 1);
+    EXPECT_EQ(uiData::getLastOpenMapID(), level + 1);
+    EXPECT_EQ(uiData::curMapID, level + 1);
+    EXPECT_GT(uiData::birdFeather, 0);
+}
+
+}  // namespace
