@@ -8,7 +8,9 @@ namespace {
 constexpr int kPlenty = 70;
 constexpr int kMostBoards = 40;
 constexpr int kFewestMoves = 12;
-constexpr float kShortestGame = 8;
+constexpr int kFewestDrawnMoves = 20;
+// Each board that is turned down lowers this by one, since some shapes never make a long game.
+constexpr float kShortestGame = 10;
 // A few tries say little of the spread, so this share of the mean counts for as much as so many tries.
 constexpr float kUsualSpread = 0.24f;
 constexpr float kUsualSpreadWeight = 4;
@@ -26,7 +28,7 @@ constexpr Allowance kAllowances[] = {{1.5f, 40}, {0.95f, 44}, {0.5f, 48}};
 // New players are not as sure of their aim as the bot, so the first levels leave far more room. It dwindles from there.
 float leniency(int stage) {
     const auto along = static_cast<float>(stage);
-    return 2.4f * std::max(0.0f, 1 - along / 110) + 0.15f * (1 - along / 1800);
+    return 1.9f * std::max(0.0f, 1 - along / 110) + 0.15f * (1 - along / 1800);
 }
 
 struct Need {
@@ -62,8 +64,8 @@ Tuning tune(Tester& tester, const Catalogue& catalogue, LevelId id, int tries) {
         if (!need) continue;
 
         const float allowed = need->mean + need->spread * (spreads + leniency(Catalogue::stageOf(id)));
-        tuning.moves = std::max(static_cast<int>(std::lround(allowed)), kFewestMoves);
-        if (!isDrawn && (need->mean < kShortestGame || tuning.moves > mostMoves)) continue;
+        tuning.moves = std::max(static_cast<int>(std::lround(allowed)), isDrawn ? kFewestDrawnMoves : kFewestMoves);
+        if (!isDrawn && (need->mean < kShortestGame - static_cast<float>(boards) || tuning.moves > mostMoves)) continue;
         if (id.family == Family::Challenge) tuning.moves += kChallengeSpareMoves;
         return tuning;
     }

@@ -136,17 +136,19 @@ Layout Catalogue::layout(LevelId id, const Tuning& tuning) const {
     brief.mode = kModes[turn % std::size(kModes)];
     if (brief.mode == Fox && !brief.known.contains(BubbleType::Fox)) brief.mode = Birds;
     brief.shape = &shapes()[turn * kShapeStride % shapes().size()];
-    brief.rows = 9 + strain + std::min(stage / 150, 3) + random.below(3);
-    brief.colors = 4 + (stage > 100 && random.below(4) < strain);
-    if (tuning.grade == Easy && brief.mode != Spider && random.below(3) == 0) brief.colors = 3;
+    brief.rows = 10 + strain + std::min(stage / 150, 3) + random.below(3);
+    // A dense shape whose boards keep being turned down as too long loses rows.
+    brief.rows = std::max(brief.rows - std::max(tuning.seed - 9, 0) / 3, 8);
+    brief.colors = 4 + (stage > 100 && random.below(4) < strain + (brief.mode == Spider));
+    if (tuning.grade == Easy && brief.mode == Feathers && random.below(3) == 0) brief.colors = 3;
     brief.specialKinds = 1 + random.below(2) + (stage > 200 && strain > 0);
 
     if (brief.mode == Spider) {
-        brief.rows = std::min(brief.rows + 1, 11);
+        brief.rows = std::min(brief.rows, 11);
     } else if (brief.mode != Fox && turn % kPictureEvery == 0) {
         brief.picture = &pictures_[turn / kPictureEvery % pictures_.size()];
-        brief.shape = &*std::ranges::find(shapes(), "arch", &Shape::name);
-        brief.rows = 6;
+        brief.shape = &*std::ranges::find(shapes(), "arrowhead", &Shape::name);
+        brief.rows = 8;
         brief.colors = std::max(brief.colors, brief.picture->colors().back());
     }
     brief.seed = random.next();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <ranges>
 
 #include "engine/base/Random.h"
 #include "tools/levels/generator/Rules.h"
@@ -59,6 +60,7 @@ public:
         if (brief_.mode == Mode::Fox) addFoxes();
         hangLooseParts();
         paint();
+        if (brief_.mode == Mode::Spider) knotThread();
         if (brief_.mode == Mode::Chicks) addChicks();
         if (brief_.mode == Mode::Birds) addBirds();
         addSpecials();
@@ -118,7 +120,8 @@ private:
     // --- Colour
 
     void paint() {
-        const int largestPatch = 4 + random_.below(4);
+        // A spider's board is small, and would go in a few shots.
+        const int largestPatch = brief_.mode == Mode::Spider ? 3 : 3 + random_.below(3);
         // The right half may swap two colours, so that not every board is its own reflection.
         std::vector<int> reflection(brief_.colors + 1);
         std::iota(reflection.begin(), reflection.end(), 0);
@@ -135,6 +138,17 @@ private:
                 if (grid_[mirrored(cell)].color < 0) grid_.at(mirrored(cell)).color = reflection[color];
                 grid_.at(cell).color = color;
             }
+        }
+    }
+
+    // The two bubbles under the spider match nothing round them, so that no one lucky shot brings all down.
+    void knotThread() {
+        for (const hex::Direction side : {hex::LowerLeft, hex::LowerRight}) {
+            const IntVec2 knot = hex::neighbors(kSpiderCell)[side];
+            const auto touches = [&](int color) {
+                return count_if(hex::neighbors(knot), [&](IntVec2 next) { return grid_[next].color == color; });
+            };
+            grid_.at(knot) = {Simple, std::ranges::min(std::views::iota(1, brief_.colors + 1), {}, touches)};
         }
     }
 
