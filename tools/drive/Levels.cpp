@@ -31,6 +31,8 @@ GamePlayLayer& enterLevel(Driver& driver, LevelFamily family, int number) {
      : family == LevelFamily::Challenge ? DataChallenge::curCmapID
                                         : uiData::curMapID) = number - 1;
 
+    // Lets go of the current level first: one of the same number would only be reset, and its file not read.
+    LevelManager::getInstance()->setCurrentLevel(0, false);
     if (!LevelManager::getInstance()->setCurrentLevel(number, true)) throw Failure("the level does not load");
     Director::get().replaceScene(LayerBubbleRun::createScene());
     driver.runFrames(1);
