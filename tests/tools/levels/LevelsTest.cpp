@@ -66,7 +66,8 @@ TEST(Levels, ANewKindFirstAppearsWithItsTutorialCard) {
     std::map<BubbleType, int> debuts;
     for (int number = 1; number <= 200; ++number) {
         const Grid grid = catalogue().layout({Family::World, number}).grid;
-        for (const IntVec2 cell : grid.filled()) debuts.insert({{grid[cell].type, number}, {grid[cell].overlay, number}});
+        for (const IntVec2 cell : grid.filled())
+            debuts.insert({{grid[cell].type, number}, {grid[cell].overlay, number}});
     }
     using enum BubbleType;
     const std::map<BubbleType, int> cards = {{Bomb, 9}, {Straw, 16},      {Chameleon, 17}, {Frog, 20},
@@ -111,7 +112,8 @@ TEST(Bot, WinsASampleOfEachFamilyAndMode) {
 
 TEST(Bot, FollowsEachLessonOfTheFirstLevels) {
     drive::Driver driver;
-    const int lessons[] = {TeachStep::FirstShot, TeachStep::BankShot, TeachStep::Undo, TeachStep::Rainbow, TeachStep::Switch};
+    const int lessons[] = {TeachStep::FirstShot, TeachStep::BankShot, TeachStep::Undo, TeachStep::Rainbow,
+                           TeachStep::Switch};
     for (int number = 1; const int lesson : lessons) {
         uiData::teachIndex = lesson;
         enterLevel(driver, drive::LevelFamily::World, number++);
