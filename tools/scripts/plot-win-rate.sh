@@ -12,7 +12,7 @@ END {
     for (p = 0; p <= 100; p += 25)
         printf "<path d=\"M50 %.1fh730\" stroke=\"#ccc\"/><text x=\"44\" y=\"%.1f\" text-anchor=\"end\">%d%%</text>\n", y(p / 100), y(p / 100) + 4, p
     for (n = 0; n <= last; n += 500) printf "<text x=\"%.1f\" y=\"248\" text-anchor=\"middle\">%d</text>\n", 50 + n * scale, n
-    for (k = 0; k * 20 < last; k++)
+    for (k = 0; k * 20 + 20 <= last; k++)
         printf "<circle cx=\"%.1f\" cy=\"%.1f\" r=\"1.6\" fill=\"#e39a3b\"/>\n", 50 + (k * 20 + 10) * scale, y(wins[20, k] / tries[20, k])
     for (k = 0; k * 100 < last; k++) line = line sprintf(" %.1f,%.1f", 50 + (k * 100 + 50) * scale, y(wins[100, k] / tries[100, k]))
     print "<polyline points=\"" line "\" fill=\"none\" stroke=\"#2f7d32\" stroke-width=\"2\"/></svg>"
