@@ -3,10 +3,13 @@
 #include <map>
 
 #include "engine/scene/Director.h"
+#include "engine/ui/PageView.h"
 #include "map/LayerMapV.h"
 #include "play/GamePlayLayer.h"
 #include "play/dialogs/LayerTeach.h"
+#include "play/dialogs/LevelDialogs.h"
 #include "shell/player/uiData.h"
+#include "shell/tables/DataChallenge.h"
 #include "tools/drive/Bot.h"
 
 using namespace engine;
@@ -82,6 +85,18 @@ void chooseLevel(Driver& driver, Node& map) {
     driver.tap(driver.get(fmt::format("ProjectNode_Lv_{}/Button_0", position + 1)));
 }
 
+// Takes the first level of the page that lacks a star. False when none does.
+bool chooseChallenge(Driver& driver, Node& map) {
+    const auto& pages = map.require<PageView>("PageView_map");
+    const int page = pages.getCurrentPage();
+    for (int position = 0; position < DataChallenge::kLevelsPerPage; ++position) {
+        if (DataChallenge::getMapStar(page * DataChallenge::kLevelsPerPage + position) >= kMaxStars) continue;
+        if (pages.isVisible()) tapIfShown(driver, *pages.getPage(page), fmt::format("Button_{}", position));
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void runJourney(Driver& driver, int wins) {
@@ -111,6 +126,8 @@ void runJourney(Driver& driver, int wins) {
             followLesson(driver, *lesson);
         } else if (dynamic_cast<LayerMapV*>(front.get())) {
             if (waitsOnMap(*front)) chooseLevel(driver, *front);
+        } else if (screen == "LayerChallenge") {
+            if (wins <= 0 || !chooseChallenge(driver, *front)) return;
         } else if (auto* play = dynamic_cast<GamePlayLayer*>(front.get())) {
             playLevel(driver, *play);
         } else {
