@@ -7,6 +7,7 @@
 #include "map/LayerMapV.h"
 #include "play/dialogs/LayerTeach.h"
 #include "shell/player/uiData.h"
+#include "shell/screens/LayerHome.h"
 #include "shell/sound/SoundManager.h"
 
 using namespace engine;
@@ -35,7 +36,11 @@ public:
     // As far as its first drawn frame.
     static void visit(int page) {
         uiData::curMapID = uiData::getPageStartLevelID(page);
-        Director::get().replaceScene(LayerMapV::createScene());
+        show(LayerMapV::createScene());
+    }
+
+    static void show(Scene* scene) {
+        Director::get().replaceScene(scene);
         Director::get().update();
         renderer().drawScreen(kScreen);
         renderer().waitUntilDrawn();
@@ -48,7 +53,8 @@ private:
 // Each page once, so that its files are read and its landscape is new. Aim: at most 150 ms.
 void loadMapPage(benchmark::State& state) {
     const Veteran player;
-    renderer();
+    // As in the game, the home screen comes first, and pays for starting the renderer.
+    player.show(sceneWith(create<LayerHome>()));
     int page = 0;
     double slowestMs = 0;
     for (auto _ : state) {
