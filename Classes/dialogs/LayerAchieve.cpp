@@ -62,5 +62,5 @@ void LayerAchieve::showMedal(Button& medal, size_t slot) {
 
 void LayerAchieve::ShowAlarmText(int levelNumber) {
     Node& notice = *ObjEffectExp::ShowExpAni(*this, EffectKind::MedalOfHonor, 1, kScreenCenter);
-    notice.require("Sprite_text").require<AtlasLabel>("AtlasLabel_num").setString(std::to_string(levelNumber));
+    showNumber(notice.require("Sprite_text"), "AtlasLabel_num", levelNumber);
 }

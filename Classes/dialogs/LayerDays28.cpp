@@ -48,10 +48,6 @@ bool isGiftDue() {
     return uiDataTime::last28AllDays < uiTools::today();
 }
 
-void showNumber(Node& holder, int number) {
-    holder.require<AtlasLabel>("AtlasLabel_num").setString(std::to_string(number));
-}
-
 TimedAction* shrinkAway() {
     return act::sequence(act::scaleTo(kBeat, kGoneScale), act::hide());
 }
@@ -101,7 +97,7 @@ void LayerDays28::layOutDays() {
 
 Node& LayerDays28::addTile(std::string_view file, int day, float secondsHidden) {
     Node& tile = *loadNode(file);
-    showNumber(tile, day);
+    showNumber(tile, "AtlasLabel_num", day);
     tile.setPosition({kFirstTileX + kTileSpacing * static_cast<float>(day - 1), 0});
     tile.setScale(kGoneScale);
     tile.setVisible(false);
@@ -126,7 +122,7 @@ void LayerDays28::moveWeek(int week) {
     Node& weeks = topGroup().require("Week");
     Node& marker = weeks.require("Sprite_cur_week");
     uiTools::movePositionTo(marker, weeks.require(fmt::format("Sprite_week_{}", week + 1)));
-    marker.require<AtlasLabel>("AtlasLabel_week").setString(std::to_string(week + 1));
+    showNumber(marker, "AtlasLabel_week", week + 1);
 }
 
 void LayerDays28::EndOfMoveWeek() {
@@ -147,7 +143,7 @@ void LayerDays28::prepareDogBox() {
     dogBox_ = &rootNode->require("ProjectNode_dogbox");
     dogBoxTimeline_ = &uiTools::playTimeLineAni(*dogBox_, "res/ui_daily/Node_Item_DogBox.csb", true);
     dogBox_->setVisible(false);
-    showNumber(dogBox_->require("Node_num"), day_);
+    showNumber(dogBox_->require("Node_num"), "AtlasLabel_num", day_);
     for (const int wrapping : kWrappings) {
         dogBox_->require(fmt::format("Node_gift_{}", wrapping)).setVisible(wrapping == wrappingOf(day_));
     }

@@ -45,11 +45,6 @@ int shownPage() {
     return Tasks::curTaskType;
 }
 
-// What the first tab leads to.
-int firstPage() {
-    return uiDataTime::installDays < kDaysPerWeek ? TaskBoxId::Newbie : TaskBoxId::Daily;
-}
-
 bool hasTaskToClaim(int page) {
     return std::ranges::any_of(Tasks::taskBox[page],
                                [page](int task) { return Tasks::getTaskCompleteData(page, task) == Mark::Ready; });
@@ -84,19 +79,19 @@ void showName(Node& row, int task) {
 }  // namespace
 
 int LayerTaskDaily::getCompeletPageType() {
-    for (const int page : {shownPage(), firstPage(), int{TaskBoxId::Weekly}}) {
+    for (const int page : {shownPage(), Tasks::firstPage(), int{TaskBoxId::Weekly}}) {
         if (hasTaskToClaim(page)) return page;
     }
     // The first tab changes its page when the first week is over.
-    return shownPage() == TaskBoxId::Weekly ? shownPage() : firstPage();
+    return shownPage() == TaskBoxId::Weekly ? shownPage() : Tasks::firstPage();
 }
 
 int LayerTaskDaily::getAlllTaskCompleteNum() {
-    return Tasks::getTaskCompleteNum(firstPage()) + Tasks::getTaskCompleteNum(TaskBoxId::Weekly);
+    return Tasks::getTaskCompleteNum(Tasks::firstPage()) + Tasks::getTaskCompleteNum(TaskBoxId::Weekly);
 }
 
 bool LayerTaskDaily::checkAllTaskClaim() {
-    return !hasTaskToClaim(firstPage()) && !hasTaskToClaim(TaskBoxId::Weekly);
+    return !hasTaskToClaim(Tasks::firstPage()) && !hasTaskToClaim(TaskBoxId::Weekly);
 }
 
 bool LayerTaskDaily::init() {
@@ -104,7 +99,7 @@ bool LayerTaskDaily::init() {
     LoadRootFile("Scene_ui_taskdaily.csb");
     rootNode->shift(spare::half());
     bindButtons(*rootNode, {[this] { afterInterstitial(ExitAd::TaskBoard, [this] { closeWithExitEffect(); }); },
-                            [this] { btGotoPageType(firstPage()); },
+                            [this] { btGotoPageType(Tasks::firstPage()); },
                             [this] { btGotoPageType(TaskBoxId::Weekly); },
                             {}});
     // The video is counted elsewhere, and the rows follow the counts.
@@ -168,7 +163,7 @@ void LayerTaskDaily::modifyBtsPic() {
         tab.setPressedPicture(picture(on ? page.tabOff : page.tabOn));
     };
     const bool weekly = shownPage() == TaskBoxId::Weekly;
-    showTab(button(kFirstTabButton), kPages[firstPage()], !weekly);
+    showTab(button(kFirstTabButton), kPages[Tasks::firstPage()], !weekly);
     showTab(button(kWeeklyTabButton), kPages[TaskBoxId::Weekly], weekly);
 }
 
@@ -199,7 +194,7 @@ void LayerTaskDaily::showRow(int slot) {
     showName(node, row.task);
     node.require<Sprite>("Sprite_complete_bg").setPicture(picture(finished ? page.finishedRow : page.openRow));
     node.require<Sprite>("Sprite_pic_lock").setPicture(picture(page.points));
-    node.require<AtlasLabel>("AtlasLabel_num_gift").setString(std::to_string(Tasks::getTaskPoints(row.task)));
+    showNumber(node, "AtlasLabel_num_gift", Tasks::getTaskPoints(row.task));
     node.require("Sprite_complete").setVisible(finished);
     row.countLabel->setVisible(!finished);
 
@@ -229,7 +224,7 @@ void LayerTaskDaily::showTimeLeft() {
     if (shownPage() == TaskBoxId::Daily) {
         time.setString(clockText(seconds));
     } else {
-        title_->require<AtlasLabel>("AtlasLabel_time_days").setString(std::to_string(seconds / kSecondsPerDay));
+        showNumber(*title_, "AtlasLabel_time_days", seconds / kSecondsPerDay);
         time.setString(std::to_string(seconds % kSecondsPerDay / kSecondsPerHour));
     }
 }

@@ -11,8 +11,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kLastShownRank = 99;
-
 struct Prize {
     int lastRank;
     int coins;

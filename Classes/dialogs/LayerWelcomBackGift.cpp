@@ -22,7 +22,7 @@ bool LayerWelcomBackGift::init() {
     rootNode->shift(spare::halfHeight());
     bindButtons(*rootNode, {[this] { collectGifts(); }});
     for (size_t i = 0; i < std::size(kGifts); ++i) {
-        rootNode->require<AtlasLabel>(fmt::format("AtlasLabel_num_{}", i)).setString(std::to_string(kGifts[i].count));
+        showNumber(*rootNode, fmt::format("AtlasLabel_num_{}", i), kGifts[i].count);
     }
     uiTools::uiOpenEffect(*rootNode);
     return true;

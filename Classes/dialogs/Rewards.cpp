@@ -58,17 +58,13 @@ void showReward(Node& slot, Reward reward) {
     slot.require<AtlasLabel>("AtlasLabel_num").setString(amountText(reward));
 }
 
-Node* coinLabelOf(Node& screen) {
-    const auto* map = dynamic_cast<LayerMapV*>(&screen);
-    return map ? map->coinLabel : nullptr;
-}
-
 void grantReward(Reward reward, Node& screen, Vec2 coinsFrom) {
     if (reward.isEmpty()) return;
+    auto* map = dynamic_cast<LayerMapV*>(&screen);
     if (reward.good == GoodType::Coins) {
-        uiTools::AddCoinFlyEffect(reward.count, screen, coinLabelOf(screen), coinsFrom, coinCorner());
+        uiTools::AddCoinFlyEffect(reward.count, screen, map ? map->coinLabel : nullptr, coinsFrom, coinCorner());
     } else if (reward.good == GoodType::AddTime) {
-        if (auto* map = dynamic_cast<LayerMapV*>(&screen)) return map->addFlyAccTime();
+        if (map) return map->addFlyAccTime();
         flyAddTime(screen, kAddTimeLanding + spare::height());
     } else {
         uiData::addSkillCount(reward.good, reward.count);
@@ -79,11 +75,11 @@ std::shared_ptr<OwedReward> owe(std::vector<Reward> rewards) {
     return std::make_shared<OwedReward>([rewards = std::move(rewards)] { std::ranges::for_each(rewards, credit); });
 }
 
-void flyAddTime(Node& parent, Vec2 to, Node* target, int zOrder) {
+void flyAddTime(Node& parent, Vec2 to, Node* target) {
     Node* clock = loadNode(kAddTimeFile);
     clock->setPosition(kScreenCenter);
     uiTools::playTimeLineAni(*clock, kAddTimeFile, true);
-    parent.addChild(clock, zOrder);
+    parent.addChild(clock, kDialogZ);
     clock->runAction(act::sequence(act::scaleTo(0.2f, 1.5f), act::delay(0.4f), act::moveTo(0.7f, to),
                                    payOwed(startAddTimeBonus), jumpOnLanding(target), act::removeSelf()));
 }

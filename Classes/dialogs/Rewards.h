@@ -30,9 +30,6 @@ std::string amountText(Reward reward);
 // Fills "Sprite_skill_pic" and "AtlasLabel_num" below `slot`, as in the kit's `reward`. An empty reward hides it.
 void showReward(engine::Node& slot, Reward reward);
 
-// The world map's coin counter. Null for any other screen.
-engine::Node* coinLabelOf(engine::Node& screen);
-
 // Items are credited at once. Coins and the add-time item fly across `screen`, which should outlive the dialog, and are
 // credited even if it goes first. Its coin counter jumps as the coins land.
 void grantReward(Reward reward, engine::Node& screen, engine::Vec2 coinsFrom = kScreenCenter);
@@ -43,4 +40,4 @@ std::shared_ptr<OwedReward> owe(std::vector<Reward> rewards);
 
 // Flies the add-time item from the middle of the screen to `to`, where it ripens the harvest and starts a day of
 // quicker ones. `target`, which may be null, jumps as it lands.
-void flyAddTime(engine::Node& parent, engine::Vec2 to, engine::Node* target = nullptr, int zOrder = kDialogZ);
+void flyAddTime(engine::Node& parent, engine::Vec2 to, engine::Node* target = nullptr);

@@ -49,7 +49,6 @@ constexpr int kRankLevel = 19;
 constexpr int kFestivalLevel = 20;
 
 constexpr int kBannerRefreshFrame = 360;
-constexpr int kLastShownRank = 99;
 constexpr int kTasksOnBoard = 14;
 constexpr float kTaskBarStep = 2;  // Percent a frame.
 
@@ -192,7 +191,7 @@ void LayerMapV::loadMenu() {
 // The file has them hidden.
 void LayerMapV::showUnlockedButtons(int level) {
     if (level >= kAchieveLevel) button(AchieveButton).setVisible(true);
-    showText(button(AchieveButton), "AtlasLabel_lv", "{}", LayerAchieve::getNextOpenLv());
+    showNumber(button(AchieveButton), "AtlasLabel_lv", LayerAchieve::getNextOpenLv());
     if (level >= kHouseLevel) button(HouseButton).setVisible(true);
     if (level >= kRankLevel) {
         button(RankButton).setVisible(true);
@@ -207,7 +206,7 @@ void LayerMapV::updateShowData() {
     if (page_->starBoxNode) {
         Node& stars = page_->starBoxNode->require("Node_star");
         stars.setVisible(uiData::curUnlockCropNum >= uiData::firstBoxCropID);
-        showText(stars, "AtlasLabel_num", "{}", uiData::newBoxStarNum);
+        showNumber(stars, "AtlasLabel_num", uiData::newBoxStarNum);
     }
     updateHarvestButton();
     updateTaskButton();
@@ -219,7 +218,7 @@ void LayerMapV::updateShowData() {
     weekly.setVisible(DataWContest::checkIsShowWeekly());
     weekly.require("Sprite_point").setVisible(callsForAttention(DataWContest::mapBtWeeklyShowState));
     showText(weekly, "AtlasLabel_rst", "{}", uiData::theRst > kLastShownRank ? "." : fmt::to_string(uiData::theRst));
-    showText(weekly, "AtlasLabel_day", "{}", DataWContest::weeklyTimes / kSecondsPerDay);
+    showNumber(weekly, "AtlasLabel_day", DataWContest::weeklyTimes / kSecondsPerDay);
     showText(weekly, "AtlasLabel_hour", "{:02}", DataWContest::weeklyTimes % kSecondsPerDay / kSecondsPerHour);
 }
 

@@ -187,7 +187,7 @@ void LayerMapV::loadLevelItem(int position) {
     item.setTag(position);
     item.setSwallowTouches(false);
     item.setTouchCallback([this](Widget& sender, TouchEvent event) { menuLevelsCallback(sender, event); });
-    item.require<AtlasLabel>("AtlasLabel_Lv").setString(fmt::to_string(level + 1));
+    showNumber(item, "AtlasLabel_Lv", level + 1);
     showLevelItem(position);
 
     if (uiData::checkMapIsLock(level) && std::ranges::count(page_->addTimeLevels, position) > 0 &&

@@ -29,7 +29,6 @@ using namespace engine;
 namespace {
 
 constexpr int kTaskBoardLevel = 5;
-constexpr int kNewbieDays = 7;
 
 // Stars come one after another.
 float starDelay(int index) {
@@ -45,7 +44,7 @@ void startShowDailyTask() {
     const bool isFirstTime = DataTaskDaily::curTaskDailyShow == 0;
     if (isFirstTime) {
         DataTaskDaily::curTaskDailyShow = 1;
-        DataTaskDaily::curTaskType = uiDataTime::installDays < kNewbieDays ? TaskBoxId::Newbie : TaskBoxId::Daily;
+        DataTaskDaily::curTaskType = DataTaskDaily::firstPage();
     }
     if (!DataTaskDaily::isStarted()) return;
     for (int box = 0; box < TaskBoxId::Count; ++box) {

@@ -16,7 +16,6 @@ using namespace engine;
 namespace {
 
 constexpr int kPodiumPlaces = 3;
-constexpr int kLastShownRank = 99;
 constexpr Size kSmallestList{700, 550};
 constexpr float kRowSpacing = 100;
 constexpr Vec2 kFirstRow{330, -60};  // from the list's top left

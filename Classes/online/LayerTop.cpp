@@ -24,7 +24,6 @@ constexpr int kRowSpacing = 92;
 constexpr Vec2 kFirstRow{265, 2817};
 constexpr float kOwnRowRestHeight = 45;  // above the bottom of the view
 constexpr int kMedalCount = 3;
-constexpr int kLastShownRank = 99;
 
 constexpr std::string_view kRenamedNotice = "res/Node_Add_GetSuccess.csb";
 constexpr Vec2 kNoticePosition{360, 1150};

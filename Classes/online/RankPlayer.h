@@ -13,3 +13,6 @@ struct RankPlayer {
 
     bool operator==(const RankPlayer&) const = default;
 };
+
+// A rank beyond this is shown as a dash.
+inline constexpr int kLastShownRank = 99;

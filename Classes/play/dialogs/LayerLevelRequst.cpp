@@ -85,7 +85,7 @@ bool LayerLevelRequst::init() {
         showEntry();
     });
 
-    rootNode->require<AtlasLabel>("AtlasLabel_Lv").setString(std::to_string(level_ + 1));
+    showNumber(*rootNode, "AtlasLabel_Lv", level_ + 1);
     showFirst(*rootNode, "Sprite_Star_", storedStars(level_));
     showHint();
     showGiftBox();
@@ -145,7 +145,7 @@ void LayerLevelRequst::updateShowData() {
         const int count = uiData::powerUpsNum[slot];
         powerUp.require("Image_lock").setVisible(count < 0);
         powerUp.require("Image_num").setVisible(count >= 0);
-        powerUp.require<AtlasLabel>("AtlasLabel_num").setString(std::to_string(std::max(count, 0)));
+        showNumber(powerUp, "AtlasLabel_num", std::max(count, 0));
         powerUp.require("Image_add").setVisible(count == 0);
         powerUp.require("Image_select").setVisible(uiData::powerUseBox[slot]);
     }

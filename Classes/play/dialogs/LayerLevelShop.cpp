@@ -26,8 +26,7 @@ bool LayerLevelShop::init() {
     const int entry = uiData::getCostLevel(uiData::getLastOpenMapID()) / 100 * 100;
     for (int offer = 0; offer < kOfferCount; ++offer) {
         shopCoinsData[offer] = entry * kEntriesPaid[offer];
-        rootNode->require<AtlasLabel>(fmt::format("AtlasLabel_shop_coin_{}", offer + 1))
-            .setString(std::to_string(shopCoinsData[offer]));
+        showNumber(*rootNode, fmt::format("AtlasLabel_shop_coin_{}", offer + 1), shopCoinsData[offer]);
         bindButtons(*rootNode, {[this, offer] { BtBuyItemByVideo(offer); }});
         onVideoWatched(RewardVideoId::ShopCoins1 + offer, [this, offer] { countVideo(offer); });
     }

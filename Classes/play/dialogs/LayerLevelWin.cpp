@@ -70,7 +70,7 @@ void LayerLevelWin::showPrizes() {
         Node& picture = prize.box->require("ProjectNode_skill");
         uiTools::playTimeLineAni(picture, "Node_Pic_skills.csb", prize.good);
         if (prize.count == 0) picture.setOpacity(kMissedPrizeOpacity);
-        prize.box->require<AtlasLabel>("AtlasLabel_num").setString(std::to_string(prize.count));
+        showNumber(*prize.box, "AtlasLabel_num", prize.count);
 
         const bool isNew = prize.count > 0 && uiData::checkSkillLock(prize.good);
         if (isNew) uiData::unlockSkill(prize.good);

@@ -6,6 +6,7 @@
 #include "shell/save/SaveFile.h"
 #include "shell/tables/TaskProgress.h"
 #include "shell/time/Dates.h"
+#include "shell/time/uiDataTime.h"
 
 namespace {
 
@@ -114,4 +115,8 @@ void DataTaskDaily::readTaskRMS(SaveFile& file) {
 
 void DataTaskDaily::writeTaskRMS(SaveFile& file) {
     SaveDailyTaskBlock(file);
+}
+
+int DataTaskDaily::firstPage() {
+    return uiDataTime::installDays < kDaysPerWeek ? TaskBoxId::Newbie : TaskBoxId::Daily;
 }

@@ -20,6 +20,8 @@ public:
 
     // The boxes' timers run only once the world map has started the board.
     static bool isStarted() { return curTaskDailyShow == 1; }
+    // The box beside the weekly one: the newcomer's in their first week, and the daily one after it.
+    static int firstPage();
     // How long a renewed box lasts.
     static int boxSeconds(int box);
 
