@@ -15,7 +15,6 @@ public:
     bool init(AniKind kind, int variant = 0, bool removeSelf = false);
 
     AniKind getKind() const { return kind_; }
-    int getVariant() const { return variant_; }
     // Holds the file's nodes.
     engine::Node& getRoot() const { return *root_; }
 

@@ -16,7 +16,6 @@ public:
     // Music is streamed, so stopping it always releases it.
     void stopMusic(bool /*release*/ = true) { engine::audio::stopStream(); }
 
-    bool getm_bPlayMusic() const { return m_bPlayMusic; }
     void setm_bPlayMusic(bool on) { m_bPlayMusic = on; }
 
 private:
