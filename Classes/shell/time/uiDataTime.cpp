@@ -62,6 +62,7 @@ void uiDataTime::applyElapsedSeconds() {
 
 void uiDataTime::updataTimeSecond() {
     for (int* timer : {&onLineSecond, &onLineAccSecond, &onLineDragonSecond}) countDown(*timer, 1);
+    // Every box ages while the game runs, not only the one shown, as all of them do while the game is away.
     if (DataTaskDaily::isStarted()) {
         for (int& timer : DataTaskDaily::taskOnLineSecond) countDown(timer, 1);
     }
