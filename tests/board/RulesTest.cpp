@@ -264,6 +264,24 @@ TEST_F(BoardTest, OnlyAShotThatPopsNothingStaysInTheHistory) {
     EXPECT_THAT(board().shotHistory, testing::ElementsAre(IntVec2{6, 1}));
 }
 
+TEST_F(BoardTest, AShotThatMeetsNoneOfItsColourShakesTheUndoButton) {
+    const std::pair<std::string_view, bool> kShots[] = {
+        {"g g g g b . . r", true},
+        {"g g g g r", false},
+        {"g g g r r", false},
+    };
+    for (const auto& [before, shakes] : kShots) {
+        start({.board = std::string(before), .shots = "r"});
+        tapAt(aimAt(angleInto({4, 1})));
+        const auto isShaking = [] {
+            const engine::Node* undo = drive::findNode(kUndo);
+            return undo && undo->getRotation() != 0;
+        };
+        EXPECT_EQ(runUntil(isShaking, 200), shakes) << before;
+        settle();
+    }
+}
+
 TEST_F(BoardTest, ADeepBoardScrollsToKeepItsLowestRowInPlace) {
     std::string rows = "g g g g g g\n";
     for (int y = 1; y < 30; ++y) rows += y < 26 ? ". . . . . b\n" : ". . . . . r\n";
