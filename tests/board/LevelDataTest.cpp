@@ -5,6 +5,7 @@
 #include "board/level/LevelManager.h"
 #include "shell/tables/DataChallenge.h"
 #include "shell/time/DataFestival.h"
+#include "shell/time/uiDataTime.h"
 #include "tests/support/GameRun.h"
 
 namespace test {
@@ -130,6 +131,20 @@ TEST_F(LevelData, CountersStopAtTheirLimits) {
     level.addScore(2999);
     EXPECT_EQ(level.getStar(), 2);
     EXPECT_EQ(level.getReward(9), 7);
+}
+
+TEST_F(LevelData, EachLossOfTheLevelAddsTenMovesAndQuotasFollowTheFile) {
+    uiData::curMapID = 6;
+    uiDataTime::recordLevelReplayCount(uiData::curMapID, false);
+    uiDataTime::recordLevelReplayCount(uiData::curMapID, false);
+    for (const auto& [easy, moves] : {std::pair(0, 20), std::pair(1, 40)}) {
+        uiData::level_fail_restart_easy = easy;
+        ASSERT_TRUE(load({.moves = 20, .cannon = "11_50/12_50/"}));
+        EXPECT_EQ(level.remainMove, moves);
+        for (const BubbleColor color : {cannonColor(0), cannonColor(1)}) {
+            EXPECT_THAT(level.colorQuota[indexOf(color)], AnyOf(10, 11));
+        }
+    }
 }
 
 TEST_F(LevelData, TheCatalogueKeepsTheFamiliesApart) {

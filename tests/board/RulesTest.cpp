@@ -114,6 +114,9 @@ const Rule kRules[] = {
     {"ASnailSwapsWithItsNeighbour",
      "r@ b . . g g g", "r", {{{5, 1}}},
      "b r@ . . g g g \n . . . . . r"},
+    {"ASnailSwapsWithALikeNeighbour",
+     "r@ r . . g g g", "r", {{{5, 1}}},
+     "r r@ . . g g g \n . . . . . r"},
     {"AFoxTakesTheColourOfAShot",
      ". . . . - - r \n . . . - Fb - \n . . . . - -", "r", {{{4, 3}}},
      ". . . . - - r \n . . . - Fr - \n . . . . - - \n . . . . r", 0, LevelMode::Fox},
@@ -262,6 +265,24 @@ TEST_F(BoardTest, OnlyAShotThatPopsNothingStaysInTheHistory) {
     arm(kMissile, SkillId::Missile);
     shoot(-20);
     EXPECT_THAT(board().shotHistory, testing::ElementsAre(IntVec2{6, 1}));
+}
+
+TEST_F(BoardTest, AShotThatMeetsNoneOfItsColourShakesTheUndoButton) {
+    const std::pair<std::string_view, bool> kShots[] = {
+        {"g g g g b . . r", true},
+        {"g g g g r", false},
+        {"g g g r r", false},
+    };
+    for (const auto& [before, shakes] : kShots) {
+        start({.board = std::string(before), .shots = "r"});
+        tapAt(aimAt(angleInto({4, 1})));
+        const auto isShaking = [] {
+            const engine::Node* undo = drive::findNode(kUndo);
+            return undo && undo->getRotation() != 0;
+        };
+        EXPECT_EQ(runUntil(isShaking, 200), shakes) << before;
+        settle();
+    }
 }
 
 TEST_F(BoardTest, ADeepBoardScrollsToKeepItsLowestRowInPlace) {
