@@ -1,5 +1,6 @@
 // A level from its first aim to its dialog: the cannon, the win and the loss in every mode, and the tutorial's part.
 #include "engine/input/InputDispatcher.h"
+#include "engine/particles/ParticleSystem.h"
 #include "play/dialogs/LayerLevelWin.h"
 #include "play/dialogs/LayerTeach.h"
 #include "shell/time/uiDataTime.h"
@@ -52,6 +53,27 @@ TEST_F(LevelPlay, TheLandingMarkFollowsTheBoardUnderAFingerThatKeepsStill) {
         return animation && animation->getKind() == AniKind::PreviewHit;
     });
     EXPECT_NEAR((*marker)->getPosition().y, board().getCellWorldPos({0, 1}).y, 1);
+}
+
+TEST_F(LevelPlay, TheTargetCounterStopsAtTheLevelsTargets) {
+    start({.board = "r g", .targets = 2});
+    engine::Node& icon = *drive::findNode("Node_taget_pos")->getChildren().front();
+    const auto sparkles = [&icon] {
+        return std::ranges::count_if(icon.getChildren(), [](const auto& node) {
+            return dynamic_cast<engine::ParticleSystem*>(node.get()) != nullptr;
+        });
+    };
+    const struct {
+        int reached;
+        std::string_view shown;
+        bool sparkles;
+    } kCases[] = {{1, "1/2", true}, {2, "2/2", true}, {3, "2/2", false}};
+    for (const auto& step : kCases) {
+        const auto before = sparkles();
+        level().onTargetChanged(step.reached);
+        EXPECT_EQ(drive::textOf(*icon.find("AtlasLabel_num")), step.shown) << step.reached;
+        EXPECT_EQ(sparkles() > before, step.sparkles) << step.reached;
+    }
 }
 
 struct Win {
