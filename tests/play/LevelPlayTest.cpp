@@ -138,6 +138,26 @@ TEST_F(LevelPlay, AWinThatAsksForARatingShowsNoInterstitial) {
     }
 }
 
+TEST_F(LevelPlay, FromTheStartLevelOnEveryIntervalthLossShowsAnInterstitial) {
+    host.config.interstitials = true;
+    uiData::Version = 1;
+    uiData::inter_start_level = 40;
+    const struct {
+        int number;
+        int interval;
+        bool shows;
+    } kCases[] = {{39, 3, false}, {40, 3, true}, {41, 3, false}, {43, 3, true}, {46, 3, true},
+                  {39, 0, false}, {40, 0, true}, {41, 0, true},  {42, 1, true}};
+    for (const auto& level : kCases) {
+        uiData::curMapID = level.number - 1;
+        uiData::inter_interval = level.interval;
+        start({.board = "r g", .shots = "b", .moves = 1});
+        shoot(0);
+        tap(kGiveUp);
+        EXPECT_EQ(isShown("LayerAdLoading"), level.shows) << level.number << " every " << level.interval;
+    }
+}
+
 TEST_F(LevelPlay, TheLastMoveCanWin) {
     TextLevel text = kOneShotWin;
     text.moves = 1;
