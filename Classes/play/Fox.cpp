@@ -28,7 +28,8 @@ void Fox::updateStep(bool back) {
     if (!body_) return;
     constexpr int kWindUpStep = kAngryStep - 1;
     setStep(!back ? std::min(step_ + 1, kAngryStep) : step_ < 1 ? kWindUpStep : step_ - 1);
-    body_->setAnimation(step_ == kWindUpStep ? "prepare" : "stand", true);
+    // He winds up for as long as it takes; otherwise he only settles once.
+    body_->setAnimation(step_ == kWindUpStep ? "prepare" : "stand", step_ == kWindUpStep);
 }
 
 void Fox::doLaugh() {

@@ -167,8 +167,8 @@ void GamePlayLayer::onMovesChanged(int moves, bool refill, float labelScale) {
 }
 
 void GamePlayLayer::onTargetChanged(int reached) {
-    uiTools::playPaticeChildTo(*targetIcon_, "res/lizi_bubble/taskadd.plist");
-    // An undo can take back a target that is still on its way.
+    // Targets beyond the last one are not celebrated. An undo can take back a target that is still on its way.
+    if (reached <= level_->targetCount) uiTools::playPaticeChildTo(*targetIcon_, "res/lizi_bubble/taskadd.plist");
     targetLabel_->setString(fmt::format("{}/{}", std::clamp(reached, 0, level_->targetCount), level_->targetCount));
 }
 

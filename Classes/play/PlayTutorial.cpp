@@ -75,8 +75,7 @@ void GamePlayLayer::updateTutorial() {
     if (LayerTeach* overlay = LayerTeach::on(*this); overlay && level_->isSuccess()) {
         finishTeachStep(overlay->getStep());
     } else if (overlay && (overlay->getStep() == TeachStep::FirstShot || overlay->getStep() == TeachStep::BankShot)) {
-        // The finger shows the way until the player aims, and again if they let go without a shot.
-        fingerAims_ |= !isAiming_;
+        // The finger shows the way until the player first aims.
         overlay->setVisible(fingerAims_);
         if (Node* finger = overlay->getFinger(); finger && fingerAims_) showHintLine(finger->getWorldPosition());
     }

@@ -1,5 +1,6 @@
 // A level from its first aim to its dialog: the cannon, the win and the loss in every mode, and the tutorial's part.
 #include "engine/input/InputDispatcher.h"
+#include "engine/particles/ParticleSystem.h"
 #include "play/dialogs/LayerLevelWin.h"
 #include "play/dialogs/LayerTeach.h"
 #include "shell/time/uiDataTime.h"
@@ -52,6 +53,27 @@ TEST_F(LevelPlay, TheLandingMarkFollowsTheBoardUnderAFingerThatKeepsStill) {
         return animation && animation->getKind() == AniKind::PreviewHit;
     });
     EXPECT_NEAR((*marker)->getPosition().y, board().getCellWorldPos({0, 1}).y, 1);
+}
+
+TEST_F(LevelPlay, TheTargetCounterStopsAtTheLevelsTargets) {
+    start({.board = "r g", .targets = 2});
+    engine::Node& icon = *drive::findNode("Node_taget_pos")->getChildren().front();
+    const auto sparkles = [&icon] {
+        return std::ranges::count_if(icon.getChildren(), [](const auto& node) {
+            return dynamic_cast<engine::ParticleSystem*>(node.get()) != nullptr;
+        });
+    };
+    const struct {
+        int reached;
+        std::string_view shown;
+        bool sparkles;
+    } kCases[] = {{1, "1/2", true}, {2, "2/2", true}, {3, "2/2", false}};
+    for (const auto& step : kCases) {
+        const auto before = sparkles();
+        level().onTargetChanged(step.reached);
+        EXPECT_EQ(drive::textOf(*icon.find("AtlasLabel_num")), step.shown) << step.reached;
+        EXPECT_EQ(sparkles() > before, step.sparkles) << step.reached;
+    }
 }
 
 struct Win {
@@ -113,6 +135,26 @@ TEST_F(LevelPlay, AWinThatAsksForARatingShowsNoInterstitial) {
         tap(kSkip);
         ASSERT_TRUE(runUntil([] { return GameState::_isPaused; }));
         EXPECT_EQ(isShown("LayerAdLoading"), !asksForRating) << wins;
+    }
+}
+
+TEST_F(LevelPlay, FromTheStartLevelOnEveryIntervalthLossShowsAnInterstitial) {
+    host.config.interstitials = true;
+    uiData::Version = 1;
+    uiData::inter_start_level = 40;
+    const struct {
+        int number;
+        int interval;
+        bool shows;
+    } kCases[] = {{39, 3, false}, {40, 3, true}, {41, 3, false}, {43, 3, true}, {46, 3, true},
+                  {39, 0, false}, {40, 0, true}, {41, 0, true},  {42, 1, true}};
+    for (const auto& level : kCases) {
+        uiData::curMapID = level.number - 1;
+        uiData::inter_interval = level.interval;
+        start({.board = "r g", .shots = "b", .moves = 1});
+        shoot(0);
+        tap(kGiveUp);
+        EXPECT_EQ(isShown("LayerAdLoading"), level.shows) << level.number << " every " << level.interval;
     }
 }
 
