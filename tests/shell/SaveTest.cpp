@@ -276,6 +276,7 @@ TEST(Save, KilledAtAnyPointItComesBackAllOldOrAllNew) {
             EXPECT_THAT(P::curCoin, AnyOf(1, 2));
             EXPECT_EQ(P::getMapStar(3000), P::curCoin);
         });
+        EXPECT_THAT(savedNames(), ElementsAre("pipwickd_db", "pipwickd_v2_db"));  // nothing half-written is left
     }
     expectProgress(2);
 }
