@@ -1,5 +1,7 @@
 #include "shell/save/RecordStore.h"
 
+#include <utility>
+
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 
@@ -12,6 +14,9 @@ constexpr std::string_view kStaged = ".next";
 
 // Set when saving would destroy a file that could not be read.
 std::error_code savingBarred;
+
+// The game saves often: a folder that cannot be written, or a full disk, is told of once, until a save succeeds.
+std::error_code lastFailure;
 
 RecordStore::Watcher watcher;
 
@@ -39,7 +44,9 @@ std::error_code renameIfPresent(const fs::path& from, const fs::path& to) {
 std::error_code settleStagedFiles() {
     std::error_code error;
     if (!mayExist(pathOf(RecordStore::kLevelsStem, kStaged))) {
-        fs::remove(pathOf(RecordStore::kMainStem, kStaged), error);
+        // Even a file that is not there cannot be removed from a folder that can only be read.
+        const fs::path forgotten = pathOf(RecordStore::kMainStem, kStaged);
+        if (mayExist(forgotten)) fs::remove(forgotten, error);
         return error;
     }
     for (const std::string_view stem : {RecordStore::kMainStem, RecordStore::kLevelsStem}) {
@@ -110,9 +117,13 @@ void RecordStore::commit(const SaveFile& main, const SaveFile& levels) {
     tell(Event::Writing, main.bytes(), levels.bytes());
     if (const std::error_code error = write(main, levels)) {
         engine::log::info("file isNULL");
-        engine::log::error("The game could not be saved in {}: {}", files::writablePath().string(), error.message());
+        if (error != std::exchange(lastFailure, error)) {
+            engine::log::error("The game could not be saved in {}: {}. The last save is kept.",
+                               files::writablePath().string(), error.message());
+        }
     } else {
         engine::log::debug("file isOK");
+        lastFailure.clear();
         tell(Event::Written, main.bytes(), levels.bytes());
     }
 }
