@@ -19,6 +19,7 @@
 #include <optional>
 #include <random>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -288,7 +289,12 @@ int main(int argc, char** argv) {
     fs::create_directories(options.dataDirectory, error);
 
     const fs::path data = options.dataDirectory;
-    const bool passed = Harness(std::move(options)).run();
+    bool passed = false;
+    try {
+        passed = Harness(std::move(options)).run();
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "{}\n", failure.what());
+    }
     if (scratch && passed) fs::remove_all(data, error);
     if (!passed) fmt::print(stderr, "The saves are in {}\n", data.string());
     return passed ? EXIT_SUCCESS : EXIT_FAILURE;
