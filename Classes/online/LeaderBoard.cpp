@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Lasting.h"
@@ -19,6 +20,7 @@ constexpr size_t kMaxAddressLength = 1023;
 
 struct Settings {
     std::string url = PIPWICK_LEADERBOARD_URL;
+    bool unreachable = false;  // since the last reply from the service
 };
 
 struct Request {
@@ -40,6 +42,20 @@ struct Request {
 // Marks the place of the user id among a request's parameters.
 const std::pair<std::string_view, std::string> kUid = {"uid", ""};
 
+// Without a network the game plays on and the boards stay as they were. The log says so once, until the service
+// answers again.
+LeaderBoard::Callback noticingSilence(LeaderBoard::Callback callback) {
+    return [callback = std::move(callback)](const engine::HttpResponse& response) {
+        const bool answered = response.status != 0;
+        if (!answered && !std::exchange(engine::lasting<Settings>().unreachable, true)) {
+            engine::log::warning("The leaderboards at {} cannot be reached, so they show what they last had: {}",
+                                 LeaderBoard::getURL(), response.error);
+        }
+        if (answered) engine::lasting<Settings>().unreachable = false;
+        if (callback) callback(response);
+    };
+}
+
 void send(const Request& request, LeaderBoard::Callback callback) {
     const auto refuse = [&](const char* reason) { engine::http::refuse(reason, std::move(callback)); };
     if (LeaderBoard::getURL().empty()) return refuse("No leaderboard service is set");
@@ -50,7 +66,7 @@ void send(const Request& request, LeaderBoard::Callback callback) {
 
     std::string address = request.address(engine::http::percentEncode(uid));
     if (address.size() > kMaxAddressLength) return refuse("The address is too long");
-    engine::http::send({.method = request.method, .url = std::move(address)}, std::move(callback));
+    engine::http::send({.method = request.method, .url = std::move(address)}, noticingSilence(std::move(callback)));
 }
 
 std::string periodParameter(LeaderBoard::LeaderBoradType type, std::string_view date) {

@@ -26,6 +26,10 @@ bool isFile(const fs::path& path) {
     return fs::is_regular_file(path, ignored);
 }
 
+fs::path temporaryOf(const fs::path& file) {
+    return file.native() + ".tmp";
+}
+
 std::error_code lastError() {
     return {errno, std::generic_category()};
 }
@@ -119,7 +123,7 @@ const fs::path& writablePath() {
 }
 
 std::error_code replace(const fs::path& file, std::string_view bytes) {
-    const fs::path temporary = file.native() + ".tmp";
+    const fs::path temporary = temporaryOf(file);
     std::error_code error = writeSynced(temporary, bytes);
     if (!error) fs::rename(temporary, file, error);
     if (error) {
@@ -128,6 +132,10 @@ std::error_code replace(const fs::path& file, std::string_view bytes) {
         syncFolder(file.parent_path());
     }
     return error;
+}
+
+void removeUnfinished(const fs::path& file) {
+    ::unlink(temporaryOf(file).c_str());
 }
 
 }  // namespace engine::files

@@ -34,4 +34,7 @@ const std::filesystem::path& writablePath();
 // Replaces the file in one step, synced to the disk: whatever happens, it holds either its old bytes or all the new.
 [[nodiscard]] std::error_code replace(const std::filesystem::path& file, std::string_view bytes);
 
+// Removes what a replacement that was cut short, by a kill or a crash, left beside the file.
+void removeUnfinished(const std::filesystem::path& file);
+
 }  // namespace engine::files

@@ -3,7 +3,9 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
@@ -45,10 +47,16 @@ bool useDataDirectory(const fs::path& folder) {
         log::error("there is no home directory to keep saves in; name a folder with --data-dir");
         return false;
     }
-    std::error_code error = files::setWritablePath(folder);
-    if (!error && access(folder.c_str(), W_OK | X_OK) != 0) error = {errno, std::generic_category()};
-    if (error) log::error("cannot keep saves in {}: {}", folder.string(), error.message());
-    return !error;
+    if (const std::error_code error = files::setWritablePath(folder)) {
+        log::error("cannot keep saves in {}: {}", folder.string(), error.message());
+        return false;
+    }
+    // The saves in a folder that can only be read are still the player's: play on them, and leave them as they are.
+    if (access(folder.c_str(), W_OK | X_OK) != 0) {
+        log::warning("the saves in {} cannot be changed ({}), so nothing of this game will be kept", folder.string(),
+                     std::strerror(errno));
+    }
+    return true;
 }
 
 }  // namespace

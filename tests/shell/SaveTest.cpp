@@ -16,6 +16,7 @@
 #include "shell/time/DataWContest.h"
 #include "shell/time/uiDataTime.h"
 #include "tests/support/GameRun.h"
+#include "tests/support/Mounts.h"
 
 namespace fs = std::filesystem;
 namespace files = engine::files;
@@ -276,6 +277,7 @@ TEST(Save, KilledAtAnyPointItComesBackAllOldOrAllNew) {
             EXPECT_THAT(P::curCoin, AnyOf(1, 2));
             EXPECT_EQ(P::getMapStar(3000), P::curCoin);
         });
+        EXPECT_THAT(savedNames(), ElementsAre("pipwickd_db", "pipwickd_v2_db"));  // nothing half-written is left
     }
     expectProgress(2);
 }
@@ -295,6 +297,56 @@ TEST(Save, AFullDiskKeepsTheLastSaveAndSaysSo) {
     // Room for the main file, but not for the second.
     fs::create_directory(levelsFile().native() + ".next.tmp");
     runGame([] { saveProgress(3); });
+    expectProgress(1);
+}
+
+// A failure is told once, until a save succeeds, and nothing else about saving is.
+void expectSaidOnce(std::string_view failure) {
+    const std::vector<std::string> log = takeLog();
+    const auto isAboutSaving = [](const std::string& line) { return line.find("save") != std::string::npos; };
+    EXPECT_EQ(std::ranges::count_if(log, isAboutSaving), 1) << PrintToString(log);
+    EXPECT_THAT(log, Contains(AllOf(HasSubstr("could not be saved"), HasSubstr(failure))));
+}
+
+TEST(Save, ADiskThatFillsUpKeepsTheLastSaveAndSaysSoOnce) {
+    // While it writes, a save of both files needs room for them twice; the filler leaves too little.
+    constexpr size_t kDisk = 512 << 10;
+    constexpr size_t kFiller = 100 << 10;
+    const fs::path disk = files::writablePath() / "disk";
+    fs::create_directory(disk);
+    const Mount mount = Mount::tinyDisk(disk, kDisk);
+    if (mount.error()) GTEST_SKIP() << "cannot mount: " << mount.error().message();
+    ASSERT_FALSE(files::setWritablePath(disk));
+
+    runGame([] { saveProgress(1); });
+    writeFile(disk / "filler", std::string(kFiller, 'x'));
+    runGame([] {
+        saveProgress(2);
+        saveProgress(3);
+        expectSaidOnce("No space left on device");
+    });
+    EXPECT_THAT(savedNames(), ElementsAre("filler", "pipwickd_db", "pipwickd_v2_db"));
+    expectProgress(1);
+
+    fs::remove(disk / "filler");
+    runGame([] { saveProgress(4); });
+    expectProgress(4);
+}
+
+TEST(Save, AFolderThatCannotBeWrittenKeepsItsSavesAndSaysSoOnce) {
+    runGame([] { saveProgress(1); });
+    const std::string main = bytesOf(mainFile());
+    const std::string levels = bytesOf(levelsFile());
+    const Mount readOnly = Mount::readOnly(files::writablePath());
+    if (readOnly.error()) GTEST_SKIP() << "cannot mount: " << readOnly.error().message();
+
+    runGame([] {
+        saveProgress(2);
+        saveProgress(3);
+        expectSaidOnce("Read-only file system");
+    });
+    EXPECT_TRUE(bytesOf(mainFile()) == main);
+    EXPECT_TRUE(bytesOf(levelsFile()) == levels);
     expectProgress(1);
 }
 

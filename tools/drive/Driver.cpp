@@ -1,5 +1,6 @@
 #include "tools/drive/Driver.h"
 
+#include <array>
 #include <chrono>
 
 #include "engine/base/Log.h"
@@ -8,7 +9,9 @@
 #include "engine/scene/Director.h"
 #include "online/LeaderBoard.h"
 #include "shell/RandomSource.h"
+#include "shell/save/RecordStore.h"
 #include "shell/time/Clock.h"
+#include "tools/drive/Reports.h"
 
 using namespace engine;
 
@@ -17,6 +20,24 @@ namespace {
 
 constexpr int kDragFrames = 12;
 constexpr int kEntranceFrames = 2 * kFramesPerSecond;
+
+// Tells two saves apart, within one build of the driver. A missing file is "-".
+std::string digestOf(std::string_view main, std::string_view levels) {
+    const auto digest = [](std::string_view file) {
+        return file.empty() ? std::string("-") : fmt::format("{:016x}", std::hash<std::string_view>()(file));
+    };
+    return digest(main) + ":" + digest(levels);
+}
+
+// A save that is reported has been written, or is about to be, so a line must leave at once.
+void reportSaves(std::ostream& out) {
+    RecordStore::watch([&out](RecordStore::Event event, std::string_view main, std::string_view levels) {
+        static constexpr std::array kEventNames = {"loaded", "writing", "written"};
+        printObject(out, {{"save", std::string(kEventNames.at(static_cast<size_t>(event)))},
+                          {"digest", digestOf(main, levels)}});
+        out.flush();
+    });
+}
 
 }  // namespace
 
@@ -30,6 +51,8 @@ Driver::Driver(Options options) : options_(std::move(options)), host_(options_.h
         openedLinks_.push_back(address);
     });
 
+    if (options_.reportSaves) reportSaves(*options_.out);
+
     Director::get().setScreenSize(options_.screen);
     if (!game_.applicationDidFinishLaunching()) throw Failure("the game did not launch");
     // Brings in the first scene.
@@ -39,6 +62,7 @@ Driver::Driver(Options options) : options_(std::move(options)), host_(options_.h
 Driver::~Driver() {
     Director::get().shutDown();
     setLinkOpener({});
+    RecordStore::watch({});
 }
 
 Camera& Driver::camera() {

@@ -19,6 +19,8 @@ struct Options {
     std::string now = "2026-03-02T10:00:00";
     HostConfig hostConfig;
     bool drawEveryFrame = false;
+    // Prints a line when the game has loaded a save, is about to write one, and has written it whole.
+    bool reportSaves = false;
     std::ostream* out = &std::cout;  // For the commands' results.
 };
 

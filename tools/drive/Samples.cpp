@@ -185,6 +185,7 @@ constexpr PlayerValue kPlayerValues[] = {
     {"isShowHouse", &uiData::isShowHouse},
     {"newBoxStarNum", &uiData::newBoxStarNum},
     {"loginDays28", &uiDataTime::loginDays28},
+    {"mapStar3000", &uiData::mapStar[3000]},  // The first level of the second save file.
     {"onLineAccSecond", &uiDataTime::onLineAccSecond},
     {"onLineSecond", &uiDataTime::onLineSecond},
     {"privacyShowCount", &uiData::privacyShowCount},

@@ -1,5 +1,7 @@
 #include "shell/save/RecordStore.h"
 
+#include <utility>
+
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 
@@ -12,6 +14,15 @@ constexpr std::string_view kStaged = ".next";
 
 // Set when saving would destroy a file that could not be read.
 std::error_code savingBarred;
+
+// The game saves often: a folder that cannot be written, or a full disk, is told of once, until a save succeeds.
+std::error_code lastFailure;
+
+RecordStore::Watcher watcher;
+
+void tell(RecordStore::Event event, std::string_view main, std::string_view levels) {
+    if (watcher) watcher(event, main, levels);
+}
 
 fs::path pathOf(std::string_view stem, std::string_view suffix = "") {
     return files::writablePath() / fmt::format("{}_db{}", stem, suffix);
@@ -33,7 +44,9 @@ std::error_code renameIfPresent(const fs::path& from, const fs::path& to) {
 std::error_code settleStagedFiles() {
     std::error_code error;
     if (!mayExist(pathOf(RecordStore::kLevelsStem, kStaged))) {
-        fs::remove(pathOf(RecordStore::kMainStem, kStaged), error);
+        // Even a file that is not there cannot be removed from a folder that can only be read.
+        const fs::path forgotten = pathOf(RecordStore::kMainStem, kStaged);
+        if (mayExist(forgotten)) fs::remove(forgotten, error);
         return error;
     }
     for (const std::string_view stem : {RecordStore::kMainStem, RecordStore::kLevelsStem}) {
@@ -69,10 +82,20 @@ std::error_code write(const SaveFile& main, const SaveFile& levels) {
     return error ? error : settleError;
 }
 
+// What a save that was cut short left beside the files.
+void removeUnfinished() {
+    for (const std::string_view stem : {RecordStore::kMainStem, RecordStore::kLevelsStem}) {
+        for (const std::string_view suffix : {std::string_view(), kStaged}) {
+            files::removeUnfinished(pathOf(stem, suffix));
+        }
+    }
+}
+
 }  // namespace
 
 std::optional<SaveFile> RecordStore::openRecordStore(std::string_view stem, RMS_Operator mode) {
     if (mode == RMS_Operator::Write) return SaveFile(stem, mode);
+    if (stem == kMainStem) removeUnfinished();
 
     if (const std::error_code error = settleStagedFiles()) {
         engine::log::error("An interrupted save could not be completed: {}", error.message());
@@ -91,10 +114,27 @@ std::optional<SaveFile> RecordStore::openRecordStore(std::string_view stem, RMS_
 }
 
 void RecordStore::commit(const SaveFile& main, const SaveFile& levels) {
+    tell(Event::Writing, main.bytes(), levels.bytes());
     if (const std::error_code error = write(main, levels)) {
         engine::log::info("file isNULL");
-        engine::log::error("The game could not be saved in {}: {}", files::writablePath().string(), error.message());
+        if (error != std::exchange(lastFailure, error)) {
+            engine::log::error("The game could not be saved in {}: {}. The last save is kept.",
+                               files::writablePath().string(), error.message());
+        }
     } else {
         engine::log::debug("file isOK");
+        lastFailure.clear();
+        tell(Event::Written, main.bytes(), levels.bytes());
     }
+}
+
+void RecordStore::watch(Watcher newWatcher) {
+    watcher = std::move(newWatcher);
+}
+
+void RecordStore::loaded(const std::optional<SaveFile>& main, const std::optional<SaveFile>& levels) {
+    const auto bytesOf = [](const std::optional<SaveFile>& file) {
+        return file ? std::string_view(file->bytes()) : "";
+    };
+    tell(Event::Loaded, bytesOf(main), bytesOf(levels));
 }

@@ -4,6 +4,7 @@
 // second of these appears, the save has happened: whoever comes by next only has to rename them.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -21,4 +22,13 @@ public:
 
     // On failure the old files stay, and the log says why.
     static void commit(const SaveFile& main, const SaveFile& levels);
+
+    // For a program that checks the saves, such as one that kills the game while it plays: it is told what the game
+    // loaded, and of every save before its files are written and again once they are whole on disk. The bytes of a
+    // missing file are empty. The game itself sets none.
+    enum class Event { Loaded, Writing, Written };
+    using Watcher = std::function<void(Event event, std::string_view main, std::string_view levels)>;
+    static void watch(Watcher watcher);
+    // What the game has read; nothing stands for a file that it did not read.
+    static void loaded(const std::optional<SaveFile>& main, const std::optional<SaveFile>& levels);
 };

@@ -105,15 +105,16 @@ void mendLoadedIndices() {
 
 void uiRms::readRMS() {
     std::optional<SaveFile> file = RecordStore::openRecordStore(RecordStore::kMainStem, RMS_Operator::Read);
-    if (!file) return;
+    if (!file) return RecordStore::loaded(std::nullopt, std::nullopt);
     MainSaveFile(*file);
     mendLoadedIndices();
-    readRMS_V2();
+    RecordStore::loaded(file, readRMS_V2());
 }
 
-void uiRms::readRMS_V2() {
+std::optional<SaveFile> uiRms::readRMS_V2() {
     std::optional<SaveFile> file = RecordStore::openRecordStore(RecordStore::kLevelsStem, RMS_Operator::Read);
     if (file) LevelMapSaveFileV2(*file);
+    return file;
 }
 
 void uiRms::writeRMS() {

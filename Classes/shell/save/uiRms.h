@@ -2,6 +2,8 @@
 // lie in the second.
 #pragma once
 
+#include <optional>
+
 #include "shell/save/SaveFile.h"
 
 class uiRms {
@@ -13,6 +15,6 @@ public:
     static void writeRMS();
 
 private:
-    static void readRMS_V2();
+    static std::optional<SaveFile> readRMS_V2();
     static SaveFile writeRMS_V2();
 };
