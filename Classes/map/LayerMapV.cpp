@@ -191,7 +191,7 @@ void LayerMapV::loadMenu() {
 // The file has them hidden.
 void LayerMapV::showUnlockedButtons(int level) {
     if (level >= kAchieveLevel) button(AchieveButton).setVisible(true);
-    showNumber(button(AchieveButton), "AtlasLabel_lv", LayerAchieve::getNextOpenLv());
+    showNextMedalLevel();
     if (level >= kHouseLevel) button(HouseButton).setVisible(true);
     if (level >= kRankLevel) {
         button(RankButton).setVisible(true);
@@ -355,6 +355,10 @@ void LayerMapV::ShowLayerShop() {
 void LayerMapV::ShowLayerTaskDaily() {
     DataTaskDaily::curTaskType = LayerTaskDaily::getCompeletPageType();
     openDialog<LayerTaskDaily>(*this);
+}
+
+void LayerMapV::showNextMedalLevel() {
+    showNumber(button(AchieveButton), "AtlasLabel_lv", LayerAchieve::getNextOpenLv());
 }
 
 void LayerMapV::ShowLayerAchieve() {

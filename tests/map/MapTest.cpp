@@ -6,6 +6,7 @@
 #include "map/LayerMapV.h"
 #include "play/dialogs/LayerTeach.h"
 #include "shell/save/uiRms.h"
+#include "shell/tables/DataRewardLevel.h"
 #include "shell/time/DataFestival.h"
 #include "shell/time/uiDataTime.h"
 #include "tests/map/MapVisit.h"
@@ -116,6 +117,16 @@ TEST(Map, ABoxLeftUnopenedHoldsTheRoadUntilItIsTapped) {
     EXPECT_TRUE(uiData::checkMapControlComplete(kFirstBoxEnd, MapControlKind::StarBox));
     EXPECT_EQ(uiData::curUnlockCropNum, 3);
     EXPECT_EQ(uiData::newBoxStarNum, 0);
+}
+
+TEST(Map, ACupsMedalLeavesTheNextCupOnTheAchievementsButton) {
+    const int cup = DataRewardLevel::getLevelNumber(0) - 1;
+    MapVisit visit(cup - 1);
+    LayerMapV::mapBtAchieveShowState = 0;
+    visit.enterAndSettle(MapReturnMode::WonGoOn, 1);
+    ASSERT_TRUE(visit.driver.runUntil([] { return LayerMapV::mapBtAchieveShowState != 0; }));
+    EXPECT_TRUE(uiData::checkMapControlComplete(cup, MapControlKind::RewardCup));
+    EXPECT_EQ(drive::textOf(*findNode("Button_8/AtlasLabel_lv")), std::to_string(DataRewardLevel::getLevelNumber(1)));
 }
 
 TEST(Map, AWheelIsSpunOnce) {
