@@ -128,6 +128,10 @@ bool LayerMapV::DelayShowLayerRequestFirst() {
 }
 
 void LayerMapV::ShowLayerRequestFirst() {
+    if (uiData::teachIndex != 0) {
+        isBusy = false;
+        return;
+    }
     uiData::curCropLevelBgID = 0;
     openDialog<LayerLevelRequstFirst>(*this, 0)->setEndAniCallFunc([] { isBusy = false; });
     uiData::teachIndex = TeachStep::FirstShot;
@@ -259,7 +263,8 @@ void LayerMapV::updateHarvestButton() {
 void LayerMapV::ShowLayerHarvest() {
     if (uiDataTime::onLineSecond > 0) return;
     openDialog<LayerMapHarvest>(*this);
-    if (LayerTeach* lesson = LayerTeach::on(*this)) lesson->SkipToNextTeach();
+    LayerTeach* lesson = LayerTeach::on(*this);
+    if (lesson && uiData::teachIndex == TeachStep::OpenHarvest) lesson->SkipToNextTeach();
     if (uiData::teachIndex == TeachStep::CollectHarvest) LayerTeach::open(*this, TeachStep::CollectHarvest);
 }
 
