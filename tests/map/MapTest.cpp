@@ -8,6 +8,7 @@
 #include "shell/save/uiRms.h"
 #include "shell/tables/DataRewardLevel.h"
 #include "shell/time/DataFestival.h"
+#include "shell/time/Dates.h"
 #include "shell/time/uiDataTime.h"
 #include "tests/map/MapVisit.h"
 #include "tests/support/GameRun.h"
@@ -87,6 +88,38 @@ TEST(Map, WhatIsOfferedAndSavedAfterALevel) {
         });
         for (const auto& file : std::filesystem::directory_iterator(files::writablePath()))
             std::filesystem::remove_all(file);
+    }
+}
+
+// A new player is met by the story; a returning one by the calendar, or after a longer break by a present. Neither
+// comes after a level.
+TEST(Map, GreetsOnlyAnEntryThatNoLevelLeadsTo) {
+    enum Greeting { None, Story, Calendar, Present };
+    struct Case {
+        bool isNew;
+        int outcome, daysAway;
+        Greeting greeting;
+    };
+    constexpr Case kCases[] = {
+        {true, MapReturnMode::None, 4, Story},      {true, MapReturnMode::None, 3, Story},
+        {false, MapReturnMode::None, 0, None},      {false, MapReturnMode::None, 3, Calendar},
+        {false, MapReturnMode::None, 4, Present},   {false, MapReturnMode::WonGoOn, 2, None},
+        {false, MapReturnMode::WonReplay, 4, None}, {false, MapReturnMode::LostRetry, 4, None},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(fmt::format("new {}, outcome {}, {} days away", c.isNew, c.outcome, c.daysAway));
+        test::inOwnProcess([&] {
+            MapVisit visit(c.isNew ? 0 : 6);
+            if (c.isNew) uiData::teachIndex = 0;
+            uiData::easyLevelCount = 0;
+            uiDataTime::last28AllDays = uiTools::today() - c.daysAway;
+            visit.enter(c.outcome, 1);
+            visit.driver.runFrames(30);
+            EXPECT_EQ(findNode("LayerLevelRequstFirst") != nullptr, c.greeting == Story);
+            EXPECT_EQ(findNode("LayerDays28") != nullptr, c.greeting == Calendar);
+            EXPECT_EQ(findNode("LayerWelcomBackGift") != nullptr, c.greeting == Present);
+            EXPECT_EQ(uiData::easyLevelCount, c.greeting == Present ? 5 : 0);
+        });
     }
 }
 
