@@ -162,6 +162,36 @@ TEST(Map, ACupsMedalLeavesTheNextCupOnTheAchievementsButton) {
     EXPECT_EQ(drive::textOf(*findNode("Button_8/AtlasLabel_lv")), std::to_string(DataRewardLevel::getLevelNumber(1)));
 }
 
+// Ten taps give coins; then it rests for ten minutes, which each tap shortens by 66 seconds.
+TEST(Map, TheDragonPaysUntilItMustRest) {
+    struct Case {
+        int rest, picks;
+        int restAfter, picksAfter, coins;
+    };
+    constexpr Case kCases[] = {
+        {600, 0, 534, 0, 0}, {67, 0, 1, 0, 0}, {66, 0, 600, 9, 50}, {0, 0, 600, 9, 50}, {300, 3, 300, 2, 50},
+    };
+    MapVisit visit(6);
+    visit.enterAndSettle();
+    // It may have flown to a far perch: back to the one nearest the player.
+    const float cursorY = findNode("ProjectNode_Lv_Effect")->getPosition().y;
+    const auto& perches = findNode("ScrollView_map")->require("Node_Dragon_Marks").getChildren();
+    findNode("ProjectNode_Dragon")->setPosition((*std::ranges::min_element(perches, {}, [&](const auto& perch) {
+                                                    return std::abs(perch->getPosition().y - cursorY);
+                                                }))->getPosition());
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(fmt::format("{} s to rest, {} picks", c.rest, c.picks));
+        uiDataTime::onLineDragonSecond = c.rest;
+        uiDataTime::pickCount = c.picks;
+        const int coins = uiData::getCoins();
+        visit.driver.tap(visit.driver.get("ProjectNode_Dragon/Button_dragon"));
+        EXPECT_EQ(uiDataTime::onLineDragonSecond, c.restAfter);
+        EXPECT_EQ(uiDataTime::pickCount, c.picksAfter);
+        visit.driver.runFrames(240);
+        EXPECT_EQ(uiData::getCoins(), coins + c.coins);
+    }
+}
+
 TEST(Map, AWheelIsSpunOnce) {
     MapVisit visit(kFirstWheel - 1);
     visit.enter(MapReturnMode::WonGoOn, 1);
