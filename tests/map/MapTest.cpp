@@ -3,6 +3,7 @@
 
 #include "engine/base/Files.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/ScrollView.h"
 #include "map/LayerMapV.h"
 #include "play/dialogs/LayerTeach.h"
 #include "shell/save/uiRms.h"
@@ -46,6 +47,37 @@ TEST(Map, ComesBackFromTheFestivalToThePageThatWasLeft) {
     visit.enter();
     EXPECT_EQ(uiData::curBigMapID, 2);
     EXPECT_TRUE(drive::isInReach(levelButton(200)));
+}
+
+// The cursor goes to the last level of a page that has been passed, and else to its first; the last page leads to the
+// first.
+TEST(Map, PagingPutsTheCursorOnTheNearestLevelOfThePage) {
+    struct Case {
+        int level;
+        std::string_view button;
+        int page, cursorLevel;
+    };
+    constexpr int kLast = uiData::kWorldLevelCount - 1;
+    const Case kCases[] = {
+        {200, "ProjectNode_up", 3, uiData::getPageStartLevelID(3)},
+        {200, "ProjectNode_down", 1, uiData::getPageLastLevelID(1)},
+        {kLast, "ProjectNode_up", 0, uiData::getPageLastLevelID(0)},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(fmt::format("level {}, {}", c.level, c.button));
+        MapVisit visit(c.level);
+        visit.enterAndSettle();
+        // The buttons stand at the ends of the page.
+        auto& view = dynamic_cast<ScrollView&>(*findNode("ScrollView_map"));
+        Node& inner = view.getInnerContainer();
+        const bool isUp = c.button == "ProjectNode_up";
+        inner.setPositionY(isUp ? view.getContentSize().height - inner.getContentSize().height : 0);
+        visit.driver.tap(*findNode(fmt::format("Panel_Lv_Items/{}/Button_0", c.button)));
+        visit.driver.runFrames(60);
+        ASSERT_EQ(uiData::curBigMapID, c.page);
+        EXPECT_EQ(findNode("ProjectNode_Lv_Effect")->getPosition(),
+                  levelButton(c.cursorLevel).getParent()->getPosition());
+    }
 }
 
 TEST(Map, OnlyOpenLevelsCanBeChosen) {
