@@ -24,6 +24,12 @@ namespace {
 constexpr int kFirstWheel = 13;
 constexpr int kFirstBoxStart = 9, kFirstBoxEnd = 27;
 
+// Each case in a process of its own starts from the files that the last one left.
+void forgetSaves() {
+    for (const auto& file : std::filesystem::directory_iterator(files::writablePath()))
+        std::filesystem::remove_all(file);
+}
+
 Node& levelButton(int level) {
     return *findNode(fmt::format("ProjectNode_Lv_{}/Button_0", level - uiData::getPageLevelID(0) + 1));
 }
@@ -118,8 +124,7 @@ TEST(Map, WhatIsOfferedAndSavedAfterALevel) {
             EXPECT_EQ(uiData::getMapStar(c.level), c.storedStars);
             EXPECT_EQ(uiData::submitData, 10000 * (c.lastOpen + 1) + c.level + c.storedStars);
         });
-        for (const auto& file : std::filesystem::directory_iterator(files::writablePath()))
-            std::filesystem::remove_all(file);
+        forgetSaves();
     }
 }
 
@@ -152,6 +157,7 @@ TEST(Map, GreetsOnlyAnEntryThatNoLevelLeadsTo) {
             EXPECT_EQ(findNode("LayerWelcomBackGift") != nullptr, c.greeting == Present);
             EXPECT_EQ(uiData::easyLevelCount, c.greeting == Present ? 5 : 0);
         });
+        forgetSaves();
     }
 }
 
@@ -162,6 +168,36 @@ TEST(Map, OnlyNewStarsCountAndFillTheBox) {
         visit.enterAndSettle(MapReturnMode::WonGoOn, won);
         EXPECT_EQ(uiData::getMapStar(kFirstBoxStart), stored);
         EXPECT_EQ(uiData::newBoxStarNum, 2);
+    }
+}
+
+// A new star either lifts the box to its next tier or is counted into it, except in the last tier.
+TEST(Map, AStarGrowsTheBoxTierByTier) {
+    struct Case {
+        int tier, stars;
+        std::string_view dialog;
+        int tierAfter;
+    };
+    constexpr Case kCases[] = {
+        {0, 5, "LayerMapBoxPress", 0},  {0, 7, "LayerMapBoxUpgrade", 1}, {3, 47, "LayerMapBoxUpgrade", 4},
+        {4, 60, "LayerLevelRequst", 4}, {4, 998, "LayerLevelRequst", 4},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(fmt::format("tier {}, {} stars", c.tier, c.stars));
+        test::inOwnProcess([&] {
+            MapVisit visit(kFirstBoxStart + 1);
+            uiData::curBoxType = c.tier;
+            uiData::curBoxStarNum = uiData::newBoxStarNum = c.stars;
+            visit.enter(MapReturnMode::WonGoOn, 1);
+            ASSERT_TRUE(visit.driver.runUntil([] {
+                return findNode("LayerMapBoxUpgrade") || findNode("LayerMapBoxPress") || findNode("LayerLevelRequst");
+            }));
+            EXPECT_TRUE(findNode(c.dialog));
+            visit.settle();
+            EXPECT_EQ(uiData::curBoxType, c.tierAfter);
+            EXPECT_EQ(uiData::newBoxStarNum, c.stars + 1);
+        });
+        forgetSaves();
     }
 }
 
