@@ -161,6 +161,23 @@ TEST(Map, GreetsOnlyAnEntryThatNoLevelLeadsTo) {
     }
 }
 
+// Once on entry and once more six seconds later, unless the player is still in the first lessons.
+TEST(Map, RefreshesTheBannerTwiceAVisit) {
+    for (const auto& [step, banners] : {std::pair{TeachStep::FirstShot, 0}, {TeachStep::ChooseLongLine, 2}}) {
+        SCOPED_TRACE(step);
+        test::inOwnProcess([&] {
+            MapVisit visit(6);
+            uiData::teachIndex = step;
+            uiDataTime::last28AllDays = uiTools::today();
+            visit.driver.host().takeCalls();
+            visit.enter();
+            visit.driver.runFrames(1000);
+            EXPECT_EQ(visit.driver.host().count("showBanner"), banners);
+        });
+        forgetSaves();
+    }
+}
+
 TEST(Map, OnlyNewStarsCountAndFillTheBox) {
     MapVisit visit(kFirstBoxStart + 3);
     for (const auto& [won, stored] : {std::pair{3, 3}, {2, 3}}) {
