@@ -9,6 +9,7 @@
 #include "shell/save/uiRms.h"
 #include "shell/tables/DataRewardLevel.h"
 #include "shell/time/DataFestival.h"
+#include "shell/time/DataWContest.h"
 #include "shell/time/Dates.h"
 #include "shell/time/uiDataTime.h"
 #include "tests/map/MapVisit.h"
@@ -83,6 +84,36 @@ TEST(Map, PagingPutsTheCursorOnTheNearestLevelOfThePage) {
         ASSERT_EQ(uiData::curBigMapID, c.page);
         EXPECT_EQ(findNode("ProjectNode_Lv_Effect")->getPosition(),
                   levelButton(c.cursorLevel).getParent()->getPosition());
+    }
+}
+
+// The menu and the events grow with the levels reached.
+TEST(Map, OpensWhatTheLevelsReachedBringIn) {
+    struct Case {
+        int lastOpen;
+        bool achievements, house, rankList, contest, festival;
+    };
+    constexpr Case kCases[] = {
+        {5, false, false, false, false, false}, {6, true, false, false, false, false},
+        {13, true, false, false, false, false}, {14, true, true, false, false, false},
+        {15, true, true, false, true, false},   {18, true, true, false, true, false},
+        {19, true, true, true, true, false},    {20, true, true, true, true, true},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.lastOpen);
+        test::inOwnProcess([&] {
+            test::setClock(test::kMondayMorning);
+            MapVisit visit(c.lastOpen);
+            uiDataTime::last28AllDays = uiTools::today();
+            visit.enter();
+            const auto isShown = [](int button) { return findNode(fmt::format("Node_UI_Top/Button_{}", button)); };
+            EXPECT_EQ(isShown(8) != nullptr, c.achievements);
+            EXPECT_EQ(isShown(7) != nullptr, c.house);
+            EXPECT_EQ(isShown(10) != nullptr, c.rankList);
+            EXPECT_EQ(DataWContest::isRunning(), c.contest);
+            EXPECT_EQ(DataFestival::isRunning(), c.festival);
+        });
+        forgetSaves();
     }
 }
 
