@@ -65,6 +65,7 @@ void LayerMapHarvest::ToCollectSuccess(int multiplier) {
         Node& map = *getParent();
         ObjEffectExp::ShowExpAni(map, EffectKind::Harvest, 1, {});
         grantReward({GoodType::Coins, multiplier * amount_}, map, amountLabel_->getWorldPosition());
-        if (LayerTeach* lesson = LayerTeach::on(map)) lesson->SkipToNextTeach();
+        LayerTeach* lesson = LayerTeach::on(map);
+        if (lesson && uiData::teachIndex == TeachStep::CollectHarvest) lesson->SkipToNextTeach();
     });
 }

@@ -128,6 +128,10 @@ bool LayerMapV::DelayShowLayerRequestFirst() {
 }
 
 void LayerMapV::ShowLayerRequestFirst() {
+    if (uiData::teachIndex != 0) {
+        isBusy = false;
+        return;
+    }
     uiData::curCropLevelBgID = 0;
     openDialog<LayerLevelRequstFirst>(*this, 0)->setEndAniCallFunc([] { isBusy = false; });
     uiData::teachIndex = TeachStep::FirstShot;
@@ -191,7 +195,7 @@ void LayerMapV::loadMenu() {
 // The file has them hidden.
 void LayerMapV::showUnlockedButtons(int level) {
     if (level >= kAchieveLevel) button(AchieveButton).setVisible(true);
-    showNumber(button(AchieveButton), "AtlasLabel_lv", LayerAchieve::getNextOpenLv());
+    showNextMedalLevel();
     if (level >= kHouseLevel) button(HouseButton).setVisible(true);
     if (level >= kRankLevel) {
         button(RankButton).setVisible(true);
@@ -259,7 +263,8 @@ void LayerMapV::updateHarvestButton() {
 void LayerMapV::ShowLayerHarvest() {
     if (uiDataTime::onLineSecond > 0) return;
     openDialog<LayerMapHarvest>(*this);
-    if (LayerTeach* lesson = LayerTeach::on(*this)) lesson->SkipToNextTeach();
+    LayerTeach* lesson = LayerTeach::on(*this);
+    if (lesson && uiData::teachIndex == TeachStep::OpenHarvest) lesson->SkipToNextTeach();
     if (uiData::teachIndex == TeachStep::CollectHarvest) LayerTeach::open(*this, TeachStep::CollectHarvest);
 }
 
@@ -355,6 +360,10 @@ void LayerMapV::ShowLayerShop() {
 void LayerMapV::ShowLayerTaskDaily() {
     DataTaskDaily::curTaskType = LayerTaskDaily::getCompeletPageType();
     openDialog<LayerTaskDaily>(*this);
+}
+
+void LayerMapV::showNextMedalLevel() {
+    showNumber(button(AchieveButton), "AtlasLabel_lv", LayerAchieve::getNextOpenLv());
 }
 
 void LayerMapV::ShowLayerAchieve() {

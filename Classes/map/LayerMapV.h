@@ -115,6 +115,8 @@ private:
     void updateTaskButton();
     void ShowLayerTaskDaily();
     void ShowLayerAchieve();
+    // The level of the next medal, on the achievements button.
+    void showNextMedalLevel();
     void updateEventButtons();
     void ShowLayerChallenge();
     void tapFestivalButton();

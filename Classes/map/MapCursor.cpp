@@ -48,7 +48,7 @@ void LayerMapV::menuLevelsCallback(Widget& level, TouchEvent event) {
         playSound(SoundEffect::Click);
         uiTools::uiButtonPressedEffect(level);
         tapArmed = true;
-        tapStartY = y;
+        tapStartY = std::trunc(y);
     } else if (event == TouchEvent::Cancelled || std::abs(y - tapStartY) >= kSlack + 1) {
         tapArmed = false;
     } else if (event == TouchEvent::Ended && tapArmed) {

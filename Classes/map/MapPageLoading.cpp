@@ -268,8 +268,9 @@ void LayerMapV::loadMapDragon() {
     if (!marks.empty()) {
         const bool strays = uiData::curUnlockCropNum >= 1 && Tools::isHappened(30);
         const int drawn = strays ? Tools::getRandomInt(static_cast<int>(marks.size())) : 0;
+        // In whole points, so that of two marks about as near the first is taken.
         const auto distance = [this](Node* mark) {
-            return std::abs(mark->getPosition().y - page_->cursorNode->getPosition().y);
+            return static_cast<int>(std::abs(mark->getPosition().y - page_->cursorNode->getPosition().y));
         };
         dragon.setPosition(
             (drawn >= 1 ? marks[drawn - 1] : *std::ranges::min_element(marks, {}, distance))->getPosition());

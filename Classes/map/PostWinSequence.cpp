@@ -310,7 +310,9 @@ void LayerMapV::AddAchievementFlyEffect(int level) {
     const auto land = [this] {
         mapBtAchieveShowState = 1;
         button(AchieveButton).setVisible(true);
+        showNextMedalLevel();
         uiTools::NodeJumpAction(button(AchieveButton));
+        uiRms::writeRMS();
     };
     auto* picture = create<ObjAni>(AniKind::Achievement, medal);
     picture->setPosition(page_->levelNodes[nextPos]->getWorldPosition() + Vec2{0, 40});

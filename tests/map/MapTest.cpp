@@ -3,10 +3,14 @@
 
 #include "engine/base/Files.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/ScrollView.h"
 #include "map/LayerMapV.h"
 #include "play/dialogs/LayerTeach.h"
 #include "shell/save/uiRms.h"
+#include "shell/tables/DataRewardLevel.h"
 #include "shell/time/DataFestival.h"
+#include "shell/time/DataWContest.h"
+#include "shell/time/Dates.h"
 #include "shell/time/uiDataTime.h"
 #include "tests/map/MapVisit.h"
 #include "tests/support/GameRun.h"
@@ -20,6 +24,12 @@ namespace {
 // On the first page.
 constexpr int kFirstWheel = 13;
 constexpr int kFirstBoxStart = 9, kFirstBoxEnd = 27;
+
+// Each case in a process of its own starts from the files that the last one left.
+void forgetSaves() {
+    for (const auto& file : std::filesystem::directory_iterator(files::writablePath()))
+        std::filesystem::remove_all(file);
+}
 
 Node& levelButton(int level) {
     return *findNode(fmt::format("ProjectNode_Lv_{}/Button_0", level - uiData::getPageLevelID(0) + 1));
@@ -44,6 +54,67 @@ TEST(Map, ComesBackFromTheFestivalToThePageThatWasLeft) {
     visit.enter();
     EXPECT_EQ(uiData::curBigMapID, 2);
     EXPECT_TRUE(drive::isInReach(levelButton(200)));
+}
+
+// The cursor goes to the last level of a page that has been passed, and else to its first; the last page leads to the
+// first.
+TEST(Map, PagingPutsTheCursorOnTheNearestLevelOfThePage) {
+    struct Case {
+        int level;
+        std::string_view button;
+        int page, cursorLevel;
+    };
+    constexpr int kLast = uiData::kWorldLevelCount - 1;
+    const Case kCases[] = {
+        {200, "ProjectNode_up", 3, uiData::getPageStartLevelID(3)},
+        {200, "ProjectNode_down", 1, uiData::getPageLastLevelID(1)},
+        {kLast, "ProjectNode_up", 0, uiData::getPageLastLevelID(0)},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(fmt::format("level {}, {}", c.level, c.button));
+        MapVisit visit(c.level);
+        visit.enterAndSettle();
+        // The buttons stand at the ends of the page.
+        auto& view = dynamic_cast<ScrollView&>(*findNode("ScrollView_map"));
+        Node& inner = view.getInnerContainer();
+        const bool isUp = c.button == "ProjectNode_up";
+        inner.setPositionY(isUp ? view.getContentSize().height - inner.getContentSize().height : 0);
+        visit.driver.tap(*findNode(fmt::format("Panel_Lv_Items/{}/Button_0", c.button)));
+        visit.driver.runFrames(60);
+        ASSERT_EQ(uiData::curBigMapID, c.page);
+        EXPECT_EQ(findNode("ProjectNode_Lv_Effect")->getPosition(),
+                  levelButton(c.cursorLevel).getParent()->getPosition());
+    }
+}
+
+// The menu and the events grow with the levels reached.
+TEST(Map, OpensWhatTheLevelsReachedBringIn) {
+    struct Case {
+        int lastOpen;
+        bool achievements, house, rankList, contest, festival;
+    };
+    constexpr Case kCases[] = {
+        {5, false, false, false, false, false}, {6, true, false, false, false, false},
+        {13, true, false, false, false, false}, {14, true, true, false, false, false},
+        {15, true, true, false, true, false},   {18, true, true, false, true, false},
+        {19, true, true, true, true, false},    {20, true, true, true, true, true},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.lastOpen);
+        test::inOwnProcess([&] {
+            test::setClock(test::kMondayMorning);
+            MapVisit visit(c.lastOpen);
+            uiDataTime::last28AllDays = uiTools::today();
+            visit.enter();
+            const auto isShown = [](int button) { return findNode(fmt::format("Node_UI_Top/Button_{}", button)); };
+            EXPECT_EQ(isShown(8) != nullptr, c.achievements);
+            EXPECT_EQ(isShown(7) != nullptr, c.house);
+            EXPECT_EQ(isShown(10) != nullptr, c.rankList);
+            EXPECT_EQ(DataWContest::isRunning(), c.contest);
+            EXPECT_EQ(DataFestival::isRunning(), c.festival);
+        });
+        forgetSaves();
+    }
 }
 
 TEST(Map, OnlyOpenLevelsCanBeChosen) {
@@ -84,8 +155,57 @@ TEST(Map, WhatIsOfferedAndSavedAfterALevel) {
             EXPECT_EQ(uiData::getMapStar(c.level), c.storedStars);
             EXPECT_EQ(uiData::submitData, 10000 * (c.lastOpen + 1) + c.level + c.storedStars);
         });
-        for (const auto& file : std::filesystem::directory_iterator(files::writablePath()))
-            std::filesystem::remove_all(file);
+        forgetSaves();
+    }
+}
+
+// A new player is met by the story; a returning one by the calendar, or after a longer break by a present. Neither
+// comes after a level.
+TEST(Map, GreetsOnlyAnEntryThatNoLevelLeadsTo) {
+    enum Greeting { None, Story, Calendar, Present };
+    struct Case {
+        bool isNew;
+        int outcome, daysAway;
+        Greeting greeting;
+    };
+    constexpr Case kCases[] = {
+        {true, MapReturnMode::None, 4, Story},      {true, MapReturnMode::None, 3, Story},
+        {false, MapReturnMode::None, 0, None},      {false, MapReturnMode::None, 3, Calendar},
+        {false, MapReturnMode::None, 4, Present},   {false, MapReturnMode::WonGoOn, 2, None},
+        {false, MapReturnMode::WonReplay, 4, None}, {false, MapReturnMode::LostRetry, 4, None},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(fmt::format("new {}, outcome {}, {} days away", c.isNew, c.outcome, c.daysAway));
+        test::inOwnProcess([&] {
+            MapVisit visit(c.isNew ? 0 : 6);
+            if (c.isNew) uiData::teachIndex = 0;
+            uiData::easyLevelCount = 0;
+            uiDataTime::last28AllDays = uiTools::today() - c.daysAway;
+            visit.enter(c.outcome, 1);
+            visit.driver.runFrames(30);
+            EXPECT_EQ(findNode("LayerLevelRequstFirst") != nullptr, c.greeting == Story);
+            EXPECT_EQ(findNode("LayerDays28") != nullptr, c.greeting == Calendar);
+            EXPECT_EQ(findNode("LayerWelcomBackGift") != nullptr, c.greeting == Present);
+            EXPECT_EQ(uiData::easyLevelCount, c.greeting == Present ? 5 : 0);
+        });
+        forgetSaves();
+    }
+}
+
+// Once on entry and once more six seconds later, unless the player is still in the first lessons.
+TEST(Map, RefreshesTheBannerTwiceAVisit) {
+    for (const auto& [step, banners] : {std::pair{TeachStep::FirstShot, 0}, {TeachStep::ChooseLongLine, 2}}) {
+        SCOPED_TRACE(step);
+        test::inOwnProcess([&] {
+            MapVisit visit(6);
+            uiData::teachIndex = step;
+            uiDataTime::last28AllDays = uiTools::today();
+            visit.driver.host().takeCalls();
+            visit.enter();
+            visit.driver.runFrames(1000);
+            EXPECT_EQ(visit.driver.host().count("showBanner"), banners);
+        });
+        forgetSaves();
     }
 }
 
@@ -96,6 +216,36 @@ TEST(Map, OnlyNewStarsCountAndFillTheBox) {
         visit.enterAndSettle(MapReturnMode::WonGoOn, won);
         EXPECT_EQ(uiData::getMapStar(kFirstBoxStart), stored);
         EXPECT_EQ(uiData::newBoxStarNum, 2);
+    }
+}
+
+// A new star either lifts the box to its next tier or is counted into it, except in the last tier.
+TEST(Map, AStarGrowsTheBoxTierByTier) {
+    struct Case {
+        int tier, stars;
+        std::string_view dialog;
+        int tierAfter;
+    };
+    constexpr Case kCases[] = {
+        {0, 5, "LayerMapBoxPress", 0},  {0, 7, "LayerMapBoxUpgrade", 1}, {3, 47, "LayerMapBoxUpgrade", 4},
+        {4, 60, "LayerLevelRequst", 4}, {4, 998, "LayerLevelRequst", 4},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(fmt::format("tier {}, {} stars", c.tier, c.stars));
+        test::inOwnProcess([&] {
+            MapVisit visit(kFirstBoxStart + 1);
+            uiData::curBoxType = c.tier;
+            uiData::curBoxStarNum = uiData::newBoxStarNum = c.stars;
+            visit.enter(MapReturnMode::WonGoOn, 1);
+            ASSERT_TRUE(visit.driver.runUntil([] {
+                return findNode("LayerMapBoxUpgrade") || findNode("LayerMapBoxPress") || findNode("LayerLevelRequst");
+            }));
+            EXPECT_TRUE(findNode(c.dialog));
+            visit.settle();
+            EXPECT_EQ(uiData::curBoxType, c.tierAfter);
+            EXPECT_EQ(uiData::newBoxStarNum, c.stars + 1);
+        });
+        forgetSaves();
     }
 }
 
@@ -116,6 +266,46 @@ TEST(Map, ABoxLeftUnopenedHoldsTheRoadUntilItIsTapped) {
     EXPECT_TRUE(uiData::checkMapControlComplete(kFirstBoxEnd, MapControlKind::StarBox));
     EXPECT_EQ(uiData::curUnlockCropNum, 3);
     EXPECT_EQ(uiData::newBoxStarNum, 0);
+}
+
+TEST(Map, ACupsMedalLeavesTheNextCupOnTheAchievementsButton) {
+    const int cup = DataRewardLevel::getLevelNumber(0) - 1;
+    MapVisit visit(cup - 1);
+    LayerMapV::mapBtAchieveShowState = 0;
+    visit.enterAndSettle(MapReturnMode::WonGoOn, 1);
+    ASSERT_TRUE(visit.driver.runUntil([] { return LayerMapV::mapBtAchieveShowState != 0; }));
+    EXPECT_TRUE(uiData::checkMapControlComplete(cup, MapControlKind::RewardCup));
+    EXPECT_EQ(drive::textOf(*findNode("Button_8/AtlasLabel_lv")), std::to_string(DataRewardLevel::getLevelNumber(1)));
+}
+
+// Ten taps give coins; then it rests for ten minutes, which each tap shortens by 66 seconds.
+TEST(Map, TheDragonPaysUntilItMustRest) {
+    struct Case {
+        int rest, picks;
+        int restAfter, picksAfter, coins;
+    };
+    constexpr Case kCases[] = {
+        {600, 0, 534, 0, 0}, {67, 0, 1, 0, 0}, {66, 0, 600, 9, 50}, {0, 0, 600, 9, 50}, {300, 3, 300, 2, 50},
+    };
+    MapVisit visit(6);
+    visit.enterAndSettle();
+    // It may have flown to a far perch: back to the one nearest the player.
+    const float cursorY = findNode("ProjectNode_Lv_Effect")->getPosition().y;
+    const auto& perches = findNode("ScrollView_map")->require("Node_Dragon_Marks").getChildren();
+    findNode("ProjectNode_Dragon")->setPosition((*std::ranges::min_element(perches, {}, [&](const auto& perch) {
+                                                    return std::abs(perch->getPosition().y - cursorY);
+                                                }))->getPosition());
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(fmt::format("{} s to rest, {} picks", c.rest, c.picks));
+        uiDataTime::onLineDragonSecond = c.rest;
+        uiDataTime::pickCount = c.picks;
+        const int coins = uiData::getCoins();
+        visit.driver.tap(visit.driver.get("ProjectNode_Dragon/Button_dragon"));
+        EXPECT_EQ(uiDataTime::onLineDragonSecond, c.restAfter);
+        EXPECT_EQ(uiDataTime::pickCount, c.picksAfter);
+        visit.driver.runFrames(240);
+        EXPECT_EQ(uiData::getCoins(), coins + c.coins);
+    }
 }
 
 TEST(Map, AWheelIsSpunOnce) {
