@@ -5,6 +5,7 @@
 
 #include "board/bubbles/BubblePictures.h"
 #include "board/level/Level.h"
+#include "dialogs/Rewards.h"
 #include "engine/base/Files.h"
 #include "engine/render/Picture.h"
 #include "engine/timeline/NodeFiles.h"
@@ -14,6 +15,7 @@
 #include "play/HintLine.h"
 #include "play/dialogs/LayerTeach.h"
 #include "shell/animation/ObjAni.h"
+#include "shell/player/Goods.h"
 #include "shell/player/uiData.h"
 #include "shell/tables/TaskIds.h"
 #include "shell/time/DataFestival.h"
@@ -183,6 +185,15 @@ TEST(Names, EveryColourHasItsPicturesInEachSetAndItsParticles) {
     }
     EXPECT_TRUE(files::exists(burstParticles(BubbleColor::None)));
     for (const int head : upTo(uiData::kAvatarCount)) expectPicture(avatarPicture(head));
+    EXPECT_THAT(test::takeContentErrors(), IsEmpty());
+}
+
+TEST(Names, EveryGoodHasAPictureAndAStillInThePictureChooser) {
+    constexpr int kFramesPerStill = 5;
+    const RefPtr<Timeline> chooser = loadTimeline("Node_Pic_skills.csb");
+    ASSERT_TRUE(chooser);
+    EXPECT_GE(chooser->getDuration(), kFramesPerStill * (GoodType::Count - 1));
+    for (const int good : upTo(GoodType::Count)) EXPECT_TRUE(Picture::exists(pictureOf(good))) << good;
     EXPECT_THAT(test::takeContentErrors(), IsEmpty());
 }
 
