@@ -41,8 +41,8 @@ challenge-map   player  until LayerMapV 900; open LayerChallenge; frames 120
 bird-house      player  until LayerMapV 900; open LayerBirdHouse; frames 90
 EOF
     local level step name
-    echo "festival-map-1  player@$first_season   until LayerMapV 900; open LayerMapLoop; frames 120"
-    echo "festival-map-2  player@$second_season  until LayerMapV 900; open LayerMapLoop; frames 120"
+    echo "festival-map-1  player@$first_season   until LayerMapV 900; open LayerMapLoop; frames 60; tap LayerFestivalInfo/Button_1; frames 90"
+    echo "festival-map-2  player@$second_season  until LayerMapV 900; open LayerMapLoop; frames 60; tap LayerFestivalInfo/Button_1; frames 90"
     for level in "${map_levels[@]}"; do
         echo "map-$level  player  until LayerMapV 900; unlock $level; set curMapID $((level - 1)); open LayerLoading; gone LayerLoading 900; frames 90"
     done
@@ -51,17 +51,26 @@ EOF
     echo "level-festival-5-season-1  player@$first_season  until LayerMapV 900; level festival 5; frames 90"
     echo "level-festival-12-season-2  player@$second_season  until LayerMapV 900; level festival 12; frames 90"
     echo "level-challenge-3  player  until LayerMapV 900; level challenge 3; frames 90"
+    # Each lesson over what it points at.
+    local before
     for step in "${tutorial_steps[@]}"; do
         case $step in
-            7 | 8 | 22) echo "tutorial-$step  player  until LayerMapV 900; frames 30; set teachIndex $step; open LayerTeach; frames 60" ;;
-            *) echo "tutorial-$step  player  until LayerMapV 900; level world 12; frames 30; set teachIndex $step; open LayerTeach; frames 60" ;;
+            7 | 22) before="frames 30" ;;
+            8) before="open LayerMapHarvest; frames 60" ;;
+            2 | 3 | 9 | 10) before="open LayerLevelRequst; frames 60" ;;
+            *) before="level world 12; frames 30" ;;
         esac
+        echo "tutorial-$step  player  until LayerMapV 900; $before; set teachIndex $step; open LayerTeach; frames 60"
     done
+    # Shot once they have come in and settled; the calendar first rolls back to this week.
+    local wait
     for name in $(dialog_names); do
+        wait=150
+        [[ $name == LayerDays28 ]] && wait=420
         if [[ $level_dialogs == *" $name "* ]]; then
-            echo "$name  player  until LayerMapV 900; level world 12; frames 30; open $name; frames 60"
+            echo "$name  player  until LayerMapV 900; level world 12; frames 30; open $name; frames $wait"
         else
-            echo "$name  player  until LayerMapV 900; frames 30; open $name; frames 60"
+            echo "$name  player  until LayerMapV 900; frames 30; open $name; frames $wait"
         fi
     done
 }
