@@ -16,8 +16,9 @@ using testing::IsEmpty;
 
 namespace {
 
-// The widest layout there is, with 240 points to spare on the right.
-constexpr Size kWideScreen{1536, 2048};
+// The widest shape that the layouts are made for, with 240 points to spare on the right; and a window on its side,
+// with more than 1500.
+constexpr Size kWideScreens[] = {{1536, 2048}, {1920, 1080}};
 // Laid under a screen or a dialog in turn, so that whatever it leaves uncovered, or only dims, shows.
 constexpr Color kUnderneath{255, 0, 255};
 constexpr Color kOtherUnderneath{0, 255, 0};
@@ -87,11 +88,16 @@ struct Visit {
     std::string script;  // From the start.
 };
 
-class WideScreen : public testing::TestWithParam<Visit> {};
+std::string nameOf(Size screen) {
+    return fmt::format("{}x{}", screen.width, screen.height);
+}
+
+class WideScreen : public testing::TestWithParam<std::tuple<Visit, Size>> {};
 
 TEST_P(WideScreen, TheSceneDrawsAllOfIt) {
-    Driver driver({.screen = kWideScreen});
-    runScript(driver, GetParam().script);
+    const auto& [visit, screen] = GetParam();
+    Driver driver({.screen = screen});
+    runScript(driver, visit.script);
     EXPECT_THAT(undrawnCells(driver.camera().shoot()), IsEmpty());
 }
 
@@ -106,18 +112,22 @@ const Visit kScenes[] = {
     {"ChallengeLevel", fmt::format("{}level challenge 3\nframes 60", kToTheMap)},
     {"LevelWon", fmt::format("{}level world 10\nframes 30\nopen LayerLevelWin\nframes 60", kToTheMap)},
 };
-INSTANTIATE_TEST_SUITE_P(, WideScreen, testing::ValuesIn(kScenes),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(, WideScreen, testing::Combine(testing::ValuesIn(kScenes), testing::ValuesIn(kWideScreens)),
+                         [](const auto& test) {
+                             return fmt::format("{}_{}", std::get<0>(test.param).name, nameOf(std::get<1>(test.param)));
+                         });
+
+class WideScreenLayers : public testing::TestWithParam<Size> {};
 
 // Opened by themselves on a bare scene, each one on a wide screen hides it, or dims it, all over.
-TEST(WideScreenLayers, HideOrDimAllThatLiesBeneath) {
+TEST_P(WideScreenLayers, HideOrDimAllThatLiesBeneath) {
     // These stand for a scene of their own.
     constexpr std::string_view kScreens[] = {"LayerBirdDress", "LayerBirdHouse", "LayerChallenge", "LayerHoliday",
                                              "LayerHome",      "LayerLoading",   "LayerLogo",      "LayerMapLoop"};
     // These light up a part of the map through a hole.
     constexpr std::string_view kHoles[] = {"LayerMapBoxPress", "LayerTeach"};
 
-    Driver driver({.screen = kWideScreen});
+    Driver driver({.screen = GetParam()});
     runScript(driver, kToTheMap);
     for (const std::string_view name : sampleNames()) {
         if (std::ranges::find(kHoles, name) != std::end(kHoles)) continue;
@@ -135,5 +145,7 @@ TEST(WideScreenLayers, HideOrDimAllThatLiesBeneath) {
         EXPECT_THAT(cellsWhere(shot, isScreen ? std::function<bool(int, int)>(seen) : plain), IsEmpty()) << name;
     }
 }
+INSTANTIATE_TEST_SUITE_P(, WideScreenLayers, testing::ValuesIn(kWideScreens),
+                         [](const auto& test) { return nameOf(test.param); });
 
 }  // namespace
