@@ -62,11 +62,15 @@ EOF
         esac
         echo "tutorial-$step  player  until LayerMapV 900; $before; set teachIndex $step; open LayerTeach; frames 60"
     done
-    # Shot once they have come in and settled; the calendar first rolls back to this week.
+    # Shot once they have come in and settled; the calendar first rolls back to this week, and the break before an
+    # advertisement is soon over.
     local wait
     for name in $(dialog_names); do
-        wait=150
-        [[ $name == LayerDays28 ]] && wait=420
+        case $name in
+            LayerDays28) wait=420 ;;
+            LayerAdLoading) wait=60 ;;
+            *) wait=150 ;;
+        esac
         if [[ $level_dialogs == *" $name "* ]]; then
             echo "$name  player  until LayerMapV 900; level world 12; frames 30; open $name; frames $wait"
         else
