@@ -45,8 +45,9 @@ std::vector<std::pair<int, int>> cellsWhere(const Image& shot, const std::functi
     for (int top = 0; top + kCell <= shot.height; top += kCell) {
         for (int left = 0; left + kCell <= shot.width; left += kCell) {
             bool all = true;
-            for (int i = 0; i < 9 && all; ++i)
+            for (int i = 0; i < 9 && all; ++i) {
                 all = isSo(left + kCell / 6 + i % 3 * kCell / 3, top + kCell / 6 + i / 3 * kCell / 3);
+            }
             if (all) cells.emplace_back(left, top);
         }
     }
