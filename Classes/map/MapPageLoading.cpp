@@ -68,8 +68,7 @@ void LayerMapV::loadScrollMap(int page, bool cursorToEnd) {
     addChild(page_->pageRoot = loadNode(fmt::format("Scene_ui_map_sv_{}.csb", page)), 0);
     page_->scrollView = &page_->pageRoot->require<ScrollView>("ScrollView_map");
     page_->scrollView->setSwallowTouches(false);
-    page_->scrollView->setContentSize(
-        {page_->scrollView->getContentSize().width, Director::get().getVisibleSize().height});
+    page_->scrollView->setContentSize(Director::get().getVisibleSize());
 
     loadBoxsEditData();
     loadCropsEditData();

@@ -5,6 +5,9 @@
 
 class Fox {
 public:
+    // The shot at which he throws; his bar shows each step up to it.
+    static constexpr int kAngryStep = 5;
+
     // Until this has run there is no fox, and everything else does nothing.
     void init(engine::Node& parent);
 
@@ -18,8 +21,6 @@ public:
     engine::Vec2 getThrowPos() const { return throwPos_; }
 
 private:
-    static constexpr int kAngryStep = 5;
-
     void clear() { setStep(0); }
     void setStep(int step);
 

@@ -13,6 +13,7 @@ public:
 
     // The children take neither this colour nor this opacity. There is no background at first.
     void setBackground(Color color, uint8_t opacity = 255) { background_ = ColorF::from(color, opacity); }
+    bool hasBackground() const { return background_.a > 0; }
 
     // Hides whatever lies outside the panel, from the eye and from the finger. A turned panel is drawn clipped to
     // the upright box round it.

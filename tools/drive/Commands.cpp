@@ -1,6 +1,7 @@
 // The table of the driver's commands.
 #include "engine/input/InputDispatcher.h"
 #include "engine/scene/Director.h"
+#include "shell/player/uiData.h"
 #include "shell/save/uiRms.h"
 #include "tools/drive/Bot.h"
 #include "tools/drive/Journey.h"
@@ -39,6 +40,11 @@ void expect(Driver& driver, Args args) {
 void check(Driver&, Args args) {
     const int value = playerValue(args[0]);
     if (value != args.integer(1)) throw Failure("it is {}", value);
+}
+
+// Opens every world level below N, as if the player had come so far.
+void unlock(Driver&, Args args) {
+    for (int level = 0; level < args.count(0); ++level) uiData::unlockMap(level);
 }
 
 void open(Driver& driver, Args args) {
@@ -101,6 +107,7 @@ constexpr Command kCommands[] = {
     {"save", "", 0, "Writes the save files", [](Driver&, Args) { uiRms::writeRMS(); }},
     {"set", "NAME VALUE", 2, "Changes a value of the player's state",
      [](Driver&, Args args) { playerValue(args[0]) = args.integer(1); }},
+    {"unlock", "N", 1, "Opens the world's levels up to number N", unlock},
     {"open", "CLASS", 1, "Opens that dialog over the running scene", open},
     {"level", "world|v1|festival|challenge N", 2, "Goes straight into level number N",
      [](Driver& driver, Args args) { enterLevel(driver, familyNamed(args[0]), args.count(1)); }},

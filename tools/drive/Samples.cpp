@@ -216,6 +216,12 @@ void openSample(std::string_view className) {
     rowNamed(kSamples, className).open(map ? *map : *Director::get().getRunningScene());
 }
 
+std::vector<std::string_view> sampleNames() {
+    std::vector<std::string_view> names;
+    for (const Sample& sample : kSamples) names.push_back(sample.name);
+    return names;
+}
+
 void showNodeFile(std::string_view file, std::string_view clip, std::optional<Vec2> position) {
     Node* root = loadNode(file);
     root->setAnchorPoint({0.5f, 0.5f});

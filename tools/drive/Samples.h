@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "tools/drive/Driver.h"
 
@@ -10,6 +11,8 @@ namespace drive {
 
 // Opens the dialog of that class over the running scene, with sample arguments.
 void openSample(std::string_view className);
+// The classes that openSample knows.
+std::vector<std::string_view> sampleNames();
 
 // A new scene with the node file on a plain background, looping the clip or, without one, its whole timeline. Unless
 // it is given a place, it stands in the middle.

@@ -71,7 +71,7 @@ void LayerBirdHouse::loadRoom() {
     const auto spareHeight = static_cast<int>(spare::height().y);
     const int centredY = (spareHeight - kRoomSpareHeight) / 2;
     room_ = &rootNode->require<ScrollView>("ScrollView_house");
-    room_->setContentSize({kLayoutSize.width, kLayoutSize.height + spare::height().y});
+    room_->setContentSize(spare::screen());
     room_->getInnerContainer().setPosition(
         {kRoomStartX, spareHeight < kTallScreenSpare ? kRoomShortScreenY : static_cast<float>(centredY)});
 
@@ -150,12 +150,12 @@ void LayerBirdHouse::modifyShowPropPic(int prop) {
 // Scrolls to the marker if it is off the screen.
 void LayerBirdHouse::modifyHouseXPos() {
     const float screenX = marker_->getWorldPosition().x;
-    if (screenX >= 0 && screenX <= kLayoutSize.width) return;
+    const float width = room_->getContentSize().width;
+    if (screenX >= 0 && screenX <= width) return;
 
     Node& inner = room_->getInnerContainer();
-    const float wantedX = screenX < 0 ? kMarkerMargin : kLayoutSize.width - kMarkerMargin;
-    const float x =
-        std::clamp(wantedX - marker_->getPosition().x, kLayoutSize.width - inner.getContentSize().width, 0.0f);
+    const float wantedX = screenX < 0 ? kMarkerMargin : width - kMarkerMargin;
+    const float x = std::clamp(wantedX - marker_->getPosition().x, width - inner.getContentSize().width, 0.0f);
     isBusy_ = true;
     room_->stopAutoScroll();
     inner.runAction(act::sequence(act::moveTo(kScrollSeconds, {std::trunc(x), inner.getPosition().y}),

@@ -1,6 +1,8 @@
 #include "shell/ui/LayerBase.h"
 
+#include "engine/scene/Director.h"
 #include "engine/timeline/NodeFiles.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/AtlasLabel.h"
 #include "shell/ads/RewardVideoPoll.h"
 #include "shell/sound/SoundManager.h"
@@ -13,6 +15,20 @@ namespace {
 constexpr std::string_view kInClip = "animation0";
 constexpr std::string_view kIdleClip = "animation1";
 constexpr std::string_view kOutClip = "animation2";
+
+// A dimming reaches past the edges of the widest screen, however far the layout lies from them. A panel without a
+// colour holds scenery, which stays as it was drawn.
+void coverScreen(Node& panel) {
+    auto* dimming = dynamic_cast<Layout*>(&panel);
+    if (!dimming || !dimming->hasBackground()) return;
+    const Vec2 from = panel.getPosition();
+    const Size visible = Director::get().getVisibleSize();
+    const Vec2 start{std::min(from.x, 0.0f), std::min(from.y, 0.0f)};
+    const Size size = panel.getContentSize();
+    panel.setPosition(start);
+    panel.setContentSize({std::max(from.x + size.width, visible.width) - start.x,
+                          std::max(from.y + size.height, visible.height) - start.y});
+}
 
 }  // namespace
 
@@ -54,7 +70,9 @@ void LayerBase::loadLayout(std::string_view file) {
     rootTimeline = loadTimeline(file);
     rootNode->runAction(rootTimeline);
 
-    addChild(&rootNode->require("Panel_bg"));
+    Node& background = rootNode->require("Panel_bg");
+    addChild(&background);
+    coverScreen(background);
     addChild(rootNode);
     rootNode->setAnchorPoint({0.5f, 0.5f});
     rootNode->setPosition(kScreenCenter);

@@ -62,6 +62,10 @@ Vec2 spare::half() {
     return {uiData::mobileOffX / 2, uiData::mobileOffY / 2};
 }
 
+Size spare::screen() {
+    return {kLayoutSize.width + uiData::mobileOffX, kLayoutSize.height + uiData::mobileOffY};
+}
+
 Vec2 coinCorner() {
     return Vec2{50, 1220} + spare::height();
 }

@@ -22,6 +22,8 @@ engine::Vec2 height();
 engine::Vec2 halfHeight();
 // Half of both: what centres a layout.
 engine::Vec2 half();
+// The layout's size with the spare room of both sides: what a background must cover.
+engine::Size screen();
 }  // namespace spare
 
 // Where flying coins land.
