@@ -93,12 +93,13 @@ void LayerLuckyDraw::EndOfSpin() {
 
 void LayerLuckyDraw::onClaim() {
     button(kClaimButton).setVisible(false);
-    afterInterstitial(ExitAd::LuckyWheel, [this] { btLogicClaim(); });
+    // The marker is spent and an interstitial may send the game away, so the prize is owed from the tap on.
+    afterInterstitial(ExitAd::LuckyWheel, [this, debt = owe({LuckyWheelPrizes[litSector_]})] { btLogicClaim(debt); });
 }
 
-void LayerLuckyDraw::btLogicClaim() {
+void LayerLuckyDraw::btLogicClaim(const std::shared_ptr<OwedReward>& debt) {
     const Reward prize = LuckyWheelPrizes[litSector_];
-    const auto getRewardGift = [this, prize, debt = owe({prize})] {
+    const auto getRewardGift = [this, prize, debt] {
         if (debt->takeOver()) grantReward(prize, *getParent(), kCoinsFrom);
         offerAnotherSpinOrClose();
     };

@@ -1,6 +1,9 @@
 // The lucky wheel: one free spin, and one more for a video. The opener's callback runs when it closes.
 #pragma once
 
+#include <memory>
+
+#include "shell/ui/Flights.h"
 #include "shell/ui/LayerBase.h"
 
 class LayerLuckyDraw : public LayerBase {
@@ -21,7 +24,7 @@ private:
     void updataShowLight();
     void EndOfSpin();
     void onClaim();
-    void btLogicClaim();
+    void btLogicClaim(const std::shared_ptr<OwedReward>& debt);
     void offerAnotherSpinOrClose();
     void spinAgain();
 

@@ -16,6 +16,15 @@ bool isCoins(Reward gift) {
     return gift.good == GoodType::Coins || gift.good == GoodType::LevelRewardCoins;
 }
 
+// Without the show: for a game that is left while the page is open.
+void credit(Reward gift) {
+    if (isCoins(gift)) {
+        uiData::addCoins(gift.count);
+    } else if (!gift.isEmpty()) {
+        uiData::addSkillCount(gift.good, gift.count);
+    }
+}
+
 }  // namespace
 
 bool LayerMapReward::init() {
@@ -27,7 +36,12 @@ bool LayerMapReward::init() {
     showNumber(*rootNode, "AtlasLabel_lv", level_ + 1);
     uiTools::playTimeLineAni(rootNode->require("node_pos").require("ProjectNode_node_normal"),
                              "items_lvreward_page_0/Node_reward_lvid_999.csb", true);
-    for (int place = 0; place < Table::kRewardPairs; ++place) showGift(place);
+    std::vector<Reward> gifts;
+    for (int place = 0; place < Table::kRewardPairs; ++place) {
+        showGift(place);
+        gifts.push_back(gift(place));
+    }
+    debt_ = std::make_shared<OwedReward>([gifts] { std::ranges::for_each(gifts, credit); });
     playSound(SoundEffect::LevelReward);
     return true;
 }
@@ -49,6 +63,7 @@ void LayerMapReward::showGift(int place) {
 }
 
 void LayerMapReward::rewardGoodLogic() {
+    if (!debt_->takeOver()) return;
     Node& map = *getParent();
     for (int place = 0; place < Table::kRewardPairs; ++place) {
         const Reward reward = gift(place);

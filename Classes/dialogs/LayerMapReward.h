@@ -16,4 +16,6 @@ private:
     void rewardGoodLogic();
 
     int level_;
+    // The cup is marked as collected before the page opens.
+    std::shared_ptr<OwedReward> debt_;
 };

@@ -4,6 +4,7 @@
 #include "dialogs/Rewards.h"
 #include "engine/ui/AtlasLabel.h"
 #include "shell/player/uiData.h"
+#include "shell/time/uiDataTime.h"
 #include "shell/ui/uiTools.h"
 
 using namespace engine;
@@ -30,5 +31,8 @@ bool LayerWelcomBackGift::init() {
 
 void LayerWelcomBackGift::collectGifts() {
     for (const Reward gift : kGifts) grantReward(gift, *getParent(), button(0).getWorldPosition());
+    // The map offers this gift while the calendar's last day lies long ago. That day becomes yesterday, so that a
+    // player who leaves before the calendar is collected is not welcomed back twice; today's gift stays due.
+    uiDataTime::last28AllDays = std::max(uiDataTime::last28AllDays, uiTools::today() - 1);
     AniActionOut([this] { LayerDays28::checkIs28DaysAndShow(*getParent()); });
 }

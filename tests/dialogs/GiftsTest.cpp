@@ -79,6 +79,23 @@ TEST_F(Gifts, ACupPaysItsLevelsRowAndASaveInItsCallbackHoldsAllOfIt) {
     }
 }
 
+TEST_F(Gifts, ACupLeftOpenWhenTheGameGoesAwayIsPaidOnceInTheSave) {
+    constexpr int kRow = 1;
+    const int coins = DataRewardLevel::getGiftNum(kRow, 0);
+    open<LayerMapReward>(DataRewardLevel::getLevelNumber(kRow) - 1);
+    payAllOwed();
+    uiRms::writeRMS();
+    EXPECT_EQ(savedCoins(), coins);
+
+    tap("Button_0");
+    runFrames(kFlightFrames);
+    EXPECT_FALSE(isShown("LayerMapReward"));
+    EXPECT_EQ(uiData::getCoins(), coins);
+    for (const int place : {1, 2}) {
+        EXPECT_EQ(uiData::skillsNum[DataRewardLevel::getGiftId(kRow, place)], DataRewardLevel::getGiftNum(kRow, place));
+    }
+}
+
 TEST_F(Gifts, TheContestPaysByRankAndOnlyWhenClaimed) {
     struct Case {
         int rank;

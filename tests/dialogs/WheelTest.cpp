@@ -72,14 +72,20 @@ TEST_F(Wheel, SpinsAgainNeitherForABadVideoNorOverAnUnclaimedPrize) {
     EXPECT_EQ(Purse::saved(), Purse::of({shown}));
 }
 
-TEST_F(Wheel, PaysAClaimThatIsCutShort) {
-    open<LayerLuckyDraw>();
-    tap("Button_0");
-    waitForTheStop();
-    const Reward shown = prizeShown(sectorAtThePointer());
-    tap("Button_2");
-    startScene();
-    EXPECT_EQ(Purse::saved(), Purse::of({shown}));
+TEST_F(Wheel, PaysAClaimThatIsCutShortEvenByItsInterstitial) {
+    for (const bool interstitial : {false, true}) {
+        SCOPED_TRACE(interstitial);
+        host.config.interstitials = interstitial;
+        Purse::empty();
+        open<LayerLuckyDraw>();
+        tap("Button_0");
+        waitForTheStop();
+        const Reward shown = prizeShown(sectorAtThePointer());
+        tap("Button_2");
+        EXPECT_EQ(isShown("LayerAdLoading"), interstitial);
+        startScene();
+        EXPECT_EQ(Purse::saved(), Purse::of({shown}));
+    }
 }
 
 }  // namespace
