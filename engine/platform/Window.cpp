@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/platform/FrameClock.h"
 #include "engine/platform/QuitSignals.h"
@@ -39,6 +40,8 @@ private:
         if (steps > 0) {
             renderer_.drawScreen(surface_.getPixelSize());
             surface_.present();
+            if (!shownFirstFrame_) log::debug("The first frame is shown");
+            shownFirstFrame_ = true;
         }
         followTextTarget();
         std::this_thread::sleep_until(clock_.nextStepTime());
@@ -46,6 +49,7 @@ private:
 
     void setInBackground(bool background) {
         if (std::exchange(inBackground_, background) == background) return;
+        log::debug("In the {}", background ? "background" : "foreground");
         if (background) {
             input_.touchCancelled();
             application_.applicationDidEnterBackground();
@@ -120,6 +124,7 @@ private:
     Renderer renderer_;
     FrameClock clock_{SteadyClock::now()};
     Vec2 pointer_;
+    bool shownFirstFrame_ = false;
     bool inBackground_ = false;
     bool quitting_ = false;
 };
