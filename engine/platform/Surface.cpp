@@ -1,6 +1,5 @@
 #include "engine/platform/Surface.h"
 
-#include <GLES2/gl2.h>
 #include <SDL.h>
 
 #include "engine/base/Log.h"
@@ -63,7 +62,6 @@ std::unique_ptr<Surface> Surface::open(const Options& options) {
                          static_cast<int>(size.width), static_cast<int>(size.height), SDL_WINDOW_OPENGL | style);
     if (surface->window_) surface->context_ = SDL_GL_CreateContext(surface->window_);
     if (!surface->context_) return fail("draw with OpenGL ES 2");
-    log::debug("Drawing with {}", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     return surface;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/platform/Window.h"
 
+#include <GLES2/gl2.h>
 #include <SDL.h>
 
 #include <thread>
@@ -139,6 +140,7 @@ bool runInWindow(Application& application, const WindowOptions& options) {
 
     const auto surface = Surface::open({.title = options.title, .size = options.screen});
     if (!surface) return false;
+    log::debug("Drawing with {}", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     SDL_SetWindowMinimumSize(surface->getWindow(), kMinimumSide, kMinimumSide);
     SDL_GL_SetSwapInterval(1);
 
