@@ -191,7 +191,12 @@ if $with_build; then
     first=$(SDL_VIDEODRIVER=offscreen seconds_to_first_frame 3600 "$work/clone/play.sh" --verbose --data-dir "$work/data")
     again=$(SDL_VIDEODRIVER=offscreen seconds_to_first_frame 60 "$work/clone/play.sh" --verbose --data-dir "$work/data")
     start=$(microseconds)
-    "$work/clone/test.sh" >"$work/test.log" 2>&1 && tested=passed || tested=FAILED
+    if "$work/clone/test.sh" >"$work/test.log" 2>&1; then
+        tested=passed
+    else
+        tested=FAILED
+        tail -n 20 "$work/test.log" >&2
+    fi
     tests=$(awk -v us=$(($(microseconds) - start)) 'BEGIN { printf "%.1f", us / 6e7 }')
     row "./play.sh from a clean clone" "$(awk -v s="$first" 'BEGIN { printf "%.1f min", s / 60 }')" "< 5 min" \
         "$(is "$first < 300")"
