@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Measures the game against its speed aims and prints them in one table. Run it on an idle machine.
 #
-#     tools/scripts/benchmark.sh           frames, the save, the launch and the background: a few minutes
+#     tools/scripts/benchmark.sh           frames, the save, the launch and the minimised game: a few minutes
 #     tools/scripts/benchmark.sh --build   also ./play.sh and ./test.sh from a clean clone of the last commit, with
-#                                          ccache off and 8 build jobs: the whole machine for a quarter of an hour
+#                                          ccache off and 8 build jobs: the whole machine for some minutes more
 set -euo pipefail
 root=$(dirname "$(dirname "$(dirname "$(readlink -f "$0")")")")
 cd "$root"
@@ -75,7 +75,10 @@ seconds_to_first_frame() {
     shift
     start_game "$@"
     local shown
-    shown=$(wait_for_line "$kFirstFrame" "$seconds_allowed")
+    shown=$(wait_for_line "$kFirstFrame" "$seconds_allowed") || {
+        stop_game
+        return 1
+    }
     stop_game
     awk -v us=$((shown - launched)) 'BEGIN { printf "%.2f", us / 1e6 }'
 }
