@@ -4,10 +4,10 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <random>
 #include <thread>
 
+#include "benchmarks/Waits.h"
 #include "engine/base/Post.h"
 #include "host/leaderboard/Service.h"
 #include "host/leaderboard/Store.h"
@@ -70,17 +70,15 @@ void fetchTopAndOwnRank(benchmark::State& state, bool local) {
     LeaderBoard::setURL(board.service->url());
     RecordingHost host;
     std::mt19937 random;
-    std::vector<double> times;
+    bench::Waits waits;
     for (auto _ : state) {
         host.hostValues[HostConfigId::UserId] = fmt::to_string(random() % kPlayers);
         const auto start = steady_clock::now();
         const Json data = Json::parse(fetchTop(local))["data"];
-        times.push_back(duration<double, std::milli>(steady_clock::now() - start).count());
+        waits.endedNow(start);
         if (data.size() != kRows + 1 || data[0]["r"].toInt() < 1) return state.SkipWithError("The reply is incomplete");
     }
-    std::ranges::sort(times);
-    state.counters["p50_ms"] = times[times.size() / 2];
-    state.counters["p99_ms"] = times[times.size() * 99 / 100];
+    waits.report(state);
 }
 
 BENCHMARK_CAPTURE(fetchTopAndOwnRank, overall, false)->Iterations(2000)->UseRealTime()->Unit(benchmark::kMillisecond);

@@ -1,10 +1,12 @@
 #include "engine/platform/Window.h"
 
+#include <GLES2/gl2.h>
 #include <SDL.h>
 
 #include <thread>
 
 #include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/platform/FrameClock.h"
 #include "engine/platform/QuitSignals.h"
@@ -39,6 +41,8 @@ private:
         if (steps > 0) {
             renderer_.drawScreen(surface_.getPixelSize());
             surface_.present();
+            if (!shownFirstFrame_) log::debug("The first frame is shown");
+            shownFirstFrame_ = true;
         }
         followTextTarget();
         std::this_thread::sleep_until(clock_.nextStepTime());
@@ -46,6 +50,7 @@ private:
 
     void setInBackground(bool background) {
         if (std::exchange(inBackground_, background) == background) return;
+        log::debug("In the {}", background ? "background" : "foreground");
         if (background) {
             input_.touchCancelled();
             application_.applicationDidEnterBackground();
@@ -120,6 +125,7 @@ private:
     Renderer renderer_;
     FrameClock clock_{SteadyClock::now()};
     Vec2 pointer_;
+    bool shownFirstFrame_ = false;
     bool inBackground_ = false;
     bool quitting_ = false;
 };
@@ -134,6 +140,7 @@ bool runInWindow(Application& application, const WindowOptions& options) {
 
     const auto surface = Surface::open({.title = options.title, .size = options.screen});
     if (!surface) return false;
+    log::debug("Drawing with {}", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     SDL_SetWindowMinimumSize(surface->getWindow(), kMinimumSide, kMinimumSide);
     SDL_GL_SetSwapInterval(1);
 

@@ -70,7 +70,9 @@ Rect letterbox(Size screen, Size surface) {
 }
 
 Renderer::Renderer()
-    : programs_(std::make_unique<Programs>()), vertices_(kMaxVertices), indices_(kMaxVertices / 4 * 6) {}
+    : programs_(std::make_unique<Programs>()), vertices_(kMaxVertices), indices_(kMaxVertices / 4 * 6) {
+    Texture::decodeAhead();
+}
 
 Renderer::~Renderer() = default;
 

@@ -1,6 +1,8 @@
 #include "engine/render/Texture.h"
 
 #include <GLES2/gl2.h>
+#include <SDL_image.h>
+#include <malloc.h>
 
 #include <fstream>
 
@@ -14,6 +16,15 @@ namespace engine {
 namespace {
 
 constexpr uint32_t kMaxSide = 16384;
+
+bool decodingAhead = false;
+// Pictures decoded ahead are freed on another thread than the one that made them. Blocks from this size up have a
+// mapping of their own, so that a freed picture goes back to the system and does not linger in that thread's heap.
+constexpr int kOwnMappingBytes = 1 << 20;
+
+std::optional<Image> decodeFileAt(const std::string& path) {
+    return decodeImage(files::read(path).value_or(""));
+}
 
 struct Cache {
     Cache() {
@@ -63,10 +74,17 @@ Texture* Texture::load(std::string_view file) {
     Texture* texture = openPng(key, path);
     if (texture) {
         textures.emplace(key, texture);
+        if (decodingAhead) texture->decoding_ = std::async(std::launch::async, decodeFileAt, path);
     } else {
         log::contentError("{} picture: {}", path.empty() ? "missing" : "damaged", file);
     }
     return texture;
+}
+
+void Texture::decodeAhead() {
+    // The decoder is set up on its first use, which must not happen on two threads at once.
+    if (!std::exchange(decodingAhead, true)) IMG_Init(IMG_INIT_PNG);
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
 }
 
 Texture::Texture(Image image) : image_(std::move(image)) {}
@@ -85,7 +103,7 @@ void Texture::write(int x, int y, const Image& patch) {
 }
 
 bool Texture::decodeFile() {
-    std::optional<Image> decoded = decodeImage(files::read(file_).value_or(""));
+    std::optional<Image> decoded = decoding_.valid() ? decoding_.get() : decodeFileAt(files::fullPath(file_));
     if (!decoded) {
         log::contentError("damaged picture: {}", file_);
         return false;

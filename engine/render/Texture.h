@@ -1,6 +1,8 @@
 // Pixels for the renderer. They are decoded and uploaded when first drawn, so a game that never draws needs no GL.
 #pragma once
 
+#include <future>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +16,9 @@ public:
     // Cached by name, until a change of scene finds it unused. Null, and a content error, when the file is missing or
     // is no picture. Damage behind a sound header is reported when the texture is first drawn.
     static Texture* load(std::string_view file);
+    // From now on, each picture file that is loaded starts decoding on a thread of its own, so that the first frame of
+    // a new scene waits for its slowest picture and not for all of them in turn. For programs that draw.
+    static void decodeAhead();
 
     // An image without pixels gives a texture to draw into.
     explicit Texture(Image image);
@@ -39,8 +44,9 @@ private:
     void uploadNow();
     bool decodeFile();
 
-    Image image_;       // Without its pixels, once GL has them.
-    std::string file_;  // Where the pixels come from, unless they were given.
+    Image image_;                                 // Without its pixels, once GL has them.
+    std::string file_;                            // Where the pixels come from, unless they were given.
+    std::future<std::optional<Image>> decoding_;  // The file's pixels, when they are decoded ahead.
     unsigned name_ = 0;
     bool pending_ = true;
     bool opaque_ = false;

@@ -4,6 +4,7 @@
 #include <rapidjson/writer.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 
 using namespace engine;
@@ -46,9 +47,13 @@ private:
     rapidjson::Writer<rapidjson::StringBuffer> writer_{buffer_};
 };
 
-double percentile(std::vector<double>& values, size_t percent) {
+// The frame time that a smooth game stays under: one refresh of a 60 Hz display, in milliseconds.
+constexpr double kSmoothFrameMs = 16;
+
+// `fraction` from 0 to 1.
+double percentile(std::vector<double>& values, double fraction) {
     if (values.empty()) return 0;
-    const auto place = values.begin() + static_cast<ptrdiff_t>((values.size() - 1) * percent / 100);
+    const auto place = values.begin() + static_cast<ptrdiff_t>(static_cast<double>(values.size() - 1) * fraction);
     std::ranges::nth_element(values, place);
     return *place;
 }
@@ -88,12 +93,15 @@ void printCalls(Driver& driver) {
 
 void printStats(Driver& driver) {
     FrameTimes times = driver.takeFrameTimes();
+    const auto smooth = std::ranges::count_if(times.frameMs, [](double ms) { return ms < kSmoothFrameMs; });
     printObject(driver.out(), {{"frames", static_cast<int>(times.frameMs.size())},
-                               {"updateMsP50", percentile(times.updateMs, 50)},
-                               {"updateMsP99", percentile(times.updateMs, 99)},
-                               {"frameMsP50", percentile(times.frameMs, 50)},
-                               {"frameMsP99", percentile(times.frameMs, 99)},
-                               {"frameMsMax", percentile(times.frameMs, 100)},
+                               {"updateMsP50", percentile(times.updateMs, 0.5)},
+                               {"updateMsP99", percentile(times.updateMs, 0.99)},
+                               {"frameMsP50", percentile(times.frameMs, 0.5)},
+                               {"frameMsP99", percentile(times.frameMs, 0.99)},
+                               {"frameMsP999", percentile(times.frameMs, 0.999)},
+                               {"frameMsMax", percentile(times.frameMs, 1)},
+                               {"framesUnder16Ms", static_cast<int>(smooth)},
                                {"drawCallsMax", times.drawCallsMax},
                                {"liveNodes", Node::liveCount()},
                                {"rssMb", residentMegabytes()}});

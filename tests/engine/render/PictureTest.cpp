@@ -67,6 +67,18 @@ TEST_F(Pictures, ABadFileIsAContentErrorAndLeavesTheOldPicture) {
     EXPECT_THAT(takeContentErrors(), ElementsAre(HasSubstr("cut.png")));
 }
 
+// Once something draws, a file is decoded as soon as it is loaded. What it shows, and when damage is reported, stay.
+TEST_F(Pictures, AreTheSameWhenDecodedAhead) {
+    shoot();
+    writePng("good.png", paint({"g"}));
+    std::filesystem::resize_file(writePng("cut.png", paint({"b"})), 45);
+    addSprite(*scene, Picture::find("good.png"));
+    addSprite(*scene, Picture::find("cut.png"), {10, 0});
+    EXPECT_THAT(takeContentErrors(), testing::IsEmpty());
+    EXPECT_EQ(bottomRow(), "g.....");
+    EXPECT_THAT(takeContentErrors(), ElementsAre(HasSubstr("cut.png")));
+}
+
 TEST_F(Pictures, ABadSheetIsAContentError) {
     writePng("ten.png", paint({"r"}));
     int number = 0;
