@@ -148,10 +148,10 @@ UIBase* UIManager::getTopPopUpForm() const {
 }
 
 UIBase* UIManager::findPopUpForm(std::string_view name) const {
-    for (UIBase* form : getPopUpForms()) {
-        if (form->getFormName() == name) return form;
-    }
-    return nullptr;
+    const std::vector<UIBase*> open = getPopUpForms();
+    const auto found =
+        std::find_if(open.rbegin(), open.rend(), [name](UIBase* form) { return form->getFormName() == name; });
+    return found == open.rend() ? nullptr : *found;
 }
 
 // --- Refreshing

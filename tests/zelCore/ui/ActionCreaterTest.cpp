@@ -6,6 +6,7 @@
 #include "tests/zelCore/ui/ActionFile.h"
 #include "tests/zelCore/ui/Forms.h"
 #include "zelCore/component/editorData/ExtendParticleDataManager.h"
+#include "zelCore/particles/ParticleGroup.h"
 #include "zelCore/ui/UIButton.h"
 
 namespace {
@@ -59,6 +60,15 @@ const Probe opacity = [](W w) { return numbers(w.node->getOpacity()); };
 const Probe visible = [](W w) { return numbers(w.node->isVisible()); };
 const Probe touchable = [](W w) { return numbers(w.node->getEnableUserTouch()); };
 const Probe children = [](W w) { return numbers(w.node->getChildren().size()); };
+// The whole group, which knows that its stars are still out.
+const Probe effect = [](W w) {
+    const auto& added = w.node->getChildren();
+    const bool running = std::ranges::any_of(added, [](const RefPtr<Node>& child) {
+        const auto* group = dynamic_cast<const cc::ParticleGroup*>(child.get());
+        return group && group->isRunning();
+    });
+    return numbers(added.size(), running);
+};
 const Probe heard = [](W w) { return numbers(w.heard == "sound/click.mp3"); };
 const Probe playedOut = [](W w) { return numbers(w.out == "low", w.out == "top"); };
 const Probe forms = [](W) {
@@ -149,7 +159,7 @@ std::vector<Case> everyCreator() {
         {{59, {33}}, [](W w) { return numbers(w.node->getZOrder()); }, {33}},
         {{60, {"pip", 0}}, children, {2}},
         {{60, {"pip", 1}}, children, {1}},  // Over by now.
-        {{61, {"boom"}}, children, {2}},
+        {{61, {"boom"}}, effect, {2, 1}},
         {{62, {1.0, 2.0, 4.0, "u"}}, uniform, {3}},
         {{63, {"u", "1|0.5|0|1"}}, uniform, {1, 0.5, 0, 1}},
         {{63, {"u", "1|0.5|0"}}, uniform, {0, 0, 0, 0}},

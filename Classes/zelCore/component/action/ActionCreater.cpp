@@ -140,8 +140,12 @@ void addAnimation(Node& node, const std::string& name, int actionId) {
     node.addChild(player);
 }
 
+// The whole group, which knows its layers by name, placed on the node's origin.
 void addParticles(Node& node, const std::string& name) {
-    node.addChild(ExtendParticleDataManager::getInstance().createParticleGroupByName(name, {0, 0}));
+    ParticleGroup* group = ExtendParticleDataManager::getInstance().createParticleGroupByName(name);
+    if (!group) return;
+    group->placeAt({0, 0});
+    node.addChild(group);
 }
 
 TimedAction* instant(auto work, auto... values) {
