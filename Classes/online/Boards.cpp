@@ -66,10 +66,15 @@ void readOwnEntry(Kind board, const Json& entry, const LeaderBoardUserInfo& prof
     }
 }
 
-// The rows follow the own entry. The weekly board shows no avatars, and its rows keep the first one.
+size_t rowsAsked(Kind board) {
+    return board == Kind::Weekly ? kWeeklyRows : kAllTimeRows;
+}
+
+// The rows follow the own entry; those beyond what was asked for are not kept. The weekly board shows no avatars, and
+// its rows keep the first one.
 std::vector<RankPlayer> readRows(Kind board, const Json& entries) {
     std::vector<RankPlayer> rows;
-    for (size_t i = 1; i < entries.size(); ++i) {
+    for (size_t i = 1; i < entries.size() && rows.size() < rowsAsked(board); ++i) {
         const Json entry = entries[i];
         const auto score = entry["s"].toInt();
         if (!score) continue;
@@ -107,10 +112,11 @@ void Boards::fetch(Kind board) {
     const auto onReply = [board, profile = ownProfile()](const engine::HttpResponse& response) {
         readReply(board, response, profile);
     };
+    const int end = static_cast<int>(rowsAsked(board));
     if (board == Kind::Weekly) {
-        LeaderBoard::getLeaderBoardsData(LeaderBoard::getTag(), 0, kWeeklyRows, Period::Week, thisWeek(), onReply);
+        LeaderBoard::getLeaderBoardsData(LeaderBoard::getTag(), 0, end, Period::Week, thisWeek(), onReply);
     } else {
-        LeaderBoard::getLeaderBoardsData(LeaderBoard::getGlobalTag(), 0, kAllTimeRows, Period::AllTime, {}, onReply,
+        LeaderBoard::getLeaderBoardsData(LeaderBoard::getGlobalTag(), 0, end, Period::AllTime, {}, onReply,
                                          board == Kind::Local);
     }
 }
