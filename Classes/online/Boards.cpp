@@ -37,12 +37,12 @@ int avatarOf(std::string_view text) {
     return head >= 0 && head < uiData::kAvatarCount ? head : 0;
 }
 
-// Overwrites what the entry's profile has, and leaves the rest.
-void readProfile(const Json& entry, std::string& nick, std::string& country, int& head) {
+// Overwrites what the entry's profile has, and leaves the rest. Without `head`, the avatar is not read.
+void readProfile(const Json& entry, std::string& nick, std::string& country, int* head) {
     const Json profile = Json::parse(entry["i"].toString().value_or(""));
     if (const auto text = profile["nick"].toString()) nick = Boards::cutName(*text);
     if (const auto text = profile["other"].toString()) country = *text;
-    if (const auto text = profile["head"].toString()) head = avatarOf(*text);
+    if (const auto text = profile["head"].toString(); text && head) *head = avatarOf(*text);
 }
 
 void readOwnEntry(Kind board, const Json& entry, const LeaderBoardUserInfo& profileWhenAsked) {
@@ -59,24 +59,29 @@ void readOwnEntry(Kind board, const Json& entry, const LeaderBoardUserInfo& prof
             if (*score > 0) uiData::submitData = *score;
             // A slow reply must not undo a name or an avatar that was chosen while it was on its way.
             if (ownProfile() == profileWhenAsked) {
-                readProfile(entry, uiData::PlayerName, uiData::PlayerCountry, uiData::headID);
+                readProfile(entry, uiData::PlayerName, uiData::PlayerCountry, &uiData::headID);
             }
             break;
         case Kind::Local: uiData::theRstLocal = rank > 0 ? rank : kNoAllTimeRank; break;
     }
 }
 
-// The rows follow the own entry.
-std::vector<RankPlayer> readRows(const Json& entries) {
+size_t rowsAsked(Kind board) {
+    return board == Kind::Weekly ? kWeeklyRows : kAllTimeRows;
+}
+
+// The rows follow the own entry; those beyond what was asked for are not kept. The weekly board shows no avatars, and
+// its rows keep the first one.
+std::vector<RankPlayer> readRows(Kind board, const Json& entries) {
     std::vector<RankPlayer> rows;
-    for (size_t i = 1; i < entries.size(); ++i) {
+    for (size_t i = 1; i < entries.size() && rows.size() < rowsAsked(board); ++i) {
         const Json entry = entries[i];
         const auto score = entry["s"].toInt();
         if (!score) continue;
         RankPlayer& row = rows.emplace_back();
         row.uid = entry["u"].toString().value_or("");
         row.score = *score;
-        readProfile(entry, row.nick, row.country, row.head);
+        readProfile(entry, row.nick, row.country, board == Kind::Weekly ? nullptr : &row.head);
     }
     return rows;
 }
@@ -89,13 +94,13 @@ void readReply(Kind board, const engine::HttpResponse& response, const LeaderBoa
     readOwnEntry(board, entries[0], profileWhenAsked);
     uiData& player = uiData::Ins();
     switch (board) {
-        case Kind::Weekly: player.weeklyRankList = readRows(entries); break;
+        case Kind::Weekly: player.weeklyRankList = readRows(board, entries); break;
         case Kind::Global:
-            player.globalRankList = readRows(entries);
+            player.globalRankList = readRows(board, entries);
             Boards::isLoadingBoardSuccesedGlobal = true;
             break;
         case Kind::Local:
-            player.countryRankList = readRows(entries);
+            player.countryRankList = readRows(board, entries);
             Boards::isLoadingBoardSuccesedLocal = true;
             break;
     }
@@ -107,10 +112,11 @@ void Boards::fetch(Kind board) {
     const auto onReply = [board, profile = ownProfile()](const engine::HttpResponse& response) {
         readReply(board, response, profile);
     };
+    const int end = static_cast<int>(rowsAsked(board));
     if (board == Kind::Weekly) {
-        LeaderBoard::getLeaderBoardsData(LeaderBoard::getTag(), 0, kWeeklyRows, Period::Week, thisWeek(), onReply);
+        LeaderBoard::getLeaderBoardsData(LeaderBoard::getTag(), 0, end, Period::Week, thisWeek(), onReply);
     } else {
-        LeaderBoard::getLeaderBoardsData(LeaderBoard::getGlobalTag(), 0, kAllTimeRows, Period::AllTime, {}, onReply,
+        LeaderBoard::getLeaderBoardsData(LeaderBoard::getGlobalTag(), 0, end, Period::AllTime, {}, onReply,
                                          board == Kind::Local);
     }
 }

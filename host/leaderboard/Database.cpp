@@ -1,6 +1,8 @@
 #include "host/leaderboard/Database.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace leaderboard {
 namespace {
@@ -40,6 +42,12 @@ std::string Rows::text(int column) const {
 }
 
 Database::Database(const std::filesystem::path& file) : connection_(nullptr, sqlite3_close) {
+    // It holds every player's user id, which is their only credential. SQLite gives its journals the same mode.
+    if (file != ":memory:") {
+        if (const int made = ::open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR); made >= 0) {
+            ::close(made);
+        }
+    }
     sqlite3* connection = nullptr;
     const int result = sqlite3_open(file.c_str(), &connection);
     connection_.reset(connection);

@@ -58,6 +58,30 @@ TEST_F(BoardReplies, MembersThatMakeNoSenseAreAbsent) {
         FieldsAre("Pip", "DE", 0, 99, 30007));
 }
 
+TEST_F(BoardReplies, OnlyTheAllTimeBoardsReadAvatars) {
+    uiData& player = uiData::Ins();
+    const std::tuple<Boards::Kind, const std::vector<RankPlayer>*, int> boards[] = {
+        {Weekly, &player.weeklyRankList, 0}, {Global, &player.globalRankList, 7}, {Local, &player.countryRankList, 7}};
+    for (const auto& [board, rows, head] : boards) {
+        fetch(board, R"([{"s":1},{"s":3,"u":"a","i":"{\"head\":\"7\",\"nick\":\"Ann\",\"other\":\"FR\"}"}])");
+        EXPECT_THAT(*rows, ElementsAre(RankPlayer{"a", "Ann", "FR", 3, head})) << static_cast<int>(board);
+    }
+}
+
+TEST_F(BoardReplies, AReplyKeepsNoMoreRowsThanWereAskedFor) {
+    std::string data = R"([{"s":1})";
+    for (int i = 0; i < 1000; ++i) data += R"(,{"s":1})";
+    uiData& player = uiData::Ins();
+    const std::tuple<Boards::Kind, const std::vector<RankPlayer>*, size_t> boards[] = {
+        {Weekly, &player.weeklyRankList, 33},
+        {Global, &player.globalRankList, 50},
+        {Local, &player.countryRankList, 50}};
+    for (const auto& [board, rows, asked] : boards) {
+        fetch(board, data + ']');
+        EXPECT_THAT(*rows, SizeIs(asked)) << static_cast<int>(board);
+    }
+}
+
 TEST_F(BoardReplies, OnlyAGoodReplyReplacesAList) {
     for (const auto board : {Weekly, Global, Local, Local}) fetch(board, R"([{"r":1,"s":5},{"s":5}])");
     EXPECT_THAT(uiData::Ins().countryRankList, SizeIs(1));

@@ -41,9 +41,11 @@ TEST(TwoGames, SeeEachOtherOnOneService) {
     const auto expectPlace = [](const char* name, int rank) {
         Boards::fetchAll();
         awaitReplies();
-        const auto both = ElementsAre(FieldsAre(_, "Zoë", "US", 900, 2), FieldsAre(_, "Ann", "US", 500, 1));
-        EXPECT_THAT(uiData::Ins().weeklyRankList, both);
-        EXPECT_THAT(uiData::Ins().globalRankList, both);
+        // The weekly board shows no avatars.
+        EXPECT_THAT(uiData::Ins().weeklyRankList,
+                    ElementsAre(FieldsAre(_, "Zoë", "US", 900, 0), FieldsAre(_, "Ann", "US", 500, 0)));
+        EXPECT_THAT(uiData::Ins().globalRankList,
+                    ElementsAre(FieldsAre(_, "Zoë", "US", 900, 2), FieldsAre(_, "Ann", "US", 500, 1)));
         EXPECT_THAT(std::tuple(uiData::PlayerName, uiData::theRst, uiData::theRstGlobal), FieldsAre(name, rank, rank));
     };
 

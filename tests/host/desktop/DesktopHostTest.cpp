@@ -87,6 +87,13 @@ TEST(DesktopHost, RunsALastingLeaderboardOfItsOwnUnlessGivenOne) {
     }
     DesktopHost host({});
     EXPECT_THAT(test::awaitReply(LeaderBoard::getUserName).body, HasSubstr("Pip"));
+
+    // Each holds the player's user id.
+    for (const char* file : {"installation_id", "leaderboard.db", "leaderboard.db-wal"}) {
+        const auto others = std::filesystem::perms::group_all | std::filesystem::perms::others_all;
+        EXPECT_EQ(std::filesystem::status(writablePath() / file).permissions() & others, std::filesystem::perms::none)
+            << file;
+    }
 }
 
 }  // namespace
