@@ -138,11 +138,11 @@ void LayerRankList::updateShowPlayerName() {
     updateShowPlayerMeInfo();
     for (const Tab& tab : tabs_) {
         const int index = *tab.ownRank - 1;
-        if (!isIndexOf(*tab.players, index)) continue;
+        if (!cc::hasIndex(*tab.players, index)) continue;
         RankPlayer& entry = (*tab.players)[index];
         entry.nick = uiData::PlayerName;
         entry.head = uiData::headID;
-        if (&tab == &tabs_[tab_] && isIndexOf(tab.rows, index)) fillRow(*tab.rows[index], ownEntry());
+        if (&tab == &tabs_[tab_] && cc::hasIndex(tab.rows, index)) fillRow(*tab.rows[index], ownEntry());
     }
 }
 

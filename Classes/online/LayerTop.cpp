@@ -92,7 +92,7 @@ void LayerTop::fillOwnRow() {
 void LayerTop::addRows() {
     const auto& players = uiData::Ins().weeklyRankList;
     for (int rank = 1; rank <= kRowCount; ++rank) {
-        const RankPlayer player = isIndexOf(players, rank - 1) ? players[rank - 1] : RankPlayer{.nick = " "};
+        const RankPlayer player = cc::hasIndex(players, rank - 1) ? players[rank - 1] : RankPlayer{.nick = " "};
         Node* row = loadNode("res/weeklycontest/Node_Top_Item.csb");
         row->setPosition(rowPosition(rank));
         row->setTag(rank);

@@ -4,15 +4,12 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
-#include <iterator>
 #include <span>
 
-constexpr bool isIndexOf(const auto& list, int index) {
-    return index >= 0 && index < std::ssize(list);
-}
+#include "zelCore/component/editorData/LookUp.h"
 
 constexpr int elementOr(std::span<const int> list, int index, int fallback) {
-    return isIndexOf(list, index) ? list[index] : fallback;
+    return cc::hasIndex(list, index) ? list[index] : fallback;
 }
 
 // 0 when no element is positive.

@@ -55,7 +55,7 @@ bool addUpTo(int& count, int n, int most = INT_MAX) {
 }
 
 int* findMarker(int level, int kind) {
-    if (!isIndexOf(uiData::mapControl, level) || !isIndexOf(uiData::mapControl[level], kind)) return nullptr;
+    if (!cc::hasIndex(uiData::mapControl, level) || !cc::hasIndex(uiData::mapControl[level], kind)) return nullptr;
     return &uiData::mapControl[level][kind];
 }
 
@@ -104,7 +104,7 @@ int uiData::getCostLevel(int level) {
 }
 
 int uiData::getCostPower(int powerUp) {
-    return getCostLevel(getLastOpenMapID()) + (isIndexOf(kPowerUps, powerUp) ? kPowerUps[powerUp].markup : 0);
+    return getCostLevel(getLastOpenMapID()) + (cc::hasIndex(kPowerUps, powerUp) ? kPowerUps[powerUp].markup : 0);
 }
 
 int uiData::getCostSkill(int skill) {
@@ -132,7 +132,7 @@ void uiData::unlockSkill(int skill) {
 }
 
 bool uiData::addSkillCount(int skill, int n) {
-    if (!isIndexOf(skillsNum, skill)) return false;
+    if (!cc::hasIndex(skillsNum, skill)) return false;
     unlockSkill(skill);
     if (!addUpTo(skillsNum[skill], n, kMaxItemCount)) return false;
     TurnSkillToPower(skill, n);
@@ -152,11 +152,11 @@ void uiData::TurnSkillToPower(int skill, int n) {
 }
 
 int uiData::TurnPowerIdToSkillId(int powerUp) {
-    return isIndexOf(kPowerUps, powerUp) ? kPowerUps[powerUp].skill : SkillId::FiveBubbles;
+    return cc::hasIndex(kPowerUps, powerUp) ? kPowerUps[powerUp].skill : SkillId::FiveBubbles;
 }
 
 void uiData::addSkillUseCount(int skill, int n) {
-    if (isIndexOf(skillsUseCount, skill)) skillsUseCount[skill] += n;
+    if (cc::hasIndex(skillsUseCount, skill)) skillsUseCount[skill] += n;
 }
 
 int uiData::getSkillUseCount(int skill) {
@@ -178,11 +178,11 @@ bool uiData::unlockMap(int level) {
 }
 
 bool uiData::checkMapIsLock(int level) {
-    return isIndexOf(mapInfo, level) && mapInfo[level] == 0;
+    return cc::hasIndex(mapInfo, level) && mapInfo[level] == 0;
 }
 
 void uiData::setMapStar(int level, int stars) {
-    if (isIndexOf(mapStar, level)) mapStar[level] = stars;
+    if (cc::hasIndex(mapStar, level)) mapStar[level] = stars;
 }
 
 int uiData::getMapStar(int level) {

@@ -38,7 +38,7 @@ int DataChallenge::getCMapInfo(int level) {
 }
 
 void DataChallenge::setMapStar(int level, int stars) {
-    if (isIndexOf(cMapInfo, level)) cMapInfo[level] = stars;
+    if (cc::hasIndex(cMapInfo, level)) cMapInfo[level] = stars;
 }
 
 void DataChallenge::unlockNextMap(int level) {

@@ -19,7 +19,7 @@ const DataTask& DataTask::getInstance() {
 }
 
 void DataTask::ResetTaskID(int slot, int) {
-    if (!isIndexOf(taskBox, slot)) return;
+    if (!cc::hasIndex(taskBox, slot)) return;
     const int next = curTaskID + 1 < MissionId::Count ? curTaskID + 1 : 0;
     taskBox[slot] = next;
     curTaskCount[next] = 0;
@@ -29,7 +29,7 @@ void DataTask::ResetTaskID(int slot, int) {
 }
 
 bool DataTask::alterTaksCount(int mission, int n) {
-    return isIndexOf(curTaskCount, mission) &&
+    return cc::hasIndex(curTaskCount, mission) &&
            advanceTask(curTaskCount[mission], taskMarkType[mission], n, getTaskMaxCount(mission));
 }
 

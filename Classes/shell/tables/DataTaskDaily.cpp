@@ -82,7 +82,7 @@ void DataTaskDaily::ResetAllTaskBoxIDs(int box) {
 }
 
 void DataTaskDaily::alterTaksCount(int task, int n) {
-    if (!isIndexOf(curTaskCount.front(), task)) return;
+    if (!cc::hasIndex(curTaskCount.front(), task)) return;
     for (int box = 0; box < TaskBoxId::Count; ++box) {
         advanceTask(curTaskCount[box][task], taskMarkType[box][task], n, getTaskMaxCount(box, task));
     }

@@ -38,7 +38,7 @@ Table::Table(std::string_view file, int firstColumn, int lastColumn) : columnCou
 }
 
 int Table::at(int row, int column) const {
-    return isIndexOf(rows_, row) ? elementOr(rows_[row], column, 0) : 0;
+    return cc::hasIndex(rows_, row) ? elementOr(rows_[row], column, 0) : 0;
 }
 
 int Table::rewardCell(int row, int pair, int offset) const {

@@ -19,7 +19,7 @@ int seasonOf(MyDate date) {
 }
 
 int* findMarker(int level) {
-    return isIndexOf(DataFestival::mapControl, level) ? &DataFestival::mapControl[level] : nullptr;
+    return cc::hasIndex(DataFestival::mapControl, level) ? &DataFestival::mapControl[level] : nullptr;
 }
 
 }  // namespace
@@ -67,7 +67,7 @@ void DataFestival::tick() {
 }
 
 void DataFestival::setMapStar(int level, int stars) {
-    if (isIndexOf(mapStar, level)) mapStar[level] = stars;
+    if (cc::hasIndex(mapStar, level)) mapStar[level] = stars;
 }
 
 int DataFestival::getMapStar(int level) {

@@ -1,15 +1,17 @@
 // Look-ups for editor data, whose indices and keys come from files and cannot be trusted.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
+#include <iterator>
 #include <utility>
 #include <vector>
 
 namespace cc {
 
-template <class T>
-bool hasIndex(const std::vector<T>& items, int64_t index) {
-    return index >= 0 && std::cmp_less(index, items.size());
+// Any sized list (vector, array, span) and any integer index, signed or not.
+constexpr bool hasIndex(const auto& items, std::integral auto index) {
+    return std::cmp_greater_equal(index, 0) && std::cmp_less(index, std::size(items));
 }
 
 template <class T>
