@@ -51,10 +51,6 @@ void fillRow(Node& row, int rank, std::string_view name, std::string_view score)
     if (hasMedal) medal.setPicture(fmt::format("res/weeklycontest/{}st.png", rank));
 }
 
-void playClick() {
-    MusicHelper::shared().playEffect("sound/click.mp3");
-}
-
 }  // namespace
 
 bool LayerTop::init() {
@@ -65,7 +61,7 @@ bool LayerTop::init() {
 
     list_ = &rootNode->require<ScrollView>("ScrollView_top");
     list_->setTouchCallback([](Widget&, TouchEvent event) {
-        if (event == TouchEvent::Began) playClick();
+        if (event == TouchEvent::Began) MusicHelper::shared().playClick();
     });
     fillOwnRow();
     addRows();
@@ -84,7 +80,7 @@ void LayerTop::fillOwnRow() {
     ownRow_->setZOrder(1);
     fillRow(*ownRow_, uiData::theRst, uiData::PlayerName, fmt::format("{:06}", uiData::dayHighScore));
     ownRow_->require<Button>("Button_0").setTouchCallback([this](Widget&, TouchEvent event) {
-        if (event == TouchEvent::Began) playClick();
+        if (event == TouchEvent::Began) MusicHelper::shared().playClick();
         if (event == TouchEvent::Ended) openDialog<LayerUpdateName>(*this);
     });
 }

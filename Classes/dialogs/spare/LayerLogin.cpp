@@ -31,7 +31,7 @@ void bindTap(Button& button, std::function<void()> action) {
         if (event == TouchEvent::Ended) action();
         if (event != TouchEvent::Began) return;
         uiTools::uiButtonPressedEffect(sender);
-        MusicHelper::shared().playEffect("sound/click.mp3");
+        MusicHelper::shared().playClick();
     });
 }
 

@@ -11,6 +11,8 @@ public:
 
     // Plays nothing while the player has sound switched off.
     engine::audio::Id playEffect(std::string_view path, bool loop = false);
+    // The click of the buttons that do not go through the common button sound.
+    void playClick() { playEffect("sound/click.mp3"); }
     void stopEffect(engine::audio::Id id) { engine::audio::stop(id); }
 
     // Music is streamed, so stopping it always releases it.
