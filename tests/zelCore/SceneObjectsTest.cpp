@@ -2,6 +2,7 @@
 
 #include "engine/base/Json.h"
 #include "engine/base/Post.h"
+#include "tests/support/BigEndian.h"
 #include "tests/support/Screen.h"
 #include "tests/support/Stage.h"
 #include "tests/zelCore/animation/Character.h"

@@ -3,7 +3,6 @@
 
 #include <fmt/format.h>
 
-#include <initializer_list>
 #include <string>
 
 #include "engine/render/Image.h"
@@ -63,17 +62,6 @@ inline void writeCharacter(std::string_view name, std::string_view atlasName) {
     savePng(page, writeResource("EFFECT/page.png", ""));
     writeResource(fmt::format("EFFECT/{}.atlas", atlasName), kAtlas);
     writeResource(fmt::format("EFFECT/{}.json", name), kSkeleton);
-}
-
-// The framework's binary files are big-endian.
-inline std::string shorts(std::initializer_list<int> values) {
-    std::string bytes;
-    for (const int value : values) bytes += {static_cast<char>(value >> 8), static_cast<char>(value)};
-    return bytes;
-}
-
-inline std::string counted(std::string_view text) {
-    return shorts({static_cast<int>(text.size())}) + std::string(text);
 }
 
 }  // namespace test

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "tests/engine/skeleton/Sprout.h"
+#include "tests/support/BigEndian.h"
 #include "tests/zelCore/animation/Character.h"
 #include "zelCore/component/animation/Spine.h"
 #include "zelCore/component/animation/SpineAniPlayer.h"

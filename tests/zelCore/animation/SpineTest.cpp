@@ -4,6 +4,7 @@
 
 #include "engine/base/Random.h"
 #include "engine/render/Sprite.h"
+#include "tests/support/BigEndian.h"
 #include "tests/support/Screen.h"
 #include "tests/support/Stage.h"
 #include "tests/zelCore/animation/Character.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/BigEndian.h"
 #include "zelCore/component/editorData/ExtendParticleData.h"
 
 namespace test {
@@ -45,11 +46,14 @@ public:
         bytes += static_cast<char>(value);
         return *this;
     }
-    EditorFile& i16(int value) { return i8(value >> 8).i8(value); }
+    EditorFile& i16(int value) {
+        bytes += shorts({value});
+        return *this;
+    }
     EditorFile& i32(int value) { return i16(value >> 16).i16(value); }
     EditorFile& real(float value) { return i8(3).i32(std::lround(value * 1000)); }
     EditorFile& text(std::string_view value) {
-        i16(value.size()).bytes += value;
+        bytes += counted(value);
         return *this;
     }
     EditorFile& place(float x, float y, int z, std::string_view path = "") {

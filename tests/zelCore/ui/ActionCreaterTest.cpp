@@ -2,6 +2,7 @@
 
 #include "engine/actions/Ease.h"
 #include "engine/audio/Audio.h"
+#include "tests/zelCore/animation/Character.h"
 #include "tests/zelCore/particles/EditorFile.h"
 #include "tests/zelCore/ui/ActionFile.h"
 #include "tests/zelCore/ui/Forms.h"

@@ -1,9 +1,13 @@
 // Writes action files. Each creator id takes its parameter types from the first record that uses it.
 #pragma once
 
+#include <algorithm>
+#include <string>
 #include <variant>
+#include <vector>
 
-#include "tests/zelCore/animation/Character.h"
+#include "tests/support/BigEndian.h"
+#include "tests/support/Support.h"
 #include "zelCore/component/action/ActionCreater.h"
 #include "zelCore/component/action/ActionDataManager.h"
 
@@ -16,15 +20,6 @@ struct Record {
     std::vector<Param> params = {};
     std::vector<Record> children = {};
 };
-
-inline std::string longs(std::initializer_list<double> values) {
-    std::string bytes;
-    for (const double value : values) {
-        const auto whole = static_cast<int>(std::lround(value));
-        bytes += shorts({whole >> 16, whole});
-    }
-    return bytes;
-}
 
 class ActionFile {
 public:
