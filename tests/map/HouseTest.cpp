@@ -1,4 +1,5 @@
 // The bird house and its birds, reached from the world map.
+#include "engine/render/Sprite.h"
 #include "shell/save/uiRms.h"
 #include "tests/map/MapVisit.h"
 
@@ -29,6 +30,13 @@ public:
     }
 
     std::string textAt(std::string_view path) const { return *drive::textOf(driver.get(path)); }
+
+    // The big bird in the room, and not the ones on the suit screen.
+    static bool roomShowsBird(int bird) {
+        const auto* hat = dynamic_cast<engine::Sprite*>(findNode("LayerBirdHouse/Node_bird_pos/Hat"));
+        return hat &&
+               hat->getPicture().uvMin == engine::Picture::find(fmt::format("house_birds/hat_{}.png", bird)).uvMin;
+    }
 };
 
 TEST(House, APropCostsThirtyFeathersUnlessItIsPaidForAlready) {
@@ -87,6 +95,20 @@ TEST(House, ABirdIsKeptWhenTheScreenIsLeftWhileItWakes) {
     EXPECT_EQ(uiData::birdID, 2);
     EXPECT_EQ(uiData::birdInfo[2], 1);
     EXPECT_EQ(uiData::birdFeather, 0);
+}
+
+TEST(House, TheRoomTakesUpTheBirdChosenOnTheSuitScreen) {
+    HouseVisit visit(45);
+    visit.enterHouse();
+    EXPECT_TRUE(HouseVisit::roomShowsBird(0));
+    visit.turnToBird(2);
+    visit.tap("Panel_2/Button_lock");
+    visit.driver.waitFor("Panel_2/Sprite_ok");
+    visit.tap("LayerBirdDress/Button_0");
+    visit.driver.waitUntilGone("LayerBirdDress");
+    visit.driver.runFrames(1);
+    EXPECT_TRUE(HouseVisit::roomShowsBird(2));
+    EXPECT_FALSE(HouseVisit::roomShowsBird(0));
 }
 
 TEST(House, ALevelWonFromHereCountsOnItsOwnPageWhicheverWasBrowsed) {

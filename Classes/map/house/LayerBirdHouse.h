@@ -9,7 +9,8 @@
 
 class LayerBirdHouse : public LayerBase {
 public:
-    // Set once the suit screen has been closed: from then on the room follows the chosen bird.
+    // Set once the suit screen has been closed: from then on the room follows the chosen bird. It is left set, since
+    // re-applying the bird on show does nothing.
     static inline bool needModifyShowBird = false;
 
     bool init() override;
