@@ -63,8 +63,8 @@ void refreshBanner() {
 }
 
 template <class... Args>
-void showText(Node& group, std::string_view label, fmt::format_string<Args...> format, Args&&... args) {
-    group.require<AtlasLabel>(label).setString(fmt::format(format, std::forward<Args>(args)...));
+void showText(AtlasLabel& label, fmt::format_string<Args...> format, Args&&... args) {
+    label.setString(fmt::format(format, std::forward<Args>(args)...));
 }
 
 bool callsForAttention(int state) {
@@ -190,6 +190,27 @@ void LayerMapV::loadMenu() {
     button(FestivalButton).setNormalPicture(festival::seasonFile("tubiao2.png"));
     button(FestivalButton).setVisible(DataFestival::isRunning());
     festivalButtonHome_ = button(FestivalButton).getPosition();
+    findMenuParts();
+}
+
+void LayerMapV::findMenuParts() {
+    menu_ = {
+        .challengePages = &button(ChallengeButton).require<AtlasLabel>("AtlasLabel_num"),
+        .festivalDays = &button(FestivalButton).require<AtlasLabel>("AtlasLabel_time_days"),
+        .festivalClock = &button(FestivalButton).require<AtlasLabel>("AtlasLabel_time"),
+        .harvestClock = &button(HarvestButton).require<AtlasLabel>("AtlasLabel_time"),
+        .harvestRocket = &button(HarvestButton).require("Sprite_rocket"),
+        .houseProps = &button(HouseButton).require<AtlasLabel>("AtlasLabel_lv"),
+        .housePoint = &button(HouseButton).require("Sprite_point"),
+        .tasksDone = &button(TaskButton).require<AtlasLabel>("AtlasLabel_num"),
+        .tasksBar = &button(TaskButton).require<LoadingBar>("LoadingBar_num"),
+        .tasksPoint = &button(TaskButton).require("Sprite_point"),
+        .achievePoint = &button(AchieveButton).require("Sprite_point"),
+        .weeklyRank = &button(WeeklyButton).require<AtlasLabel>("AtlasLabel_rst"),
+        .weeklyDays = &button(WeeklyButton).require<AtlasLabel>("AtlasLabel_day"),
+        .weeklyHours = &button(WeeklyButton).require<AtlasLabel>("AtlasLabel_hour"),
+        .weeklyPoint = &button(WeeklyButton).require("Sprite_point"),
+    };
 }
 
 // The file has them hidden.
@@ -216,24 +237,22 @@ void LayerMapV::updateShowData() {
     updateTaskButton();
     updateHouseButton();
     updateEventButtons();
-    button(AchieveButton).require("Sprite_point").setVisible(callsForAttention(mapBtAchieveShowState));
+    menu_.achievePoint->setVisible(callsForAttention(mapBtAchieveShowState));
 
-    Button& weekly = button(WeeklyButton);
-    weekly.setVisible(DataWContest::checkIsShowWeekly());
-    weekly.require("Sprite_point").setVisible(callsForAttention(DataWContest::mapBtWeeklyShowState));
-    showText(weekly, "AtlasLabel_rst", "{}", uiData::theRst > kLastShownRank ? "." : fmt::to_string(uiData::theRst));
-    showNumber(weekly, "AtlasLabel_day", DataWContest::weeklyTimes / kSecondsPerDay);
-    showText(weekly, "AtlasLabel_hour", "{:02}", DataWContest::weeklyTimes % kSecondsPerDay / kSecondsPerHour);
+    button(WeeklyButton).setVisible(DataWContest::checkIsShowWeekly());
+    menu_.weeklyPoint->setVisible(callsForAttention(DataWContest::mapBtWeeklyShowState));
+    showText(*menu_.weeklyRank, "{}", uiData::theRst > kLastShownRank ? "." : fmt::to_string(uiData::theRst));
+    showText(*menu_.weeklyDays, "{}", DataWContest::weeklyTimes / kSecondsPerDay);
+    showText(*menu_.weeklyHours, "{:02}", DataWContest::weeklyTimes % kSecondsPerDay / kSecondsPerHour);
 }
 
 void LayerMapV::updateTaskButton() {
-    Button& tasks = button(TaskButton);
     const int completed = LayerTaskDaily::getAlllTaskCompleteNum();
-    showText(tasks, "AtlasLabel_num", "{}/{}", completed, kTasksOnBoard);
+    showText(*menu_.tasksDone, "{}/{}", completed, kTasksOnBoard);
     const auto target = static_cast<float>(completed * 100 / kTasksOnBoard);
     if (taskBarShown < target) taskBarShown = std::min(taskBarShown + kTaskBarStep, target);
-    tasks.require<LoadingBar>("LoadingBar_num").setPercent(taskBarShown);
-    tasks.require("Sprite_point").setVisible(!LayerTaskDaily::checkAllTaskClaim());
+    menu_.tasksBar->setPercent(taskBarShown);
+    menu_.tasksPoint->setVisible(!LayerTaskDaily::checkAllTaskClaim());
 }
 
 // The two arrows show which way the cursor has been scrolled out of sight.
@@ -247,9 +266,8 @@ void LayerMapV::updataBtUpDown() {
 // --- The harvest
 
 void LayerMapV::updateHarvestButton() {
-    Button& harvest = button(HarvestButton);
-    harvest.require("Sprite_rocket").setVisible(uiDataTime::onLineAccSecond > 0);
-    showText(harvest, "AtlasLabel_time", "{:02}/{:02}", uiDataTime::onLineSecond / 60, uiDataTime::onLineSecond % 60);
+    menu_.harvestRocket->setVisible(uiDataTime::onLineAccSecond > 0);
+    showText(*menu_.harvestClock, "{:02}/{:02}", uiDataTime::onLineSecond / 60, uiDataTime::onLineSecond % 60);
 
     const bool isRipe = uiDataTime::onLineSecond <= 0;
     const std::optional<bool> wasRipe = std::exchange(isHarvestRipe_, isRipe);
@@ -287,11 +305,10 @@ void LayerMapV::addFlyAccTime() {
 // --- The challenge and the festival
 
 void LayerMapV::updateEventButtons() {
-    Button& challenge = button(ChallengeButton);
-    challenge.setVisible(LayerChallenge::pageCount() > 0);
-    showText(challenge, "AtlasLabel_num", "{}/{}", DataChallenge::getCSuccessPageNum(), LayerChallenge::pageCount());
-    showText(button(FestivalButton), "AtlasLabel_time_days", "{}.", DataFestival::festivalTimes / kSecondsPerDay);
-    showText(button(FestivalButton), "AtlasLabel_time", "{}", festival::clockText());
+    button(ChallengeButton).setVisible(LayerChallenge::pageCount() > 0);
+    showText(*menu_.challengePages, "{}/{}", DataChallenge::getCSuccessPageNum(), LayerChallenge::pageCount());
+    showText(*menu_.festivalDays, "{}.", DataFestival::festivalTimes / kSecondsPerDay);
+    showText(*menu_.festivalClock, "{}", festival::clockText());
 }
 
 void LayerMapV::ShowLayerChallenge() {
@@ -329,8 +346,8 @@ void LayerMapV::flyFestivalButtonBack() {
 // --- The bird house
 
 void LayerMapV::updateHouseButton() {
-    showText(button(HouseButton), "AtlasLabel_lv", "{}/{}", uiData::houseOpenIndex, uiData::kHousePropCount);
-    button(HouseButton).require("Sprite_point").setVisible(house::canBuyProp() || house::canBuyBird());
+    showText(*menu_.houseProps, "{}/{}", uiData::houseOpenIndex, uiData::kHousePropCount);
+    menu_.housePoint->setVisible(house::canBuyProp() || house::canBuyBird());
 }
 
 void LayerMapV::modifyBtBirdHousePic() {

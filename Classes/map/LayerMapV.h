@@ -76,6 +76,25 @@ private:
         engine::Node* node;
     };
 
+    // The menu's labels and marks that every frame refreshes, found once. They belong to rootNode.
+    struct MenuParts {
+        engine::AtlasLabel* challengePages = nullptr;
+        engine::AtlasLabel* festivalDays = nullptr;
+        engine::AtlasLabel* festivalClock = nullptr;
+        engine::AtlasLabel* harvestClock = nullptr;
+        engine::Node* harvestRocket = nullptr;
+        engine::AtlasLabel* houseProps = nullptr;
+        engine::Node* housePoint = nullptr;
+        engine::AtlasLabel* tasksDone = nullptr;
+        engine::LoadingBar* tasksBar = nullptr;
+        engine::Node* tasksPoint = nullptr;
+        engine::Node* achievePoint = nullptr;
+        engine::AtlasLabel* weeklyRank = nullptr;
+        engine::AtlasLabel* weeklyDays = nullptr;
+        engine::AtlasLabel* weeklyHours = nullptr;
+        engine::Node* weeklyPoint = nullptr;
+    };
+
     // All that goes with the loaded page. Its nodes belong to pageRoot.
     struct Page {
         engine::Node* pageRoot = nullptr;
@@ -108,6 +127,7 @@ private:
     void ShowLayerRequestFirst();
     void onKeyReleased(engine::Key key);
     void loadMenu();
+    void findMenuParts();
     bool acceptsButtons() const override { return !isBusy; }
     void showUnlockedButtons(int level);
     void updateShowData();
@@ -195,6 +215,7 @@ private:
     std::optional<int> checkIsCropLv(int position) const;
 
     std::unique_ptr<Page> page_;
+    MenuParts menu_;
     int cursorPos = 0;
     int originPos = 0;  // Of the level that was just played.
     int nextPos = 0;    // Of the one after it, which may lie beyond the page.
