@@ -14,25 +14,18 @@ namespace {
 constexpr std::string_view kNoValue = "null";
 
 // Each kind of key reads itself, and says whether to go on to the next.
-struct Integer {
+template <class Value, Value (*get)(std::string_view)>
+struct Plain {
     std::string_view key;
-    int& target;
+    Value& target;
 
     bool read() const {
-        target = HostBridge::getRemoteConfigInt(key);
+        target = get(key);
         return true;
     }
 };
-
-struct Boolean {
-    std::string_view key;
-    bool& target;
-
-    bool read() const {
-        target = HostBridge::getRemoteConfigBoolean(key);
-        return true;
-    }
-};
+using Integer = Plain<int, HostBridge::getRemoteConfigInt>;
+using Boolean = Plain<bool, HostBridge::getRemoteConfigBoolean>;
 
 struct TwoPartSwitch {
     std::string_view key;
