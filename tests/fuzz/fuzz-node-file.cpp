@@ -1,4 +1,5 @@
-// A compiled node file: decoded, made into a tree in a running scene, and played through every clip.
+// A compiled node file: decoded, made into a tree in a running scene, and played through every clip. What decodes
+// also encodes again, as the content builder would, into bytes that decode to the same.
 #include <map>
 
 #include "engine/base/Lasting.h"
@@ -8,6 +9,7 @@
 #include "engine/timeline/Reader.h"
 #include "engine/timeline/Timeline.h"
 #include "tests/fuzz/Fuzz.h"
+#include "tools/content/nodes/Writer.h"
 
 using namespace engine;
 
@@ -25,7 +27,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::put(kName, bytes);
     // The reader keeps what it has read, by name, for good.
     lasting<std::map<std::string, nodefile::File, std::less<>>>().clear();
-    if (!nodefile::decode(bytes)) return 0;
+    const std::optional<nodefile::File> decoded = nodefile::decode(bytes);
+    if (!decoded) return 0;
+    const std::string encoded = content::nodes::encode(*decoded);
+    const std::optional<nodefile::File> again = nodefile::decode(encoded);
+    if (!again || content::nodes::encode(*again) != encoded) abort();
 
     Node* const root = loadNode(kName);
     Timeline* const timeline = loadTimeline(kName);
