@@ -5,7 +5,10 @@
 #include <fstream>
 
 #include "engine/base/Files.h"
+#include "engine/base/Lasting.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Surface.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 
@@ -15,6 +18,14 @@ namespace fuzz {
 namespace {
 
 fs::path scratch;
+
+// Every pixel is drawn by the processor, so the fewer the better.
+constexpr engine::Size kSurfaceSize{36, 64};
+
+struct Screen {
+    std::unique_ptr<engine::Surface> surface = engine::Surface::open({.size = kSurfaceSize, .offscreen = true});
+    engine::Renderer renderer;
+};
 
 }  // namespace
 
@@ -61,6 +72,10 @@ engine::Scene& stage() {
         return scene;
     }();
     return *running;
+}
+
+void draw() {
+    engine::lasting<Screen>().renderer.drawScreen(kSurfaceSize);
 }
 
 std::vector<std::string_view> split(std::string_view bytes, size_t count) {

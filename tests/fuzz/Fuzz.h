@@ -33,6 +33,9 @@ void putPicture(std::string_view name);
 // A running scene, for what starts only there. Frames pass by engine::Director::get().update().
 engine::Scene& stage();
 
+// Draws the running scene once, on a small off-screen surface, so that what only drawing computes is run too.
+void draw();
+
 // One input that stands for several files: they are joined by this line.
 inline constexpr std::string_view kSeparator = "\n--next file--\n";
 // The pieces of `bytes`, always `count` of them: missing ones are empty, and the last takes the rest.

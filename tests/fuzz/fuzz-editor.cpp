@@ -1,5 +1,5 @@
-// The framework's binary editor files: particle effects, which are then played, scene objects, and action files,
-// whose every entry is then run on a node. Also the text form of a motion path.
+// The framework's binary editor files: particle effects, which are then played and drawn, scene objects, and action
+// files, whose every entry is then run on a node. Also the text form of a motion path.
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "tests/fuzz/Fuzz.h"
@@ -19,6 +19,7 @@ constexpr int kFrames = 30;
 
 void runFrames(int count) {
     for (int frame = 0; frame < count; ++frame) Director::get().update();
+    fuzz::draw();
 }
 
 void playParticles(std::string_view bytes) {

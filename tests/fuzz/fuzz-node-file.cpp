@@ -1,5 +1,5 @@
-// A compiled node file: decoded, made into a tree in a running scene, and played through every clip. What decodes
-// also encodes again, as the content builder would, into bytes that decode to the same.
+// A compiled node file: decoded, made into a tree in a running scene, played through every clip, and drawn. What
+// decodes also encodes again, as the content builder would, into bytes that decode to the same.
 #include <map>
 
 #include "engine/base/Lasting.h"
@@ -46,6 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         timeline->pauseAt(clip.end);
     }
     for (int frame = 0; frame < 3; ++frame) Director::get().update();
+    fuzz::draw();
     root->removeFromParent();
     Director::get().update();
     return 0;

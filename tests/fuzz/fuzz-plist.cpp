@@ -1,5 +1,5 @@
 // Property lists, as particle descriptions for both kinds of particle system and as sheets of pictures, and bitmap
-// fonts. Each is run as the game would: a system for some frames, a label with every glyph of its font.
+// fonts. Each is run as the game would, and drawn: a system for some frames, a label with every glyph of its font.
 #include "engine/base/Lasting.h"
 #include "engine/base/StringMap.h"
 #include "engine/particles/ParticleSystem.h"
@@ -23,8 +23,10 @@ constexpr std::string_view kFolder = "fuzz/";
 
 void run(Node* system) {
     if (!system) return;
+    system->setPosition(Director::get().getVisibleSize().center());
     fuzz::stage().addChild(system);
     for (int frame = 0; frame < 10; ++frame) Director::get().update();
+    fuzz::draw();
     system->removeFromParent();
 }
 

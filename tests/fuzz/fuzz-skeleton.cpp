@@ -1,5 +1,7 @@
 // A skeletal character: the atlas list, a shared atlas, the skeleton and its action-data file, read as the game
 // reads them, and then played.
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "tests/fuzz/Fuzz.h"
@@ -14,12 +16,16 @@ constexpr std::string_view kCharacter = "hero";
 constexpr std::string_view kPage = "EFFECT/page.png";
 
 void play(const std::shared_ptr<const skeleton::SkeletonData>& data) {
-    const RefPtr<skeleton::SkeletonNode> node = create<skeleton::SkeletonNode>(data);
+    auto* const node = create<skeleton::SkeletonNode>(data);
+    node->setPosition(Director::get().getVisibleSize().center());
+    fuzz::stage().addChild(node);
     for (const auto& animation : data->animations) {
         node->getState().setAnimation(0, animation.name, true);
         node->getState().addAnimation(1, animation.name, false, 0.1f);
         for (int frame = 0; frame < 5; ++frame) node->update(0.1f);
+        fuzz::draw();
     }
+    node->removeFromParent();
 }
 
 }  // namespace
