@@ -23,7 +23,16 @@ fs::path scratch;
 constexpr engine::Size kSurfaceSize{36, 64};
 
 struct Screen {
-    std::unique_ptr<engine::Surface> surface = engine::Surface::open({.size = kSurfaceSize, .offscreen = true});
+    static std::unique_ptr<engine::Surface> open() {
+        auto surface = engine::Surface::open({.size = kSurfaceSize, .offscreen = true});
+        if (!surface) {
+            fmt::print(stderr, "there is no off-screen GL\n");
+            abort();
+        }
+        return surface;
+    }
+
+    std::unique_ptr<engine::Surface> surface = open();
     engine::Renderer renderer;
 };
 
