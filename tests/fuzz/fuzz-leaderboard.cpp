@@ -1,6 +1,7 @@
 // The leaderboard both ways: the game reading what a service replies, and the service answering what a game asks.
 #include <httplib.h>
 
+#include <mutex>
 #include <thread>
 
 #include "engine/base/Post.h"
@@ -31,10 +32,19 @@ public:
     }
     ~Liar() { server_.stop(); }
 
-    static inline std::string body;
+    static void say(std::string_view text) {
+        const std::lock_guard lock(mutex_);
+        body_ = text;
+    }
 
 private:
-    static void reply(const httplib::Request&, httplib::Response& response) { response.body = body; }
+    static void reply(const httplib::Request&, httplib::Response& response) {
+        const std::lock_guard lock(mutex_);
+        response.body = body_;
+    }
+
+    static inline std::mutex mutex_;
+    static inline std::string body_;
 
     httplib::Server server_;
     std::jthread thread_;
@@ -43,7 +53,7 @@ private:
 void readReplies(std::string_view bytes) {
     static Liar liar;
     static RecordingHost host;
-    Liar::body = bytes;  // the server reads it only while a request is pending
+    Liar::say(bytes);
     uiData::Ins();
     uiData::playerID = 1;
     uiData::PlayerName = "Pip";
