@@ -25,9 +25,22 @@ ParticleSystemExtend* ParticleSystemExtend::createWithTotalParticles(int total) 
     return system->initWithTotalParticles(total) ? system : nullptr;
 }
 
-bool ParticleSystemExtend::initWithTotalParticles(int total) {
+ParticleSystemExtend::~ParticleSystemExtend() {
+    if (isRider_) *riderSlots_ -= particleData.maxCount;
+}
+
+int ParticleSystemExtend::reserveParticles(int total) {
     total = std::clamp(total, 0, kMostParticles);
-    if (!particleData.init(total)) return false;
+    const int held = particleData.maxCount;
+    if (isRider_) total = std::min(total, held + std::max(kMostRiderParticles - *riderSlots_, 0));
+    if (!particleData.init(total)) return -1;
+    if (isRider_) *riderSlots_ += particleData.maxCount - held;
+    return total;
+}
+
+bool ParticleSystemExtend::initWithTotalParticles(int total) {
+    total = reserveParticles(total);
+    if (total < 0) return false;
     particleCount = 0;
     setTotalParticles(total);
     active_ = true;
@@ -39,8 +52,8 @@ bool ParticleSystemExtend::initWithTotalParticles(int total) {
 }
 
 void ParticleSystemExtend::setTotalParticles(int total) {
-    total = std::clamp(total, 0, kMostParticles);
-    if (!particleData.init(total)) return;
+    total = reserveParticles(total);
+    if (total < 0) return;
     totalParticles = total;
     for (auto& [name, list] : childSystems) fillChildList(name, list);
 }
@@ -210,8 +223,12 @@ void ParticleSystemExtend::addParticleSystem(cc::PathView pieces, int zOrder) {
 
 // Particles beyond a total that has been lowered live on, and need their riders too.
 void ParticleSystemExtend::fillChildList(const std::string& name, ChildList& list) {
+    if (!riderSlots_) riderSlots_ = std::make_shared<int>(0);
     while (std::ssize(list.systems) < std::max(totalParticles, particleCount)) {
         ParticleSystemExtend* child = ParticleSystemQuadExtend::create();
+        child->riderSlots_ = riderSlots_;
+        child->isRider_ = true;
+        *riderSlots_ += child->particleData.maxCount;  // the slots that it was made with
         child->setName(name);
         child->setRoot(getRoot());
         child->initWithExtendParticalDataNamePath(cc::joinPath(namePath, name));

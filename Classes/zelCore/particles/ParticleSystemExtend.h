@@ -15,6 +15,10 @@
 class ParticleSystemExtend : public cc::ParticleNode {
 public:
     static constexpr int kMostParticles = 16384;
+    // All the riders below one system share this many slots, however deeply they nest: a rider on each of thousands
+    // of particles, with riders of its own, would otherwise need billions. Once the share runs out, a rider keeps the
+    // one slot that every system starts with.
+    static constexpr int kMostRiderParticles = 4 * kMostParticles;
     static constexpr int kZonePreviewTag = 100;
     static constexpr int kRebuildZonePreview = 119;
 
@@ -41,6 +45,8 @@ public:
     static ParticleSystemExtend* createWithExtendParticalDataNamePath(std::string_view path);
     static ParticleSystemExtend* create(std::string_view file);
     static ParticleSystemExtend* createWithTotalParticles(int total);
+
+    ~ParticleSystemExtend() override;
 
     bool init() override { return initWithTotalParticles(1); }
     bool initWithTotalParticles(int total);
@@ -208,6 +214,9 @@ private:
     void loadTexture();
     void loadPackedTexture(const cc::PackedInfo& atlas, const cc::ParticleClipTextureData* clip);
     void updateBlendFunc();
+    // Grows the arrays for `total` slots, as far as the limits allow, and gives the slots that it has; -1 when memory
+    // runs out.
+    int reserveParticles(int total);
     void fillChildList(const std::string& name, ChildList& list);
     void copyChildListsOf(const ParticleSystemExtend& model);
     void forEachChildSystem(auto visit) {
@@ -238,6 +247,9 @@ private:
     std::string namePath;  // A child system's path is this one with the child's name joined on.
     std::array<cc::ExtendParticleData::TimeLineChecker, cc::ExtendParticleData::kTimeLineTypes> timelineCheckers;
     cc::ByName<ChildList> childSystems;
+    // The slots that all the riders below the first system that carries them hold, shared by it and by all of them.
+    std::shared_ptr<int> riderSlots_;
+    bool isRider_ = false;
     std::array<engine::RefPtr<engine::Node>, 4> zonePreviewNodes;
     engine::RefPtr<engine::Shader> shader_;
 

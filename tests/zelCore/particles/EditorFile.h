@@ -11,10 +11,11 @@
 namespace test {
 
 // The group "rocket" stands at (10, 20) and glides right. Its emitter "shell" fires one particle upwards, which trails
-// "sparks" and after half a second bursts into the group "boom". Every emitter removes itself.
+// "sparks" and after half a second bursts into the group "boom". Every emitter removes itself. The totals of the two
+// emitters can be changed.
 class EditorFile {
 public:
-    explicit EditorFile(int version) : version_(version) {
+    explicit EditorFile(int version, int shells = 1, int sparks = 30) : version_(version) {
         using enum Curve;
         i16(version);
         if (version >= 105) text("label");
@@ -27,9 +28,9 @@ public:
         text("stars").place(0, 0, 0).i32(0);
 
         i32(4);
-        emitter("rocket\\sky\\shell", 1, "boom", {{Life, 0.5f}, {Speed, 600}, {Angle, 90}});
+        emitter("rocket\\sky\\shell", shells, "boom", {{Life, 0.5f}, {Speed, 600}, {Angle, 90}});
         emitter("rocket\\sky\\shell", 99, "", {});
-        emitter("rocket\\sky\\shell\\sparks", 30, "", {{Life, 0.3f}, {Speed, 60}, {AngleVar, 180}}, true);
+        emitter("rocket\\sky\\shell\\sparks", sparks, "", {{Life, 0.3f}, {Speed, 60}, {AngleVar, 180}}, true);
         emitter("boom\\sky\\stars", 24, "", {{Life, 0.6f}, {Speed, 300}, {SpreadHalfRange, 180}});
 
         if (version >= 101) i16(1).text("zone").i16(4).i16(5).i32(1).i8(2).i8(0).i8(1).i8(0);

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <numeric>
+
 #include "engine/base/Random.h"
 #include "tests/support/Screen.h"
 #include "tests/support/Stage.h"
@@ -131,6 +133,24 @@ TEST_F(ParticleEditorFile, AGroupFollowsItsPathFiresEventsSpawnsOthersAndRemoves
     EXPECT_THAT(heard, ElementsAre("step", "step", "first", "last", "finished", "removed"));
     EXPECT_EQ(Node::liveCount(), nodesBefore + 1);
     EXPECT_TRUE(ParticleSystemExtend::getAllParticleSystems().empty());
+}
+
+TEST_F(ParticleEditorFile, RidersOfRidersShareABoundedNumberOfSlots) {
+    // A thousand shells, each trailing a thousand sparks: a million slots, were it not for the riders' share.
+    constexpr int kMany = 1000;
+    ASSERT_TRUE(load(EditorFile(106, kMany, kMany).bytes));
+    cc::ParticleGroup* rocket = launch(startScene());
+    const ParticleSystemExtend* shell = rocket->layersByName.at("sky")->emitters.at("shell");
+    EXPECT_EQ(shell->getTotalParticles(), kMany);
+
+    std::vector<int> sparks;
+    for (int slot = 0; slot < kMany; ++slot)
+        sparks.push_back(shell->getChildSystem("sparks", slot)->getTotalParticles());
+    EXPECT_EQ(sparks.front(), kMany);
+    EXPECT_EQ(sparks.back(), 1);
+    EXPECT_LE(std::reduce(sparks.begin(), sparks.end()), ParticleSystemExtend::kMostRiderParticles + kMany);
+    runFrames(30);
+    EXPECT_GT(shell->getChildSystem("sparks", 0)->getParticleCount(), 0);
 }
 
 TEST_F(ParticleEditorFile, APreviewedGroupHidesAndCanBeShownAgain) {
