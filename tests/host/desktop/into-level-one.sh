@@ -82,12 +82,13 @@ click_until 360 900 "Scene LayerMapV" 60
 click_until 360 1107 "Scene GamePlayLayer" 60
 logged "Event level_start_main: start,start_level_1" || fail "the level that started is not level 1"
 
-# SDL turns the signal into the window's close.
+# SDL turns the signal into the window's close, which saves.
+touch "$work/before-closing"
 kill -TERM "$game_pid"
 within 30 eval '! kill -0 "$game_pid" 2>/dev/null' || fail "the game did not close"
 status=0
 wait "$game_pid" || status=$?
 game_pid=
 ((status == 0)) || fail "closing the game ended it with status $status"
-[[ -n $(ls -A "$work/data") ]] || fail "closing the game left no save"
+[[ -n $(find "$work/data" -name pipwickd_db -newer "$work/before-closing") ]] || fail "closing the game did not save"
 echo "in level 1, and saved on closing"
