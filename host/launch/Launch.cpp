@@ -29,15 +29,21 @@ Size parseSize(const std::string& text) {
     return {static_cast<float>(width), static_cast<float>(height)};
 }
 
+// Beside the program in the build tree; where the installation puts them, as seen from the program.
 bool findResources() {
     std::error_code error;
-    const fs::path folder = fs::read_symlink("/proc/self/exe", error).parent_path().parent_path() / "resources";
-    if (!fs::is_directory(folder, error) || fs::is_empty(folder, error)) {
-        log::error("the game's resources are not in {}; ./play.sh builds them", folder.string());
-        return false;
+    const fs::path programFolder = fs::read_symlink("/proc/self/exe", error).parent_path();
+    const fs::path places[] = {programFolder.parent_path() / "resources",
+                               (programFolder / PIPWICK_INSTALLED_RESOURCES).lexically_normal()};
+    for (const fs::path& folder : places) {
+        if (fs::is_directory(folder, error) && !fs::is_empty(folder, error)) {
+            files::setResourceRoot(folder);
+            return true;
+        }
     }
-    files::setResourceRoot(folder);
-    return true;
+    log::error("the game's resources are neither in {} nor in {}; ./play.sh builds them", places[0].string(),
+               places[1].string());
+    return false;
 }
 
 bool useDataDirectory(const fs::path& folder) {

@@ -6,6 +6,7 @@
 #     into-level-one.sh PIPWICK
 set -euo pipefail
 game=$1
+source "$(dirname "$0")/../../support/within.sh"
 
 for tool in Xvfb xdotool; do
     if ! command -v "$tool" >/dev/null; then
@@ -30,16 +31,6 @@ fail() {
     echo "--- the game's log:"
     grep -v '^ALSA' "$work/game.log" 2>/dev/null | tail -n 40
     exit 1
-}
-
-# Runs the command every tenth of a second until it succeeds, for at most the given seconds.
-within() {
-    local tries=$(($1 * 10))
-    shift
-    until "$@"; do
-        ((--tries > 0)) || return 1
-        sleep 0.1
-    done
 }
 
 running() { kill -0 "$game_pid" 2>/dev/null || fail "the game has ended"; }
