@@ -5,7 +5,7 @@
 #     install.sh BUILD_DIR
 set -euo pipefail
 build=$1
-source "$(dirname "$0")/../../support/within.sh"
+source "$(dirname "$0")/../../support/scripts.sh"
 
 prefix=$(mktemp -d)
 game_pid=
@@ -46,10 +46,8 @@ started() {
 }
 within 60 started || fail "the installed game never showed its logo"
 ! grep -q "^content error" "$prefix/game.log" || fail "the installed game misses some of its content"
-kill -TERM "$game_pid"
-within 30 eval '! kill -0 "$game_pid" 2>/dev/null' || fail "the installed game did not close"
 status=0
-wait "$game_pid" || status=$?
+close_program "$game_pid" || status=$?
 game_pid=
 ((status == 0)) || fail "the installed game ended with status $status"
 echo "installed, and it runs from /"

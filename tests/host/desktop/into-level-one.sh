@@ -6,7 +6,7 @@
 #     into-level-one.sh PIPWICK
 set -euo pipefail
 game=$1
-source "$(dirname "$0")/../../support/within.sh"
+source "$(dirname "$0")/../../support/scripts.sh"
 
 for tool in Xvfb xdotool; do
     if ! command -v "$tool" >/dev/null; then
@@ -75,10 +75,8 @@ logged "Event level_start_main: start,start_level_1" || fail "the level that sta
 
 # SDL turns the signal into the window's close, which saves.
 touch "$work/before-closing"
-kill -TERM "$game_pid"
-within 30 eval '! kill -0 "$game_pid" 2>/dev/null' || fail "the game did not close"
 status=0
-wait "$game_pid" || status=$?
+close_program "$game_pid" || status=$?
 game_pid=
 ((status == 0)) || fail "closing the game ended it with status $status"
 [[ -n $(find "$work/data" -name pipwickd_db -newer "$work/before-closing") ]] || fail "closing the game did not save"

@@ -10,3 +10,10 @@ within() {
         sleep 0.1
     done
 }
+
+# Ends the program as closing its window does, and gives its exit status: 124 when it is still there after 30 s.
+close_program() {
+    kill -TERM "$1"
+    within 30 eval "! kill -0 $1 2>/dev/null" || return 124
+    wait "$1"
+}
