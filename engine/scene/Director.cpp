@@ -3,9 +3,7 @@
 #include <utility>
 
 #include "engine/base/Lasting.h"
-#include "engine/base/Log.h"
 #include "engine/base/Post.h"
-#include "engine/base/TypeName.h"
 #include "engine/scene/Scheduler.h"
 
 namespace engine {
@@ -71,9 +69,6 @@ void Director::finishSceneChange() {
     transition_ = nullptr;
     sceneChanged_ = true;
     running_->finishEntering();
-    // A scene is a plain holder of one layer, which says more.
-    const Node* shown = running_->getChildren().empty() ? running_.get() : running_->getChildren().front().get();
-    log::debug("Scene {}", plainTypeName(typeid(*shown)));
 }
 
 void Director::retire(RefPtr<Scene>& scene) {

@@ -7,6 +7,8 @@
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/base/TypeName.h"
+#include "engine/scene/Director.h"
 
 namespace fs = std::filesystem;
 using namespace engine;
@@ -57,6 +59,13 @@ bool useDataDirectory(const fs::path& folder) {
     return !error;
 }
 
+// A scene is a plain holder of one layer, which says more.
+void logScene() {
+    const Scene* scene = Director::get().getRunningScene();
+    const Node* shown = scene->getChildren().empty() ? scene : scene->getChildren().front().get();
+    log::debug("Scene {}", plainTypeName(typeid(*shown)));
+}
+
 }  // namespace
 
 void addOptions(CLI::App& cli, Options& options) {
@@ -75,7 +84,10 @@ void addOptions(CLI::App& cli, Options& options) {
 }
 
 std::optional<Setting> prepare(const Options& options) {
-    if (options.verbose) log::setThreshold(log::Level::Debug);
+    if (options.verbose) {
+        log::setThreshold(log::Level::Debug);
+        Director::get().afterSceneChange(logScene);
+    }
     auto config = options.hostConfigFile.empty() ? HostConfig() : HostConfig::load(options.hostConfigFile);
     if (!config || !findResources() || !useDataDirectory(options.dataDirectory)) return std::nullopt;
 
