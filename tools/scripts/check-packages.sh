@@ -40,9 +40,10 @@ done | sort -u >"$work/used"
 owners() {
     { dpkg-query -S "$@" 2>/dev/null || true; } | sed -n 's/^\(.*\): \(\/.*\)$/\2\t\1/p'
 }
-owners $(cat "$work/used") >"$work/owned"
-cut -f1 "$work/owned" | sort -u | comm -23 "$work/used" - | sed -n 's|^/usr/|/|p' >"$work/unmerged"
-if [[ -s $work/unmerged ]]; then owners $(cat "$work/unmerged") | sed 's|^/|/usr/|' >>"$work/owned"; fi
+mapfile -t used <"$work/used"
+owners "${used[@]}" >"$work/owned"
+mapfile -t unmerged < <(cut -f1 "$work/owned" | sort -u | comm -23 "$work/used" - | sed -n 's|^/usr/|/|p')
+((${#unmerged[@]} == 0)) || owners "${unmerged[@]}" | sed 's|^/|/usr/|' >>"$work/owned"
 
 awk -F '\t' '
     FILENAME == ARGV[1] { brought[$1] = 1; next }

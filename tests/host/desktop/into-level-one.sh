@@ -39,6 +39,7 @@ logged() { running && grep -q -- "$1" "$work/game.log"; }
 # The design is 720x1280 points; the window may be scaled to fit the screen.
 window=
 click() {
+    # shellcheck disable=SC2034 # the geometry sets all six
     local WINDOW X Y WIDTH HEIGHT SCREEN
     eval "$(xdotool getwindowgeometry --shell "$window")"
     xdotool mousemove $((X + $1 * WIDTH / 720)) $((Y + $2 * HEIGHT / 1280)) click 1
@@ -60,13 +61,17 @@ within 30 test -s "$work/display" || {
     cat "$work/screen.log"
     exit 1
 }
-export DISPLAY=":$(cat "$work/display")"
+display=$(cat "$work/display")
+export DISPLAY=":$display"
 
 "$game" --data-dir "$work/data" --verbose >"$work/game.log" 2>&1 &
 game_pid=$!
 within 60 logged "Scene LayerLogo" || fail "the logo never came"
-within 30 eval 'window=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | head -n 1); [[ $window ]]' ||
-    fail "the game's window never showed"
+shown() {
+    window=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | head -n 1)
+    [[ -n $window ]]
+}
+within 30 shown || fail "the game's window never showed"
 
 # The consent's Accept, then the story's "Let's go!".
 click_until 360 900 "Scene LayerMapV" 60
