@@ -9,6 +9,8 @@
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/base/TypeName.h"
+#include "engine/scene/Director.h"
 
 namespace fs = std::filesystem;
 using namespace engine;
@@ -31,15 +33,21 @@ Size parseSize(const std::string& text) {
     return {static_cast<float>(width), static_cast<float>(height)};
 }
 
+// Beside the program in the build tree; where the installation puts them, as seen from the program.
 bool findResources() {
     std::error_code error;
-    const fs::path folder = fs::read_symlink("/proc/self/exe", error).parent_path().parent_path() / "resources";
-    if (!fs::is_directory(folder, error) || fs::is_empty(folder, error)) {
-        log::error("the game's resources are not in {}; ./play.sh builds them", folder.string());
-        return false;
+    const fs::path programFolder = fs::read_symlink("/proc/self/exe", error).parent_path();
+    const fs::path places[] = {programFolder.parent_path() / "resources",
+                               (programFolder / PIPWICK_INSTALLED_RESOURCES).lexically_normal()};
+    for (const fs::path& folder : places) {
+        if (fs::is_directory(folder, error) && !fs::is_empty(folder, error)) {
+            files::setResourceRoot(folder);
+            return true;
+        }
     }
-    files::setResourceRoot(folder);
-    return true;
+    log::error("the game's resources are neither in {} nor in {}; ./play.sh builds them", places[0].string(),
+               places[1].string());
+    return false;
 }
 
 bool useDataDirectory(const fs::path& folder) {
@@ -57,6 +65,13 @@ bool useDataDirectory(const fs::path& folder) {
                      std::strerror(errno));
     }
     return true;
+}
+
+// A scene is a plain holder of one layer, which says more.
+void logScene() {
+    const Scene* scene = Director::get().getRunningScene();
+    const Node* shown = scene->getChildren().empty() ? scene : scene->getChildren().front().get();
+    log::debug("Scene {}", plainTypeName(typeid(*shown)));
 }
 
 }  // namespace
@@ -77,7 +92,10 @@ void addOptions(CLI::App& cli, Options& options) {
 }
 
 std::optional<Setting> prepare(const Options& options) {
-    if (options.verbose) log::setThreshold(log::Level::Debug);
+    if (options.verbose) {
+        log::setThreshold(log::Level::Debug);
+        Director::get().afterSceneChange(logScene);
+    }
     auto config = options.hostConfigFile.empty() ? HostConfig() : HostConfig::load(options.hostConfigFile);
     if (!config || !findResources() || !useDataDirectory(options.dataDirectory)) return std::nullopt;
 

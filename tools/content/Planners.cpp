@@ -15,7 +15,7 @@ using Planner = std::vector<Job> (*)(const std::filesystem::path& root);
 
 // Jobs start in this order, so the slow kinds come first.
 constexpr Planner kPlanners[] = {
-    planSounds, planLevels, planPictures, planNodeFiles, planMapPages, planFonts, planFiles, planParticles,
+    planSounds, planLevels, planPictures, planNodeFiles, planMapPages, planFonts, planFiles, planParticles, planIcons,
 };
 
 }  // namespace

@@ -1,11 +1,9 @@
 #include "tools/drive/Tree.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <ranges>
 #include <typeindex>
 
+#include "engine/base/TypeName.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextField.h"
@@ -34,13 +32,6 @@ Node* findBelow(const Node& root, std::string_view path) {
     return found;
 }
 
-std::string plainName(const std::type_info& type) {
-    const std::unique_ptr<char, decltype(&std::free)> full(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
-                                                           std::free);
-    const std::string_view name = full ? full.get() : type.name();
-    return std::string(name.substr(name.rfind(':') + 1));
-}
-
 }  // namespace
 
 Node* findNode(std::string_view path) {
@@ -65,7 +56,7 @@ std::vector<Node*> visibleNodes() {
 const std::string& classOf(const Node& node) {
     static std::unordered_map<std::type_index, std::string> names;
     std::string& name = names[typeid(node)];
-    if (name.empty()) name = plainName(typeid(node));
+    if (name.empty()) name = plainTypeName(typeid(node));
     return name;
 }
 

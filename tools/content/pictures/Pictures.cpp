@@ -119,6 +119,21 @@ std::vector<Job> planPictures(const fs::path& root) {
     return jobs;
 }
 
+std::vector<Job> planIcons(const fs::path& root) {
+    const Files shared = sharedFiles(root);
+    std::vector<Job> jobs;
+    for (const fs::path& source : listFiles(root / "icons", ".svg")) {
+        Files inputs = shared;
+        inputs.push_back(source);
+        jobs.push_back({"icon " + source.stem().string(), inputs, [source, shared](const Emit& emit) {
+                            for (const Drawing& drawing : readDrawings({source}, shared)) {
+                                emit(drawing.name, Image(drawing).toPng());
+                            }
+                        }});
+    }
+    return jobs;
+}
+
 std::string previewPictures(const fs::path& root, const fs::path& source, float zoom) {
     return contactSheet(readDrawings({source}, sharedFiles(root)), zoom).toPng();
 }
