@@ -68,9 +68,8 @@ TEST_F(Menus, MedalsTakeTheUncollectedCupsAndEarnedOnesKeepTheirLevels) {
 
 // The list opens at its foot. Whatever the screen, each medal then in view under the header is whole.
 TEST_F(Menus, MedalsOpenWithNoRowCutByTheHeader) {
-    using engine::Vec2;
-    for (const engine::Size screen : {engine::Size{720, 1280}, {1080, 2340}, {1080, 2400}, {1536, 2048}, {720, 1400},
-                                      {1920, 1080}, {1440, 3200}}) {
+    for (const engine::Size screen :
+         {engine::Size{720, 1280}, {1080, 2340}, {1080, 2400}, {1536, 2048}, {720, 1400}, {1920, 1080}, {1440, 3200}}) {
         SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
         engine::Director::get().setScreenSize(screen);
         fitDesignToScreen();

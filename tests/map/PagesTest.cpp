@@ -104,12 +104,13 @@ void checkEdges(Node& ground) {
     ASSERT_FALSE(edges.empty());
     const Texture* wood = edges.front()->getPicture().texture.get();
     EXPECT_FALSE(stretches.contains(wood));
+    const auto isWood = [&](Vec2 point) {
+        return std::ranges::any_of(edges, [&](const Sprite* edge) {
+            return edge->getPicture().texture.get() == wood && edge->getBoundingBox().contains(point);
+        });
+    };
     for (float x = kPageWidth + kStep / 2; x < kReach; x += kStep) {
-        for (float y = kStep / 2; y < height; y += kStep) {
-            EXPECT_TRUE(std::ranges::any_of(edges, [&](const Sprite* edge) {
-                return edge->getPicture().texture.get() == wood && edge->getBoundingBox().contains({x, y});
-            })) << x << "," << y;
-        }
+        for (float y = kStep / 2; y < height; y += kStep) EXPECT_TRUE(isWood({x, y})) << x << "," << y;
     }
 }
 
