@@ -73,6 +73,7 @@ void LayerAchieve::showMedal(Button& medal, size_t slot) {
 }
 
 void LayerAchieve::ShowAlarmText(int levelNumber) {
-    Node& notice = *ObjEffectExp::ShowExpAni(*this, EffectKind::MedalOfHonor, 1, kScreenCenter);
+    Node& notice =
+        *ObjEffectExp::ShowExpAni(*this, EffectKind::MedalOfHonor, 1, kScreenCenter + Vec2{spare::half().x, 0});
     showNumber(notice.require("Sprite_text"), "AtlasLabel_num", levelNumber);
 }
