@@ -1,5 +1,7 @@
 #include "dialogs/LayerAchieve.h"
 
+#include <cmath>
+
 #include "engine/ui/AtlasLabel.h"
 #include "engine/ui/ScrollView.h"
 #include "shell/animation/ObjEffectExp.h"
@@ -11,6 +13,9 @@ using namespace engine;
 namespace {
 
 constexpr size_t kMedalCount = uiData::achievementInfo.size();
+// In layout points, before the spare height: where the header's plank ends, and how tall a storey of the cabinet is.
+constexpr float kHeaderFoot = 1125;
+constexpr float kStoreyHeight = 310;
 
 bool isEarned(size_t slot) {
     return uiData::achievementInfo[slot] > 0;
@@ -39,11 +44,18 @@ int LayerAchieve::getNextOpenLv() {
 bool LayerAchieve::init() {
     if (!LayerBase::init()) return false;
     LoadRootFile("Scene_ui_Achieve.csb");
-    topGroup().shift(spare::height());
     bindButtons(topGroup(), {[this] { afterInterstitial(ExitAd::Achievements, [this] { close(); }); }});
 
+    rootNode->shift({spare::half().x, 0});
+    topGroup().shift(spare::height());
     auto& shelves = rootNode->require<ScrollView>("ScrollView_a");
     shelves.setContentSize({kLayoutSize.width, kLayoutSize.height + spare::height().y});
+    // The list opens at its foot. Lifting the cabinet by the part of a storey that is left over under the header keeps
+    // the top row in view whole, on any height of screen.
+    const float lift = std::fmod(kHeaderFoot + spare::height().y, kStoreyHeight);
+    shelves.require("Node_cabinet").setPositionY(lift);
+    const Size cabinet = shelves.getInnerContainer().getContentSize();
+    shelves.setInnerSize({cabinet.width, cabinet.height + lift});
     shelves.jumpToBottom();
     for (size_t slot = 0; slot < kMedalCount; ++slot) {
         showMedal(shelves.require<Button>(fmt::format("Button_{}", slot)), slot);
@@ -61,6 +73,7 @@ void LayerAchieve::showMedal(Button& medal, size_t slot) {
 }
 
 void LayerAchieve::ShowAlarmText(int levelNumber) {
-    Node& notice = *ObjEffectExp::ShowExpAni(*this, EffectKind::MedalOfHonor, 1, kScreenCenter);
+    Node& notice =
+        *ObjEffectExp::ShowExpAni(*this, EffectKind::MedalOfHonor, 1, kScreenCenter + Vec2{spare::half().x, 0});
     showNumber(notice.require("Sprite_text"), "AtlasLabel_num", levelNumber);
 }

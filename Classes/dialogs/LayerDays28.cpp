@@ -48,6 +48,14 @@ bool isGiftDue() {
     return uiDataTime::last28AllDays < uiTools::today();
 }
 
+// Wraps a present as the day's and tags it with the day.
+void dressParcel(Node& parcel, int day) {
+    showNumber(parcel.require("Node_num"), "AtlasLabel_num", day);
+    for (const int wrapping : kWrappings) {
+        parcel.require(fmt::format("Node_gift_{}", wrapping)).setVisible(wrapping == wrappingOf(day));
+    }
+}
+
 TimedAction* shrinkAway() {
     return act::sequence(act::scaleTo(kBeat, kGoneScale), act::hide());
 }
@@ -74,6 +82,7 @@ LayerDays28::LayerDays28(int day) : day_(std::clamp(day, 1, kLastDay)) {}
 bool LayerDays28::init() {
     if (!LayerBase::init()) return false;
     LoadRootFile("Scene_ui_28Days.csb");
+    rootNode->shift({spare::half().x, 0});
     topGroup().shift(spare::height());
     layOutDays();
     rollToThisWeek();
@@ -143,14 +152,14 @@ void LayerDays28::prepareDogBox() {
     dogBox_ = &rootNode->require("ProjectNode_dogbox");
     dogBoxTimeline_ = &uiTools::playTimeLineAni(*dogBox_, "res/ui_daily/Node_Item_DogBox.csb", true);
     dogBox_->setVisible(false);
-    showNumber(dogBox_->require("Node_num"), "AtlasLabel_num", day_);
-    for (const int wrapping : kWrappings) {
-        dogBox_->require(fmt::format("Node_gift_{}", wrapping)).setVisible(wrapping == wrappingOf(day_));
-    }
+    dressParcel(*dogBox_, day_);
+    dressParcel(rootNode->require("Node_today"), day_);
 }
 
 void LayerDays28::StartActionDogJumpin() {
     playSound(SoundEffect::CalendarDogIn);
+    // The dog's present stands just where the waiting one did.
+    rootNode->require("Node_today").setVisible(false);
     dogBox_->setVisible(true);
     playDogBox("animation_jumpin", "animation_stand");
 

@@ -1,5 +1,5 @@
 // The star box is complete: open it now, or go back for more stars first. Only one of the two callbacks ever runs: the
-// end callback once the prizes have been picked, or the replay callback.
+// end callback as the prizes are collected, or the replay callback.
 #pragma once
 
 #include "shell/ui/LayerBase.h"

@@ -49,6 +49,7 @@ std::string prizeText(int count) {
 bool LayerMapBoxCropMaster::init() {
     if (!LayerBase::init()) return false;
     initBoxData();
+    picks_ = boxPicks();
     LoadRootFile("Scene_ui_map_boxstar_cropmaster.csb");
     rootNode->shift(spare::height());
 
@@ -94,7 +95,7 @@ Node& LayerMapBoxCropMaster::prizeNode(int egg) {
 }
 
 int LayerMapBoxCropMaster::picksLeft() const {
-    return boxPicks() - static_cast<int>(cracked_.size());
+    return picks_ - static_cast<int>(cracked_.size());
 }
 
 void LayerMapBoxCropMaster::updateShowData() {
@@ -160,5 +161,8 @@ void LayerMapBoxCropMaster::getRewardGift() {
             wait = kItemRiseSeconds;
         }
     }
+    // Paid, so spent: the opener marks the box open now, in the same frame, so that no save can hold the prizes with a
+    // box that would pay them again.
+    if (const Callback boxSpent = takeEndCallback()) boxSpent();
     runAfter(wait, [this] { AniActionOut(); });
 }

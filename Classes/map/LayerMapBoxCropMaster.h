@@ -1,4 +1,5 @@
 // The game that pays out a star box: twelve eggs hide twelve prizes, and the box's tier says how many may be cracked.
+// The end callback runs at the tap on collect, as the prizes are paid, and not when the game has faded out.
 #pragma once
 
 #include <array>
@@ -29,6 +30,7 @@ private:
     void EndOfBoxLight();
     void getRewardGift();
 
+    int picks_ = 0;             // The tier's, as the game opened: the box is reset once it is paid.
     std::vector<int> cracked_;  // in the order picked
     engine::Button* collectButton_ = nullptr;
     engine::RefPtr<engine::Timeline> boxTimeline_;

@@ -43,6 +43,26 @@ TEST_F(Calendar, PaysOneGiftADayAndStartsOverAfterFourWeeks) {
     }
 }
 
+// All the while the strip rolls to this week the day's present stands on the lawn, and the dog's takes its place.
+TEST_F(Calendar, TheLawnShowsTheDaysPresentFromTheStart) {
+    setClock("2026-09-01T09:00:00");
+    for (const auto& [day, wrapping] : {std::pair{1, 1}, {7, 7}, {22, 1}, {28, 28}}) {
+        SCOPED_TRACE(day);
+        uiDataTime::loginDays28 = day - 1;
+        ASSERT_TRUE(LayerDays28::checkIs28DaysAndShow(scene()));
+        for (int frames = 0; frames < 600 && !isShown("Invitation"); ++frames) {
+            const bool waiting = isShown("LayerDays28/Node_today");
+            ASSERT_NE(waiting, isShown("LayerDays28/ProjectNode_dogbox")) << frames;
+            const std::string present = waiting ? "Node_today" : "ProjectNode_dogbox";
+            ASSERT_TRUE(isShown(fmt::format("{}/Node_gift_{}", present, wrapping))) << frames;
+            ASSERT_EQ(textAt(present + "/Node_num/AtlasLabel_num"), std::to_string(day)) << frames;
+            runFrames(1);
+        }
+        EXPECT_TRUE(isShown("Invitation"));
+        drive::findNode("LayerDays28")->removeFromParent();
+    }
+}
+
 TEST_F(Calendar, FollowsTheWelcomeBackGiftAndGoesOnWhereItLeftOff) {
     uiDataTime::loginDays28 = 6;
     setClock("2026-09-01T09:00:00");

@@ -3,6 +3,7 @@
 #include "dialogs/LayerMapSet.h"
 #include "engine/platform/Links.h"
 #include "shell/tables/DataRewardLevel.h"
+#include "shell/ui/Screen.h"
 #include "tests/dialogs/Purse.h"
 
 using namespace test;
@@ -63,6 +64,32 @@ TEST_F(Menus, MedalsTakeTheUncollectedCupsAndEarnedOnesKeepTheirLevels) {
     for (size_t slot = 0; slot < levels.size(); ++slot) {
         EXPECT_EQ(levels[slot], uiData::achievementInfo[slot] ? first[slot] : LayerAchieve::kNoLevel);
     }
+}
+
+// The list opens at its foot. Whatever the screen, each medal then in view under the header is whole.
+TEST_F(Menus, MedalsOpenWithNoRowCutByTheHeader) {
+    for (const engine::Size screen :
+         {engine::Size{720, 1280}, {1080, 2340}, {1080, 2400}, {1536, 2048}, {720, 1400}, {1920, 1080}, {1440, 3200}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+        engine::Director::get().setScreenSize(screen);
+        fitDesignToScreen();
+        auto& list = open<LayerAchieve>();
+        const engine::Node& plank = *list.require("Node_UI_Top").getChildren().front();
+        const float headerFoot = plank.convertToWorldSpace({}).y;
+        int whole = 0;
+        for (size_t slot = 0; slot < uiData::achievementInfo.size(); ++slot) {
+            const auto& medal = list.require(fmt::format("Button_{}", slot));
+            const auto& plate = medal.getChildren().front();
+            const float top = medal.convertToWorldSpace({0, medal.getContentSize().height}).y;
+            const float foot = plate->convertToWorldSpace({}).y;
+            EXPECT_TRUE(top <= headerFoot || foot >= headerFoot) << slot;
+            whole += top <= headerFoot && foot >= 0;
+        }
+        EXPECT_GE(whole, 9);
+        list.removeFromParent();
+    }
+    engine::Director::get().setScreenSize({720, 1280});
+    fitDesignToScreen();
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "engine/ui/ScrollView.h"
 #include "map/LayerMapV.h"
 #include "play/dialogs/LayerTeach.h"
+#include "shell/AppDelegate.h"
+#include "shell/player/OwedCoins.h"
 #include "shell/save/uiRms.h"
 #include "shell/tables/DataRewardLevel.h"
 #include "shell/time/DataFestival.h"
@@ -266,6 +268,45 @@ TEST(Map, ABoxLeftUnopenedHoldsTheRoadUntilItIsTapped) {
     EXPECT_TRUE(uiData::checkMapControlComplete(kFirstBoxEnd, MapControlKind::StarBox));
     EXPECT_EQ(uiData::curUnlockCropNum, 3);
     EXPECT_EQ(uiData::newBoxStarNum, 0);
+}
+
+// The game may be sent away while the prizes rise: what it saves then holds them and the box opened, so that the box
+// cannot pay them again.
+TEST(Map, ABoxSavedAsItsPrizesAreCollectedPaysOnce) {
+    using Purse = std::pair<int, decltype(uiData::skillsNum)>;
+    const auto purse = [] { return Purse{uiData::getCoins() + OwedCoins::total(), uiData::skillsNum}; };
+    std::FILE* paid = std::tmpfile();  // shared with the first run, which writes what it saved
+    ASSERT_TRUE(paid);
+    test::inOwnProcess([&] {
+        MapVisit visit(kFirstBoxEnd - 1);
+        for (int level = kFirstBoxStart; level < kFirstBoxEnd - 2; ++level) uiData::setMapStar(level, 3);
+        uiData::setMapControl(kFirstBoxEnd, MapControlKind::StarBox, Mark::Unlocked);
+        uiData::curBoxType = uiData::kBoxTypeCount - 1;
+        visit.enter(MapReturnMode::WonGoOn, 3);
+        visit.tap("LayerMapBoxCompelet/Button_0");
+        const Purse before = purse();
+        for (int egg = 0; egg < uiData::boxPickStarNum.back(); ++egg)
+            visit.tap(fmt::format("LayerMapBoxCropMaster/Button_{}", egg));
+        visit.tap("LayerMapBoxCropMaster/Button_12");
+        visit.driver.runFrames(1);
+        ASSERT_TRUE(findNode("LayerMapBoxCropMaster"));
+        AppDelegate().applicationDidEnterBackground();
+        const Purse after = purse();
+        EXPECT_NE(after, before);
+        std::fwrite(&after, sizeof after, 1, paid);
+        std::fflush(paid);
+    });
+    Purse saved{};
+    std::rewind(paid);
+    ASSERT_EQ(std::fread(&saved, sizeof saved, 1, paid), 1U);
+    std::fclose(paid);
+    test::runGame([&] {
+        EXPECT_EQ(purse(), saved);
+        EXPECT_TRUE(uiData::checkMapControlComplete(kFirstBoxEnd, MapControlKind::StarBox));
+        EXPECT_EQ(uiData::curUnlockCropNum, 3);
+        EXPECT_EQ(uiData::newBoxStarNum, 0);
+    });
+    forgetSaves();
 }
 
 TEST(Map, ACupsMedalLeavesTheNextCupOnTheAchievementsButton) {

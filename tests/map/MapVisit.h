@@ -24,6 +24,7 @@ public:
         const std::vector crops = page == 0 ? std::vector{2, 9, 27, 45, 63} : std::vector{18, 36, 54, 72};
         uiData::curUnlockCropNum = (page == 0 ? 0 : 1 + 5 * page) +
                                    static_cast<int>(std::ranges::upper_bound(crops, position) - crops.begin());
+        uiData::cropsInfo.fill(0);
         std::fill_n(uiData::cropsInfo.begin(), uiData::curUnlockCropNum, 1);
     }
 

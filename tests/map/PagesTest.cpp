@@ -2,6 +2,10 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <set>
+
+#include "engine/base/Files.h"
+#include "engine/render/Sprite.h"
 #include "engine/timeline/NodeFiles.h"
 #include "engine/ui/AtlasLabel.h"
 #include "shell/player/uiData.h"
@@ -74,6 +78,56 @@ std::vector<int> checkCrops(const Page& page, int firstCrop) {
             loadTimeline(fmt::format("res/map_crops_{}/Node_crop_{}.csb", page.number, unit++))->hasClip("animation2"));
     }
     return levels;
+}
+
+// On a screen wider than the page, a wood lies past its 960 points up to 2880: tiles of one picture, which is none of
+// the ground's, so that no road runs on into it.
+void checkEdges(Node& ground) {
+    constexpr float kPageWidth = 960, kReach = 2880, kStep = 120;
+    const auto tilesIn = [](Node& group) {
+        std::vector<Sprite*> tiles;
+        for (const auto& child : group.getChildren()) {
+            auto* sprite = dynamic_cast<Sprite*>(child.get());
+            if (sprite && sprite->getContentSize().width == kPageWidth) tiles.push_back(sprite);
+        }
+        return tiles;
+    };
+    std::set<const Texture*> stretches;
+    float height = 0;
+    for (const Sprite* stretch : tilesIn(ground)) {
+        stretches.insert(stretch->getPicture().texture.get());
+        EXPECT_LE(stretch->getBoundingBox().right(), kPageWidth + 1);
+        height = std::max(height, stretch->getBoundingBox().top() - 1);
+    }
+    ASSERT_GE(height, 3 * kPageWidth);
+    const std::vector<Sprite*> edges = tilesIn(ground.require("Node_Edges"));
+    ASSERT_FALSE(edges.empty());
+    const Texture* wood = edges.front()->getPicture().texture.get();
+    EXPECT_FALSE(stretches.contains(wood));
+    const auto isWood = [&](Vec2 point) {
+        return std::ranges::any_of(edges, [&](const Sprite* edge) {
+            return edge->getPicture().texture.get() == wood && edge->getBoundingBox().contains(point);
+        });
+    };
+    for (float x = kPageWidth + kStep / 2; x < kReach; x += kStep) {
+        for (float y = kStep / 2; y < height; y += kStep) EXPECT_TRUE(isWood({x, y})) << x << "," << y;
+    }
+}
+
+TEST(MapPages, LieInAWoodPastTheirEdge) {
+    for (int number = 0; number < std::ssize(uiData::mapPageLevelCount); ++number) {
+        SCOPED_TRACE(fmt::format("page {}", number));
+        const Page page(number);
+        checkEdges(page.part("Node_Ground"));
+    }
+    for (const int season : {1, 2}) {
+        for (int number = 0;; ++number) {
+            const std::string file = fmt::format("res/season_{}/Layer_map_page_{}.csb", season, number);
+            if (!files::exists(file)) break;
+            SCOPED_TRACE(file);
+            checkEdges(*RefPtr<Node>(loadNode(file)));
+        }
+    }
 }
 
 TEST(MapPages, KeepTheRulesOfTheMap) {

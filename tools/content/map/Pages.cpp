@@ -105,6 +105,7 @@ private:
     void writeGround() {
         line(2, "node Node_Ground");
         for (int row = 0; const Stretch* stretch : layout_.stretches) line(3, "stretch {} {}", stretch->name, row++);
+        line(3, "edges {}", layout_.stretches.size());
         for (const Site& site : layout_.buildings) line(3, "yard {}", at(site.at));
         for (const Vec2 mark : layout_.dragonMarks) line(3, "perch {}", at(mark));
         for (const Site& site : layout_.beds) line(3, "bed {}", at(site.at));
@@ -194,6 +195,7 @@ public:
         for (int row = 0; const Stretch* stretch : layout_.stretches) {
             line(1, "stretch {} {} height={}", stretch->name, row++, kStretchSide * pull_);
         }
+        line(1, "edges {} height={}", layout_.stretches.size(), kStretchSide * pull_);
         for (const Site& site : layout_.buildings) line(1, "yard {}", at(site.at));
         writeBuildings(1);
         writeScenery(1);
