@@ -46,7 +46,6 @@ bool LayerAchieve::init() {
     LoadRootFile("Scene_ui_Achieve.csb");
     bindButtons(topGroup(), {[this] { afterInterstitial(ExitAd::Achievements, [this] { close(); }); }});
 
-    rootNode->shift({spare::half().x, 0});
     topGroup().shift(spare::height());
     auto& shelves = rootNode->require<ScrollView>("ScrollView_a");
     shelves.setContentSize({kLayoutSize.width, kLayoutSize.height + spare::height().y});
@@ -73,7 +72,6 @@ void LayerAchieve::showMedal(Button& medal, size_t slot) {
 }
 
 void LayerAchieve::ShowAlarmText(int levelNumber) {
-    Node& notice =
-        *ObjEffectExp::ShowExpAni(*this, EffectKind::MedalOfHonor, 1, kScreenCenter + Vec2{spare::half().x, 0});
+    Node& notice = *ObjEffectExp::ShowExpAni(*this, EffectKind::MedalOfHonor, 1, kScreenCenter);
     showNumber(notice.require("Sprite_text"), "AtlasLabel_num", levelNumber);
 }

@@ -82,7 +82,6 @@ LayerDays28::LayerDays28(int day) : day_(std::clamp(day, 1, kLastDay)) {}
 bool LayerDays28::init() {
     if (!LayerBase::init()) return false;
     LoadRootFile("Scene_ui_28Days.csb");
-    rootNode->shift({spare::half().x, 0});
     topGroup().shift(spare::height());
     layOutDays();
     rollToThisWeek();
