@@ -15,6 +15,12 @@ namespace {
 
 constexpr uint32_t kMaxSide = 16384;
 
+size_t uploaded = 0;  // Bytes, of all textures.
+
+size_t bytesOf(const Image& image) {
+    return static_cast<size_t>(image.width) * image.height * Image::kBytesPerPixel;
+}
+
 struct Cache {
     Cache() {
         Director::get().afterSceneChange(
@@ -74,7 +80,13 @@ Texture::Texture(Image image) : image_(std::move(image)) {}
 Texture::Texture(std::string_view file, int width, int height) : image_{width, height}, file_(file) {}
 
 Texture::~Texture() {
-    if (name_ != 0) glDeleteTextures(1, &name_);
+    if (name_ == 0) return;
+    glDeleteTextures(1, &name_);
+    uploaded -= bytesOf(image_);
+}
+
+size_t Texture::uploadedBytes() {
+    return uploaded;
 }
 
 void Texture::write(int x, int y, const Image& patch) {
@@ -115,6 +127,7 @@ void Texture::uploadNow() {
                  image_.pixels.empty() ? nullptr : image_.pixels.data());
     opaque_ = isAllOpaque(image_);
     image_.pixels = std::vector<uint8_t>();
+    uploaded += bytesOf(image_);
 }
 
 }  // namespace engine

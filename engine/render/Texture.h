@@ -1,6 +1,7 @@
 // Pixels for the renderer. They are decoded and uploaded when first drawn, so a game that never draws needs no GL.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,8 @@ public:
     }
     // Whether no pixel lets anything through. Known once it is uploaded.
     bool isOpaque() const { return opaque_; }
+    // The pixels that GL holds for the textures that exist, in bytes.
+    static size_t uploadedBytes();
 
     // Replaces the pixels from (x, y) on, counted from the top left. Needs the GL context.
     void write(int x, int y, const Image& patch);

@@ -6,6 +6,8 @@
 
 #include <fstream>
 
+#include "engine/render/Texture.h"
+
 using namespace engine;
 
 namespace drive {
@@ -96,6 +98,7 @@ void printStats(Driver& driver) {
                                {"frameMsMax", percentile(times.frameMs, 100)},
                                {"drawCallsMax", times.drawCallsMax},
                                {"liveNodes", Node::liveCount()},
+                               {"textureMb", static_cast<double>(Texture::uploadedBytes()) / (1 << 20)},
                                {"rssMb", residentMegabytes()}});
 }
 
