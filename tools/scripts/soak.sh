@@ -5,10 +5,11 @@
 #     tools/scripts/soak.sh [--build build-asan] [--maker build] [--frames 5000000] [--run 50000] [--jobs 3]
 #                           [--first-seed 1] [--draw]
 #
-# The frames are split into runs of --run frames, each a process of its own with a seed of its own, which take the saves
-# in turn and start on days that are spread over two months. --jobs runs play at once. The saves are made with the
-# driver of the --maker build, and made again whenever that driver is newer. Each run's log is kept in BUILD/soak/logs;
-# a failed one is printed with the command that plays it again. --draw draws every frame, which is many times slower.
+# The frames are split into runs of --run frames, each a process of its own with a seed of its own. The runs take the
+# saves in turn, start on days that are spread over two months, and lay the game out for a phone, a tall phone or a
+# tablet. --jobs runs play at once. The saves are made with the driver of the --maker build, and made again whenever
+# that driver is newer. Each run's log is kept in BUILD/soak/logs; a failed one is printed with the command that plays
+# it again. --draw draws every frame, which is many times slower.
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/../.."
 
@@ -71,11 +72,12 @@ make_save end-game
 play() {
     local save=$1 seed=$2 dir
     local log=$out/logs/$save-$seed.log
-    local now
+    local sizes=(720x1280 1080x2340 1536x2048) now
     now=$(date -u -d "2026-03-02T10:00:00Z + $((seed % 60)) days + $((seed % 24)) hours" +%Y-%m-%dT%H:%M:%S)
     dir=$(mktemp -d)
     cp "$saves/$save"/pipwick* "$dir" 2>/dev/null || true
-    local command=("$player" ${draw:+"$draw"} --seed "$seed" --now "$now" --data-dir "$dir" -)
+    local command=("$player" ${draw:+"$draw"} --size "${sizes[seed / 3 % 3]}" --seed "$seed" --now "$now"
+        --data-dir "$dir" -)
     if printf 'monkey %s\nstats\n' "$run" | "${command[@]}" >"$log" 2>&1; then
         echo "$save $run"
     else
