@@ -26,6 +26,12 @@ std::optional<Image> decodeFileAt(const std::string& path) {
     return decodeImage(files::read(path).value_or(""));
 }
 
+size_t uploaded = 0;  // Bytes, of all textures.
+
+size_t bytesOf(const Image& image) {
+    return static_cast<size_t>(image.width) * image.height * Image::kBytesPerPixel;
+}
+
 struct Cache {
     Cache() {
         Director::get().afterSceneChange(
@@ -92,7 +98,13 @@ Texture::Texture(Image image) : image_(std::move(image)) {}
 Texture::Texture(std::string_view file, int width, int height) : image_{width, height}, file_(file) {}
 
 Texture::~Texture() {
-    if (name_ != 0) glDeleteTextures(1, &name_);
+    if (name_ == 0) return;
+    glDeleteTextures(1, &name_);
+    uploaded -= bytesOf(image_);
+}
+
+size_t Texture::uploadedBytes() {
+    return uploaded;
 }
 
 void Texture::write(int x, int y, const Image& patch) {
@@ -133,6 +145,7 @@ void Texture::uploadNow() {
                  image_.pixels.empty() ? nullptr : image_.pixels.data());
     opaque_ = isAllOpaque(image_);
     image_.pixels = std::vector<uint8_t>();
+    uploaded += bytesOf(image_);
 }
 
 }  // namespace engine

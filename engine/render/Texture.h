@@ -3,6 +3,7 @@
 
 #include <future>
 #include <optional>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,8 @@ public:
     }
     // Whether no pixel lets anything through. Known once it is uploaded.
     bool isOpaque() const { return opaque_; }
+    // The pixels that GL holds for the textures that exist, in bytes.
+    static size_t uploadedBytes();
 
     // Replaces the pixels from (x, y) on, counted from the top left. Needs the GL context.
     void write(int x, int y, const Image& patch);

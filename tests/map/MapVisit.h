@@ -6,27 +6,12 @@
 #include "play/dialogs/LayerTeach.h"
 #include "tests/support/GameRun.h"
 #include "tools/drive/Journey.h"
+#include "tools/drive/Samples.h"
 
 class MapVisit {
 public:
     // With every level before `level` won, with one star, and the crops that come with them.
-    explicit MapVisit(int level) {
-        uiData::teachIndex = TeachStep::Switch + 1;
-        uiData::isShowHouse = 1;
-        uiData::firstRate = true;
-        for (int won = 0; won < level; ++won) {
-            uiData::setMapStar(won, 1);
-            uiData::unlockMap(won + 1);
-        }
-        uiData::curMapID = level;
-        const int page = uiData::getBigMapPageIndex(level);
-        const int position = level - uiData::getPageStartLevelID(page);
-        const std::vector crops = page == 0 ? std::vector{2, 9, 27, 45, 63} : std::vector{18, 36, 54, 72};
-        uiData::curUnlockCropNum = (page == 0 ? 0 : 1 + 5 * page) +
-                                   static_cast<int>(std::ranges::upper_bound(crops, position) - crops.begin());
-        uiData::cropsInfo.fill(0);
-        std::fill_n(uiData::cropsInfo.begin(), uiData::curUnlockCropNum, 1);
-    }
+    explicit MapVisit(int level) { drive::winLevelsBefore(level); }
 
     void enter(int outcome = MapReturnMode::None, int stars = 0) {
         uiData::winMapState = outcome;

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <fstream>
 
+#include "engine/render/Texture.h"
+
 using namespace engine;
 
 namespace drive {
@@ -104,6 +106,7 @@ void printStats(Driver& driver) {
                                {"framesUnder16Ms", static_cast<int>(smooth)},
                                {"drawCallsMax", times.drawCallsMax},
                                {"liveNodes", Node::liveCount()},
+                               {"textureMb", static_cast<double>(Texture::uploadedBytes()) / (1 << 20)},
                                {"rssMb", residentMegabytes()}});
 }
 

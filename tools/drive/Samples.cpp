@@ -238,4 +238,23 @@ int& playerValue(std::string_view name) {
     return *rowNamed(kPlayerValues, name).value;
 }
 
+void winLevelsBefore(int level) {
+    uiData::teachIndex = TeachStep::Switch + 1;
+    uiData::isShowHouse = 1;
+    uiData::firstRate = true;
+    for (int won = 0; won < level; ++won) {
+        uiData::setMapStar(won, 1);
+        uiData::unlockMap(won + 1);
+    }
+    uiData::curMapID = level;
+    // The positions on the map's page of the levels that open a crop.
+    const int page = uiData::getBigMapPageIndex(level);
+    const int position = level - uiData::getPageStartLevelID(page);
+    const std::vector crops = page == 0 ? std::vector{2, 9, 27, 45, 63} : std::vector{18, 36, 54, 72};
+    uiData::curUnlockCropNum =
+        (page == 0 ? 0 : 1 + 5 * page) + static_cast<int>(std::ranges::upper_bound(crops, position) - crops.begin());
+    uiData::cropsInfo.fill(0);
+    std::fill_n(uiData::cropsInfo.begin(), uiData::curUnlockCropNum, 1);
+}
+
 }  // namespace drive

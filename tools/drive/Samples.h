@@ -21,4 +21,8 @@ void showNodeFile(std::string_view file, std::string_view clip, std::optional<en
 // One number of the player's state, by its name in the game.
 int& playerValue(std::string_view name);
 
+// Makes the player one who is past the lessons and has won every world level before `level`, with one star, with the
+// crops that come with them, and is offered `level` next. Takes effect on the next visit to the map.
+void winLevelsBefore(int level);
+
 }  // namespace drive
