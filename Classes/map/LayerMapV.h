@@ -12,6 +12,7 @@
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/ScrollView.h"
 #include "map/MapWidgets.h"
+#include "shell/player/OwedProgress.h"
 #include "shell/ui/LayerBase.h"
 
 class LayerMapV : public LayerBase {
@@ -190,6 +191,10 @@ private:
     // --- After a level (PostWinSequence.cpp). Each step hands on to the next, by way of a delay or a dialog.
 
     bool CheckShowWinState();
+    void oweWhatTheLevelWon();
+    void oweTheRoadOn();
+    bool feedsStarBox() const;
+    bool isBoxDue() const;
     void ControlPrintStar_1();
     void PrintStar(int star);
     void ControlLogicStep_2(int newStars);
@@ -216,6 +221,7 @@ private:
 
     std::unique_ptr<Page> page_;
     MenuParts menu_;
+    OwedProgress owed_;  // What the sequence has decided and not yet shown.
     int cursorPos = 0;
     int originPos = 0;  // Of the level that was just played.
     int nextPos = 0;    // Of the one after it, which may lie beyond the page.

@@ -70,9 +70,42 @@ bool LayerMapV::CheckShowWinState() {
     if (uiData::winMapState == MapReturnMode::LostRetry) {
         ControlLogicStep_10();
     } else {
+        oweWhatTheLevelWon();
         ControlPrintStar_1();
     }
     return true;
+}
+
+// The steps write what the level won only as they show it, the next level last, and a save may come before: on the back
+// key, on going to the background, or just before a kill. So all of it is owed from the start (as coins in the air
+// are), and a save writes it as the sequence will leave it. The live values stay, for the steps decide by them which
+// stars are new and whether a crop or the box is due; that is why they are not simply set at the start.
+void LayerMapV::oweWhatTheLevelWon() {
+    const int level = uiData::getPageLevelID(originPos);
+    const int stars = std::min(uiData::winStarNum, kMaxStars);
+    const int oldStars = std::max(uiData::getMapStar(level), 0);
+    if (stars > oldStars) {
+        owed_.owe(uiData::mapStar[level], stars);
+        if (feedsStarBox()) owed_.owe(uiData::newBoxStarNum, uiData::newBoxStarNum + stars - oldStars);
+    }
+    // Until the player picks in the box's dialog the road stays closed; a replay chosen there keeps it closed.
+    if (isBoxDue()) {
+        owed_.owe(uiData::mapControl[uiData::getPageLevelID(nextPos)][MapControlKind::StarBox], Mark::Ready);
+    } else {
+        oweTheRoadOn();
+    }
+}
+
+// The crop that ControlLogicStep_4() unlocks, if one is due, and the level that modifyLvItemDataAndShow() opens.
+void LayerMapV::oweTheRoadOn() {
+    if (const auto crop = checkIsCropLv(nextPos)) {
+        owed_.owe(uiData::cropsInfo[*crop], 1);
+        owed_.owe(uiData::curUnlockCropNum, *crop + 1);
+    }
+    const int next = nextPos < levelCount()
+                         ? uiData::getPageLevelID(nextPos)
+                         : uiData::getPageStartLevelID((uiData::curBigMapID + 1) % uiData::kPageCount);
+    if (uiData::checkMapIsLock(next)) owed_.owe(uiData::mapInfo[next], 1);
 }
 
 // --- Stars
@@ -105,11 +138,13 @@ void LayerMapV::ControlLogicStep_2(int newStars) {
 
 // --- The star box
 
+bool LayerMapV::feedsStarBox() const {
+    return uiData::curUnlockCropNum >= uiData::firstBoxCropID && page_->curStarBox &&
+           page_->curStarBox->covers(originPos);
+}
+
 bool LayerMapV::ControlFlyStar(int count) {
-    if (uiData::curUnlockCropNum < uiData::firstBoxCropID || !page_->curStarBox ||
-        !page_->curStarBox->covers(originPos)) {
-        return false;
-    }
+    if (!feedsStarBox()) return false;
     for (int i = 0; i < count; ++i) runAfter(starDelay(i), [this] { FlyStar(); });
     runAfter(starDelay(count) + 0.3f, [this] { ControlFlyStarEnd(); });
     return true;
@@ -131,6 +166,7 @@ void LayerMapV::FlyStar() {
 }
 
 void LayerMapV::ControlFlyStarEnd() {
+    owed_.settle(uiData::newBoxStarNum);  // Every star has set off.
     const bool canGrow = boxTier(1) != boxTier();
     if (canGrow && uiData::newBoxStarNum >= uiData::boxOpenStarNum[boxTier(1)]) {
         openDialog<LayerMapBoxUpgrade>(*this)->setEndAniCallFunc([this] {
@@ -158,9 +194,15 @@ std::optional<int> LayerMapV::checkIsCropLv(int position) const {
     return uiData::cropsInfo[crop] == 0 ? std::optional(crop) : std::nullopt;
 }
 
+bool LayerMapV::isBoxDue() const {
+    return checkIsCropLv(nextPos) >= uiData::firstBoxCropID &&
+           uiData::checkMapControlUnlock(uiData::getPageLevelID(nextPos), MapControlKind::StarBox);
+}
+
 void LayerMapV::ControlLogicStep_3() {
-    if (checkIsCropLv(nextPos) >= uiData::firstBoxCropID &&
-        advanceMarker(uiData::getPageLevelID(nextPos), MapControlKind::StarBox, Mark::Ready)) {
+    const int level = uiData::getPageLevelID(nextPos);
+    owed_.settle(uiData::mapControl[level][MapControlKind::StarBox]);
+    if (isBoxDue() && advanceMarker(level, MapControlKind::StarBox, Mark::Ready)) {
         ShowLayerBoxCompelet();
     } else {
         ControlLogicStep_4();
@@ -186,6 +228,7 @@ void LayerMapV::ShowLayerBoxCompelet() {
     dialog->setEndAniReplayCallFunc([this] { compeletBoxReplayCallback(); });
     dialog->setEndAniCallFunc([this] {
         uiData::setMapControl(uiData::getPageLevelID(nextPos), MapControlKind::StarBox, Mark::Done);
+        oweTheRoadOn();
         ControlLogicStep_4();
         openNextStarBoxShow(true);
     });
@@ -193,6 +236,7 @@ void LayerMapV::ShowLayerBoxCompelet() {
 
 // Back to the box's first level that lacks a star. The sequence ends here, and the box stays ready.
 void LayerMapV::compeletBoxReplayCallback() {
+    owed_.pay();  // Shown already, all but the road on, which is not owed.
     const ObjMapBox* box = page_->curStarBox;
     for (int position = box ? box->startPos : 0; box && box->covers(position) && position < levelCount(); ++position) {
         if (uiData::getMapStar(uiData::getPageLevelID(position)) >= kMaxStars) continue;
@@ -336,6 +380,7 @@ void LayerMapV::ControlLogicStep_10() {
 }
 
 void LayerMapV::ControlLogicStep_12() {
+    owed_.pay();  // Shown already.
     switch (uiData::winMapState) {
         case MapReturnMode::WonGoOn:
             if (!addTeachBtHarvest(uiData::getPageLevelID(nextPos)) && !addTeachBtHouse()) openLevelDialog(nextPos);

@@ -309,6 +309,76 @@ TEST(Map, ABoxSavedAsItsPrizesAreCollectedPaysOnce) {
     forgetSaves();
 }
 
+// The sequence shows what the level won step by step, and the level after it opens last. A save on the way, by the back
+// key or on going to the background, holds it all the same.
+TEST(Map, LeavingTheSequenceKeepsWhatTheLevelWon) {
+    enum Leave { BackKey, Background };
+    struct Case {
+        std::string_view what;
+        int level, stars;
+        bool (*isUnderWay)();
+        Leave leave;
+        int cropsAfter, boxStarsAfter;
+    };
+    const Case kCases[] = {
+        {"the first frame", 6, 2, [] { return true; }, Background, 1, 0},
+        {"the first crop's notice", 1, 2, [] { return findNode("LayerMapCrop") != nullptr; }, BackKey, 1, 0},
+        {"the stars printed", 6, 3, [] { return uiData::getMapStar(6) == 3; }, Background, 1, 0},
+        {"the stars on their way to the box", kFirstBoxStart + 1, 3, [] { return uiData::newBoxStarNum == 1; }, BackKey,
+         2, 3},
+        {"the box counting up", kFirstBoxStart + 1, 2, [] { return findNode("LayerMapBoxPress") != nullptr; },
+         Background, 2, 2},
+        {"the wheel", kFirstWheel - 1, 1, [] { return findNode("LayerLuckyDraw") != nullptr; }, BackKey, 2, 1},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        test::inOwnProcess([&] {
+            MapVisit visit(c.level);
+            visit.enter(MapReturnMode::WonGoOn, c.stars);
+            ASSERT_TRUE(visit.driver.runUntil(c.isUnderWay));
+            ASSERT_TRUE(uiData::checkMapIsLock(c.level + 1));
+            if (c.leave == BackKey) {
+                visit.driver.pressBack();
+            } else {
+                visit.driver.visitBackground(1);
+            }
+            // The sequence goes on from what it shows; the process then ends as a kill would.
+            EXPECT_TRUE(uiData::checkMapIsLock(c.level + 1));
+        });
+        test::runGame([&] {
+            EXPECT_FALSE(uiData::checkMapIsLock(c.level + 1));
+            EXPECT_EQ(uiData::getMapStar(c.level), c.stars);
+            EXPECT_EQ(uiData::curUnlockCropNum, c.cropsAfter);
+            EXPECT_EQ(uiData::newBoxStarNum, c.boxStarsAfter);
+        });
+        forgetSaves();
+    }
+}
+
+// Until the player chooses in the box's dialog, and after a replay is chosen, the box waits and the road stays closed.
+TEST(Map, LeavingBeforeTheBoxIsOpenedKeepsItWaiting) {
+    for (const bool chooseReplay : {false, true}) {
+        SCOPED_TRACE(chooseReplay ? "replay chosen" : "still to choose");
+        test::inOwnProcess([&] {
+            MapVisit visit(kFirstBoxEnd - 1);
+            visit.enter(MapReturnMode::WonGoOn, 3);
+            visit.driver.waitFor("LayerMapBoxCompelet/Button_1");
+            if (chooseReplay) {
+                visit.tap("LayerMapBoxCompelet/Button_1");
+                visit.driver.waitFor("LayerLevelRequst");
+            }
+            visit.driver.pressBack();
+        });
+        test::runGame([&] {
+            EXPECT_EQ(uiData::getMapStar(kFirstBoxEnd - 1), 3);
+            EXPECT_TRUE(uiData::checkMapIsLock(kFirstBoxEnd));
+            EXPECT_TRUE(uiData::checkMapControlReady(kFirstBoxEnd, MapControlKind::StarBox));
+            EXPECT_EQ(uiData::curUnlockCropNum, 2);
+        });
+        forgetSaves();
+    }
+}
+
 TEST(Map, ACupsMedalLeavesTheNextCupOnTheAchievementsButton) {
     const int cup = DataRewardLevel::getLevelNumber(0) - 1;
     MapVisit visit(cup - 1);

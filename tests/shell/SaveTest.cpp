@@ -7,6 +7,7 @@
 
 #include "engine/base/Files.h"
 #include "shell/player/OwedCoins.h"
+#include "shell/player/OwedProgress.h"
 #include "shell/save/DataDirectoryLock.h"
 #include "shell/save/uiRms.h"
 #include "shell/tables/DataChallenge.h"
@@ -387,6 +388,31 @@ TEST(Save, CoinsInFlightAreSavedAndPaidExactlyOnce) {
         EXPECT_EQ(OwedCoins::total(), 0);
     });
     runGame([&] { expectEarned(42); });
+}
+
+// What a save writes while an animation has still to show it; the live values stay until it does.
+TEST(Save, ProgressStillToBeShownIsSavedAndSetWhenItsDebtEnds) {
+    runGame([] {
+        OwedProgress showing;
+        {
+            OwedProgress cutShort;
+            cutShort.owe(P::mapInfo[7], 1);
+            showing.owe(P::mapStar[6], 3);
+            showing.owe(P::mapStar[6], 2);
+            showing.owe(P::curUnlockCropNum, 2);
+            showing.settle(P::curUnlockCropNum);
+            uiRms::writeRMS();
+            EXPECT_TRUE(P::checkMapIsLock(7));
+            EXPECT_EQ(P::getMapStar(6), 0);
+        }
+        EXPECT_FALSE(P::checkMapIsLock(7));
+        EXPECT_EQ(P::getMapStar(6), 0);
+    });
+    runGame([] {
+        EXPECT_FALSE(P::checkMapIsLock(7));
+        EXPECT_EQ(P::getMapStar(6), 2);
+        EXPECT_EQ(P::curUnlockCropNum, 0);
+    });
 }
 
 TEST(DataDirectoryLock, LetsOneGameInAtATime) {

@@ -4,6 +4,7 @@
 
 #include "shell/Numbers.h"
 #include "shell/player/OwedCoins.h"
+#include "shell/player/OwedProgress.h"
 #include "shell/player/uiData.h"
 #include "shell/save/RecordStore.h"
 #include "shell/tables/DataChallenge.h"
@@ -120,9 +121,11 @@ std::optional<SaveFile> uiRms::readRMS_V2() {
 void uiRms::writeRMS() {
     uiData::Ins();  // never write a new player's values over a save that has not been read yet
     uiDataTime::recordTimeData();
-    SaveFile file = *RecordStore::openRecordStore(RecordStore::kMainStem, RMS_Operator::Write);
-    MainSaveFile(file);
-    RecordStore::commit(file, writeRMS_V2());
+    OwedProgress::withOwedValues([] {
+        SaveFile file = *RecordStore::openRecordStore(RecordStore::kMainStem, RMS_Operator::Write);
+        MainSaveFile(file);
+        RecordStore::commit(file, writeRMS_V2());
+    });
 }
 
 SaveFile uiRms::writeRMS_V2() {
