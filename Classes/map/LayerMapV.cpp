@@ -11,6 +11,7 @@
 #include "dialogs/LayerWelcomBackGift.h"
 #include "dialogs/Rewards.h"
 #include "engine/actions/Actions.h"
+#include "engine/timeline/NodeFiles.h"
 #include "map/LayerLevelRequstFirst.h"
 #include "map/events/FestivalDialogs.h"
 #include "map/events/FestivalVisit.h"
@@ -81,6 +82,11 @@ Scene* LayerMapV::createFestivalScene() {
     auto* map = create<LayerMapV>();
     openDialog<LayerMapLoop>(*map);
     return sceneWith(map);
+}
+
+void LayerMapV::preloadPictures() {
+    loadNode(kMenuFile);
+    loadNode(pageFile(uiData::getBigMapPageIndex(homeLevel())));
 }
 
 bool LayerMapV::init() {
@@ -158,7 +164,7 @@ void LayerMapV::onKeyReleased(Key key) {
 // --- The menu
 
 void LayerMapV::loadMenu() {
-    LoadRootFile("Scene_ui_map.csb");
+    LoadRootFile(kMenuFile);
     rootNode->setZOrder(1);
     topGroup().shift(spare::height());
     coinLabel = &topGroup().require<AtlasLabel>("AtlasLabel_coin");

@@ -95,6 +95,11 @@ void GamePlayLayer::playLevelMusic() const {
     SoundManager::getInstance().playMusic(level_->mode == LevelMode::Fox ? MusicKind::FoxLevel : MusicKind::Level);
 }
 
+void GamePlayLayer::preloadPictures() {
+    loadNode(kScreenFile);
+    loadNode(backgroundFile());
+}
+
 void GamePlayLayer::loadFromCsb() {
     loadUiRes();
     stage_ = &root_->require("Node_BS");
