@@ -50,6 +50,8 @@ constexpr int kRankLevel = 19;
 constexpr int kFestivalLevel = 20;
 
 constexpr int kBannerRefreshFrame = 360;
+// Past any transition into the map, whose end lets go of the pictures that nothing holds.
+constexpr int kDialogPreloadFrame = 40;
 constexpr int kTasksOnBoard = 14;
 constexpr float kTaskBarStep = 2;  // Percent a frame.
 
@@ -146,6 +148,8 @@ void LayerMapV::ShowLayerRequestFirst() {
 
 void LayerMapV::update(float dt) {
     if (++frameCount == kBannerRefreshFrame) refreshBanner();
+    // So that the level card is ready when it is asked for.
+    if (frameCount == kDialogPreloadFrame) loadNode(LayerLevelRequst::kFile);
     updateShowData();
     updateDragon(dt);
 }

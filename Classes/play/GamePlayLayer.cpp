@@ -26,6 +26,8 @@ using namespace engine;
 namespace {
 
 constexpr int kBannerRefreshFrame = 360;
+// Updates start once the level's scene is in, and the pictures that nothing held then have been let go.
+constexpr int kDialogPreloadFrame = 1;
 constexpr int kFewMoves = 5;
 
 void refreshBanner() {
@@ -201,6 +203,8 @@ void GamePlayLayer::update(float) {
     if (isAiming_) aimAt(aimPoint_);
     updateTutorial();
     if (++frames_ == kBannerRefreshFrame && uiDataTime::installDays >= 0) refreshBanner();
+    // The lesson cards and the end of the level share the win dialog's sheets: these are then ready when they open.
+    if (frames_ == kDialogPreloadFrame) loadNode(LayerLevelWin::kFile);
     if (GameState::_isPaused) return;
 
     if (GameState::_isEnded && !GameState::_isBonusTime) endGame();
