@@ -100,6 +100,7 @@ void GamePlayLayer::playLevelMusic() const {
 void GamePlayLayer::preloadPictures() {
     loadNode(kScreenFile);
     loadNode(backgroundFile());
+    BatteryTop::preloadPictures();
 }
 
 void GamePlayLayer::loadFromCsb() {
