@@ -11,6 +11,7 @@
 #include "dialogs/LayerWelcomBackGift.h"
 #include "dialogs/Rewards.h"
 #include "engine/actions/Actions.h"
+#include "engine/timeline/NodeFiles.h"
 #include "map/LayerLevelRequstFirst.h"
 #include "map/events/FestivalDialogs.h"
 #include "map/events/FestivalVisit.h"
@@ -49,6 +50,8 @@ constexpr int kRankLevel = 19;
 constexpr int kFestivalLevel = 20;
 
 constexpr int kBannerRefreshFrame = 360;
+// Past any transition into the map, whose end lets go of the pictures that nothing holds.
+constexpr int kDialogPreloadFrame = 40;
 constexpr int kTasksOnBoard = 14;
 constexpr float kTaskBarStep = 2;  // Percent a frame.
 
@@ -81,6 +84,11 @@ Scene* LayerMapV::createFestivalScene() {
     auto* map = create<LayerMapV>();
     openDialog<LayerMapLoop>(*map);
     return sceneWith(map);
+}
+
+void LayerMapV::preloadPictures() {
+    loadNode(kMenuFile);
+    loadNode(pageFile(uiData::getBigMapPageIndex(homeLevel())));
 }
 
 bool LayerMapV::init() {
@@ -140,6 +148,8 @@ void LayerMapV::ShowLayerRequestFirst() {
 
 void LayerMapV::update(float dt) {
     if (++frameCount == kBannerRefreshFrame) refreshBanner();
+    // So that the level card is ready when it is asked for.
+    if (frameCount == kDialogPreloadFrame) loadNode(LayerLevelRequst::kFile);
     updateShowData();
     updateDragon(dt);
 }
@@ -158,7 +168,7 @@ void LayerMapV::onKeyReleased(Key key) {
 // --- The menu
 
 void LayerMapV::loadMenu() {
-    LoadRootFile("Scene_ui_map.csb");
+    LoadRootFile(kMenuFile);
     rootNode->setZOrder(1);
     topGroup().shift(spare::height());
     coinLabel = &topGroup().require<AtlasLabel>("AtlasLabel_coin");

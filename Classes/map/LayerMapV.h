@@ -27,6 +27,8 @@ public:
     static engine::Scene* createScene();
     // With the festival map open over it.
     static engine::Scene* createFestivalScene();
+    // Loads the pictures of the menu and of the page that the map opens on, so that they are ready when it comes.
+    static void preloadPictures();
 
     bool init() override;
     void update(float dt) override;
@@ -70,6 +72,7 @@ private:
 
     static constexpr int kAddTimeTag = 2001;
     static constexpr int kScrollTag = 3000;
+    static constexpr std::string_view kMenuFile = "Scene_ui_map.csb";
 
     // A reward cup or a news item.
     struct Marker {
@@ -153,6 +156,7 @@ private:
 
     static int homeLevel();
     void loadScrollMap(int page, bool cursorToEnd);
+    static std::string pageFile(int page);
     void loadBoxsEditData();
     void loadCropsEditData();
     void loadMapBuilds();

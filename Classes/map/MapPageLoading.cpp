@@ -55,6 +55,10 @@ int LayerMapV::homeLevel() {
                     uiData::getLastOpenMapID());
 }
 
+std::string LayerMapV::pageFile(int page) {
+    return fmt::format("Scene_ui_map_sv_{}.csb", page);
+}
+
 void LayerMapV::loadScrollMap(int page, bool cursorToEnd) {
     if (page_) page_->pageRoot->removeFromParent();
     page_ = std::make_unique<Page>();
@@ -65,7 +69,7 @@ void LayerMapV::loadScrollMap(int page, bool cursorToEnd) {
     const bool isPageBehind = uiData::getPageLastLevelID(page) < uiData::getLastOpenMapID();
     originPos = cursorPos = cursorToEnd && isPageBehind ? last : std::clamp(level - uiData::getPageLevelID(0), 0, last);
 
-    addChild(page_->pageRoot = loadNode(fmt::format("Scene_ui_map_sv_{}.csb", page)), 0);
+    addChild(page_->pageRoot = loadNode(pageFile(page)), 0);
     page_->scrollView = &page_->pageRoot->require<ScrollView>("ScrollView_map");
     page_->scrollView->setSwallowTouches(false);
     page_->scrollView->setContentSize(Director::get().getVisibleSize());

@@ -19,6 +19,10 @@ ObjAni* createDog() {
 
 }  // namespace
 
+void BatteryTop::preloadPictures() {
+    createDog();
+}
+
 bool BatteryTop::init() {
     dog_ = createDog();
     addChild(dog_, 0);

@@ -10,6 +10,9 @@
 // The barrel, the base and the dog.
 class BatteryTop : public engine::Node {
 public:
+    // Loads the pictures of the dog that the next level's cannon will show.
+    static void preloadPictures();
+
     bool init() override;
 
     void setTopRotation(float degrees) { top_->setRotation(degrees); }

@@ -26,6 +26,8 @@ using namespace engine;
 namespace {
 
 constexpr int kBannerRefreshFrame = 360;
+// Updates start once the level's scene is in, and the pictures that nothing held then have been let go.
+constexpr int kDialogPreloadFrame = 1;
 constexpr int kFewMoves = 5;
 
 void refreshBanner() {
@@ -93,6 +95,12 @@ bool GamePlayLayer::init() {
 
 void GamePlayLayer::playLevelMusic() const {
     SoundManager::getInstance().playMusic(level_->mode == LevelMode::Fox ? MusicKind::FoxLevel : MusicKind::Level);
+}
+
+void GamePlayLayer::preloadPictures() {
+    loadNode(kScreenFile);
+    loadNode(backgroundFile());
+    BatteryTop::preloadPictures();
 }
 
 void GamePlayLayer::loadFromCsb() {
@@ -196,6 +204,8 @@ void GamePlayLayer::update(float) {
     if (isAiming_) aimAt(aimPoint_);
     updateTutorial();
     if (++frames_ == kBannerRefreshFrame && uiDataTime::installDays >= 0) refreshBanner();
+    // The lesson cards and the end of the level share the win dialog's sheets: these are then ready when they open.
+    if (frames_ == kDialogPreloadFrame) loadNode(LayerLevelWin::kFile);
     if (GameState::_isPaused) return;
 
     if (GameState::_isEnded && !GameState::_isBonusTime) endGame();

@@ -35,6 +35,10 @@ public:
     // kFreeSwitch once switching costs nothing for the rest of the level.
     static inline int ShowVideoSwitch = 0;
     static constexpr int kFreeSwitch = 100;
+    static constexpr std::string_view kScreenFile = "Scene_ui_gamerun.csb";
+
+    // Loads the pictures of the next level's screen, so that they are ready when it comes.
+    static void preloadPictures();
 
     // --- Life cycle (GamePlayLayer.cpp).
 

@@ -15,7 +15,6 @@ using namespace engine;
 
 namespace {
 
-constexpr std::string_view kScreenFile = "Scene_ui_gamerun.csb";
 constexpr int kStar = 100;
 // A star's worth of coins, for each of the level's moves.
 constexpr int kCoinsPerMove = 10;

@@ -13,6 +13,8 @@ namespace {
 
 constexpr size_t kMaxVertices = 1 << 16;  // As many as an index can name.
 constexpr int kStencilBits = 8;
+// Of pictures decoded ahead, handed to GL after each frame: a millisecond or two in software GL.
+constexpr size_t kBytesHandedOverAhead = 2 << 20;
 
 struct PixelBox {
     explicit PixelBox(const Rect& rect)
@@ -98,6 +100,7 @@ void Renderer::beginFrame(const Rect& viewport, Size visible) {
 void Renderer::endFrame() {
     flush();
     texture_ = nullptr;
+    Texture::handOverAhead(kBytesHandedOverAhead);
 }
 
 Image Renderer::readPixels() const {

@@ -91,6 +91,12 @@ public:
 
     // Whether any of the upright world rectangle is on the screen and inside the clip rectangles.
     bool canSee(const Rect& world) const { return view_.seen.intersects(world); }
+    // Whether all that can be seen lies inside the upright world rectangle, and is drawn without a shader.
+    bool isAllSeenWithin(const Rect& world) const {
+        const Rect& seen = view_.seen;
+        return !shader_ && world.left() <= seen.left() && world.right() >= seen.right() &&
+               world.bottom() <= seen.bottom() && world.top() >= seen.top();
+    }
 
     // Until the matching pop, drawing goes into the target, which starts transparent and unclipped. These nest.
     void pushTarget(RenderTarget& target);

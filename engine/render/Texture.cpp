@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <malloc.h>
 
+#include <chrono>
 #include <fstream>
 
 #include "engine/base/Files.h"
@@ -18,6 +19,7 @@ namespace {
 constexpr uint32_t kMaxSide = 16384;
 
 bool decodingAhead = false;
+Texture::Uploads uploads;
 // Pictures decoded ahead are freed on another thread than the one that made them. Blocks from this size up have a
 // mapping of their own, so that a freed picture goes back to the system and does not linger in that thread's heap.
 constexpr int kOwnMappingBytes = 1 << 20;
@@ -87,6 +89,10 @@ Texture* Texture::load(std::string_view file) {
     return texture;
 }
 
+Texture::Uploads Texture::uploadsSoFar() {
+    return uploads;
+}
+
 void Texture::decodeAhead() {
     // The decoder is set up on its first use, which must not happen on two threads at once.
     if (!std::exchange(decodingAhead, true)) IMG_Init(IMG_INIT_PNG);
@@ -124,16 +130,39 @@ bool Texture::decodeFile() {
     return true;
 }
 
+void Texture::handOverAhead(size_t bytes) {
+    for (const auto& [file, texture] : lasting<Cache>().textures) {
+        if (bytes == 0) return;
+        // Those that are not decoded yet, or are damaged, wait to be drawn.
+        if (texture->pending_ && texture->name_ == 0 && texture->decoding_.valid() &&
+            texture->decoding_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            std::optional<Image> decoded = texture->decoding_.get();
+            if (!decoded) continue;
+            texture->image_ = std::move(*decoded);
+            if (!texture->allocate()) continue;
+        }
+        if (texture->pending_ && texture->name_ != 0) bytes -= texture->giveRows(bytes);
+    }
+}
+
 void Texture::uploadNow() {
+    const auto start = std::chrono::steady_clock::now();
+    if (name_ != 0 || ((file_.empty() || decodeFile()) && allocate())) giveRows(SIZE_MAX);
     pending_ = false;
+    if (!file_.empty()) {
+        ++uploads.count;
+        uploads.ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+}
+
+bool Texture::allocate() {
     GLint limit = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &limit);
     if (std::max(image_.width, image_.height) > limit) {
         log::error("a picture of {}x{} pixels is too large for this display: {}", image_.width, image_.height, file_);
-        return;
+        return false;
     }
-    if (!file_.empty() && !decodeFile()) return;
-    if (image_.width <= 0 || image_.height <= 0) return;
+    if (image_.width <= 0 || image_.height <= 0) return false;
 
     glGenTextures(1, &name_);
     glBindTexture(GL_TEXTURE_2D, name_);
@@ -141,11 +170,27 @@ void Texture::uploadNow() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image_.width, image_.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image_.pixels.empty() ? nullptr : image_.pixels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image_.width, image_.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     opaque_ = isAllOpaque(image_);
-    image_.pixels = std::vector<uint8_t>();
     uploaded += bytesOf(image_);
+    return true;
+}
+
+size_t Texture::giveRows(size_t bytes) {
+    const size_t rowBytes = static_cast<size_t>(image_.width) * Image::kBytesPerPixel;
+    const int rowsLeft = image_.pixels.empty() ? 0 : image_.height - rowsGiven_;
+    const int rows = static_cast<int>(std::min<size_t>(rowsLeft, std::max<size_t>(bytes / rowBytes, 1)));
+    if (rows > 0) {
+        glBindTexture(GL_TEXTURE_2D, name_);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rowsGiven_, image_.width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                        image_.pixels.data() + rowsGiven_ * rowBytes);
+        rowsGiven_ += rows;
+    }
+    if (rows == rowsLeft) {
+        image_.pixels = std::vector<uint8_t>();
+        pending_ = false;
+    }
+    return std::min(bytes, rows * rowBytes);
 }
 
 }  // namespace engine

@@ -21,6 +21,16 @@ public:
     // a new scene waits for its slowest picture and not for all of them in turn. For programs that draw.
     static void decodeAhead();
 
+    // Of the pictures from files that have been handed to GL so far.
+    struct Uploads {
+        int count = 0;
+        double ms = 0;  // Waiting for their pixels and handing them over.
+    };
+    static Uploads uploadsSoFar();
+    // Hands pictures that have been decoded ahead to GL, as far as that many bytes of them, in whole rows, so that the
+    // frame that first draws them need not. For the time after a frame. Needs the GL context.
+    static void handOverAhead(size_t bytes);
+
     // An image without pixels gives a texture to draw into.
     explicit Texture(Image image);
     Texture(std::string_view file, int width, int height);
@@ -46,11 +56,16 @@ public:
 private:
     void uploadNow();
     bool decodeFile();
+    // Makes the GL texture, without its pixels. False when it cannot be drawn.
+    bool allocate();
+    // The next rows of pixels, as far as that many bytes but at least one row. Gives back the bytes that it took.
+    size_t giveRows(size_t bytes);
 
     Image image_;                                 // Without its pixels, once GL has them.
     std::string file_;                            // Where the pixels come from, unless they were given.
     std::future<std::optional<Image>> decoding_;  // The file's pixels, when they are decoded ahead.
     unsigned name_ = 0;
+    int rowsGiven_ = 0;  // To GL, from the top.
     bool pending_ = true;
     bool opaque_ = false;
 };

@@ -382,7 +382,7 @@ void Node::setPhysicsBody(PhysicsBody* body) {
 
 void Node::visit(Renderer& renderer, const DrawState& parent) {
     if (!visible_ || opacity_ == 0) return;
-    drawTree(renderer, {parent.transform * getTransformToParent(), parent.tint * ColorF::from(color_, opacity_)});
+    drawTree(renderer, drawStateIn(parent));
 }
 
 void Node::drawTree(Renderer& renderer, const DrawState& state) {

@@ -209,6 +209,10 @@ public:
 
     // Draws this node and those below it, unless it is hidden or fully transparent.
     void visit(Renderer& renderer, const DrawState& parent);
+    // Where the node lands and how it is tinted, under a parent drawn so.
+    DrawState drawStateIn(const DrawState& parent) const {
+        return {parent.transform * getTransformToParent(), parent.tint * ColorF::from(color_, opacity_)};
+    }
 
 protected:
     // The node's own picture.

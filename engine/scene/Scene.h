@@ -9,6 +9,22 @@ namespace engine {
 class Layer : public Node {
 public:
     Layer();
+
+    // For a layer whose pictures fill the whole of it with opaque pixels. While such a layer, at full opacity and
+    // upright, covers all that can be seen, what lies behind it is left undrawn. Not at first.
+    void setOpaque(bool opaque) { opaque_ = opaque; }
+    bool isOpaque() const { return opaque_; }
+
+protected:
+    void drawTree(Renderer& renderer, const DrawState& state) override;
+
+private:
+    // Whether this layer, or one within it, covers all that can be seen, when it is drawn so.
+    bool hidesAllBehind(const Renderer& renderer, const DrawState& state) const;
+    // Whether the child is such a layer, under this one drawn so.
+    static bool childHidesAllBehind(const Node& child, const Renderer& renderer, const DrawState& state);
+
+    bool opaque_ = false;
 };
 
 class Scene : public Layer {

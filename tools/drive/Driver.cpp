@@ -1,5 +1,6 @@
 #include "tools/drive/Driver.h"
 
+#include <fmt/ranges.h>
 #include <array>
 #include <chrono>
 
@@ -37,6 +38,15 @@ void reportSaves(std::ostream& out) {
                           {"digest", digestOf(main, levels)}});
         out.flush();
     });
+}
+
+// The visible layers at and below the node, in drawing order.
+void listLayers(const Node& node, std::vector<std::string>& names) {
+    for (const RefPtr<Node>& child : node.getChildren()) {
+        if (!child->isVisible()) continue;
+        if (dynamic_cast<const Layer*>(child.get())) names.push_back(classOf(*child));
+        listLayers(*child, names);
+    }
 }
 
 }  // namespace
@@ -78,11 +88,31 @@ void Driver::runFrame() {
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     };
 
+    const Texture::Uploads uploadsBefore = Texture::uploadsSoFar();
     Clock::advance(1.0 / kFramesPerSecond);
     Director::get().update();
     times_.updateMs.push_back(elapsedMs());
     if (drawer) times_.drawCallsMax = std::max(times_.drawCallsMax, drawer->draw());
     times_.frameMs.push_back(elapsedMs());
+    if (options_.slowFrameMs > 0 && times_.frameMs.back() >= options_.slowFrameMs) {
+        reportSlowFrame(times_.updateMs.back(), times_.frameMs.back(), uploadsBefore);
+    }
+}
+
+// "slow frame 812: 23.4 ms, update 0.3, draw 23.1, 2 pictures handed to GL in 9.5; SceneMap: LayerMap, LayerTaskDaily
+// (changing scene)"
+void Driver::reportSlowFrame(double updateMs, double frameMs, const Texture::Uploads& uploadsBefore) const {
+    const Director& director = Director::get();
+    std::string scene = "no scene";
+    if (const Scene* running = director.getRunningScene()) {
+        std::vector<std::string> layers;
+        listLayers(*running, layers);
+        scene = fmt::format("{}: {}", classOf(*running), fmt::join(layers, ", "));
+    }
+    const Texture::Uploads uploads = Texture::uploadsSoFar();
+    log::info("slow frame {}: {:.1f} ms, update {:.1f}, draw {:.1f}, {} pictures handed to GL in {:.1f}; {}{}",
+              director.getFrameCount(), frameMs, updateMs, frameMs - updateMs, uploads.count - uploadsBefore.count,
+              uploads.ms - uploadsBefore.ms, scene, director.isChangingScene() ? " (changing scene)" : "");
 }
 
 void Driver::runFrames(int count) {

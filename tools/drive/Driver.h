@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "engine/base/Random.h"
+#include "engine/render/Texture.h"
 #include "host/recording/RecordingHost.h"
 #include "shell/AppDelegate.h"
 #include "tools/drive/Camera.h"
@@ -19,6 +20,8 @@ struct Options {
     std::string now = "2026-03-02T10:00:00";
     HostConfig hostConfig;
     bool drawEveryFrame = false;
+    // Logs each frame that takes this long or longer, in milliseconds, with its scene and layers. Off at 0.
+    double slowFrameMs = 0;
     // Prints a line when the game has loaded a save, is about to write one, and has written it whole.
     bool reportSaves = false;
     std::ostream* out = &std::cout;  // For the commands' results.
@@ -68,6 +71,7 @@ public:
 
 private:
     void runFrame();
+    void reportSlowFrame(double updateMs, double frameMs, const engine::Texture::Uploads& uploadsBefore) const;
     void press(const std::function<engine::Vec2()>& where);
 
     const Options options_;

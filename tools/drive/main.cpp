@@ -53,6 +53,8 @@ int main(int argc, char** argv) {
     cli.add_option("--seed", options.seed, "The same seed gives the same run")->capture_default_str();
     cli.add_option("--now", options.now, "The local time to start at")->capture_default_str();
     cli.add_flag("--draw", options.drawEveryFrame, "Draw every frame, and not only for pictures");
+    cli.add_option("--slow-frames", options.slowFrameMs,
+                   "Log each frame that takes this many milliseconds or more, with its scene, update and draw times");
     cli.add_flag("--report-saves", options.reportSaves,
                  "Print {\"save\", \"digest\"} as a save is loaded, about to be written (writing) and whole (written)");
     cli.add_option("SCRIPT", script, "A file, or - for standard input")->required();

@@ -71,7 +71,7 @@ bool LayerLevelRequst::init() {
     preselectPowerUp();
     giveTutorialPowerUps();
 
-    LoadRootFile("Scene_ui_map_request.csb");
+    LoadRootFile(kFile);
     rootNode->shift(spare::halfHeight());
     bindButtons(*rootNode, {[this] { leave(); }, [this] { start(); }});
     for (int slot = 0; slot < kShownPowerUps; ++slot) {

@@ -8,6 +8,7 @@
 
 class LayerLevelRequst : public LayerBase {
 public:
+    static constexpr std::string_view kFile = "Scene_ui_map_request.csb";
     // For the video that is offered to a player who cannot pay the entry. It usually ends after the dialog has gone.
     static constexpr int kEntryVideoCoins = 2000;
 

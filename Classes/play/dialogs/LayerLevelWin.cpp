@@ -28,7 +28,7 @@ bool LayerLevelWin::init() {
     addToWeeklyContest();
     doubled_ = useCoinDoubler();
 
-    LoadRootFile("Scene_ui_level_win.csb");
+    LoadRootFile(kFile);
     rootNode->shift(spare::halfHeight());
     rootTimeline->setFrameEventCallback([this](std::string_view event) { addSoundFrameEvent(event); });
     bindButtons(midGroup(), {[this] { leave(MapReturnMode::WonReplay); }, [this] { leave(MapReturnMode::WonGoOn); }});

@@ -9,6 +9,7 @@
 
 class LayerLevelWin : public LayerBase {
 public:
+    static constexpr std::string_view kFile = "Scene_ui_level_win.csb";
     // Whether the dialog will ask for a rating. `winCount` is today's wins, this one included.
     static bool checkCanShowRate(int winCount);
 

@@ -46,6 +46,8 @@ bool LayerHome::init() {
     ZelSDK::rewardAdCallback_ = onRewardVideoAdResult;
 
     LoadRootFile(kFile);
+    // Its sky and ground fill the screen, so the logo and the privacy dialog behind it need not be drawn.
+    setOpaque(true);
     topGroup().shift(spare::halfHeight());
     uiTools::playTimeLineAni(downGroup().require("ProjectNode_loadingtext"), "Node_Ani_LoadingText.csb", true);
     bar_ = &downGroup().require<LoadingBar>("LoadingBar_press");

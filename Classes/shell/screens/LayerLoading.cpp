@@ -3,6 +3,7 @@
 #include "map/LayerMapV.h"
 #include "map/events/LayerChallenge.h"
 #include "online/HostBridge.h"
+#include "play/GamePlayLayer.h"
 #include "play/LayerBubbleRun.h"
 #include "shell/player/uiData.h"
 
@@ -11,6 +12,8 @@ using namespace engine;
 namespace {
 
 constexpr int kLoadingFrames = 180;
+// Past any transition into the loading screen, whose end lets go of the pictures that nothing holds.
+constexpr int kPreloadFrame = 60;
 // A new player sees no banner until the tutorial is past this step.
 constexpr int kLastStepWithoutBanner = 4;
 
@@ -23,6 +26,16 @@ Scene* createScene(SceneId target) {
         case SceneId::FestivalMap: return LayerMapV::createFestivalScene();
     }
     return nullptr;
+}
+
+// So that the first frame of the target need not wait for its largest pictures.
+void preloadPictures(SceneId target) {
+    switch (target) {
+        case SceneId::WorldMap:
+        case SceneId::FestivalMap: return LayerMapV::preloadPictures();
+        case SceneId::Level: return GamePlayLayer::preloadPictures();
+        case SceneId::ChallengeMap: return;
+    }
 }
 
 }  // namespace
@@ -47,6 +60,7 @@ bool LayerLoading::init() {
 
 void LayerLoading::update(float) {
     bar_->setPercent(static_cast<float>(++frames_ * 100 / kLoadingFrames));
+    if (frames_ == kPreloadFrame) preloadPictures(target_);
     if (frames_ < kLoadingFrames) return;
     unscheduleUpdate();
     Director::get().replaceScene(createScene(target_));

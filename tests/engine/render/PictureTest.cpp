@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <sstream>
+#include <thread>
 
 #include "engine/base/Files.h"
 #include "tests/engine/render/Canvas.h"
@@ -77,6 +78,24 @@ TEST_F(Pictures, AreTheSameWhenDecodedAhead) {
     EXPECT_THAT(takeContentErrors(), testing::IsEmpty());
     EXPECT_EQ(bottomRow(), "g.....");
     EXPECT_THAT(takeContentErrors(), ElementsAre(HasSubstr("cut.png")));
+}
+
+// A picture decoded ahead is handed to GL a few rows at a time between frames; the frame that draws it finishes it.
+TEST_F(Pictures, AreWholeWhenHandedOverInStrips) {
+    shoot();
+    writePng("rows.png", paint({"r", "g", "b"}));
+    const Picture picture = Picture::find("rows.png");
+    // Time for the decoder's thread; were it slower, drawing would hand the picture over whole.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const size_t row = static_cast<size_t>(picture.texture->getWidth()) * Image::kBytesPerPixel;
+    Texture::handOverAhead(row * 12);
+    Texture::handOverAhead(row / 2);
+
+    addSprite(*scene, picture);
+    const Shot shot = shoot();
+    for (const auto& [y, color] : {std::pair{5, kBlue}, {15, kGreen}, {25, kRed}}) {
+        EXPECT_TRUE(shot.shows({5, static_cast<float>(y)}, color)) << y;
+    }
 }
 
 TEST_F(Pictures, ABadSheetIsAContentError) {

@@ -72,6 +72,39 @@ TEST_F(Drawing, LargePicturesStillLetThroughWhatTheyShould) {
     EXPECT_TRUE(shoot().shows({5, 5}, {128, 0, 127}));
 }
 
+// A red picture, then a white layer that holds an opaque one of green.
+TEST_F(Drawing, AnOpaqueLayerLeavesWhatItHidesUndrawn) {
+    struct Case {
+        std::string_view what;
+        std::function<void(Layer& cover)> change;
+        std::string_view row;
+        int drawCalls;
+    };
+    const Case cases[] = {
+        {"covering the screen", [](Layer&) {}, "gggggg", 1},
+        {"behind its parent's own picture", [](Layer& cover) { cover.setZOrder(-1); }, "wwwwww", 2},
+        {"not opaque", [](Layer& cover) { cover.setOpaque(false); }, "gggggg", 3},
+        {"moved aside", [](Layer& cover) { cover.setPositionX(20); }, "wwgggg", 3},
+        {"hidden", [](Layer& cover) { cover.setVisible(false); }, "wwwwww", 2},
+        {"fading in", [](Layer& cover) { cover.setOpacity(128); }, "", 3},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        scene->removeAllChildren();
+        addSprite(*scene, pictureOf({"r"})).setContentSize({60, 100});
+        auto& cover = addTo<Layer>(addTo<ColorLayer>(*scene, kWhite));
+        cover.setOpaque(true);
+        addSprite(cover, pictureOf({"g"})).setContentSize({60, 100});
+        test.change(cover);
+
+        const Shot shot = shoot();
+        if (!test.row.empty()) {
+            EXPECT_EQ(bottomRow(shot), test.row);
+        }
+        EXPECT_EQ(shot.drawCalls, test.drawCalls);
+    }
+}
+
 TEST_F(Drawing, CullsOnlyWhatIsOffTheScreen) {
     for (const Vec2 place : {Vec2(-11, 0), Vec2(61, 0), Vec2(0, -11), Vec2(0, 9000)}) {
         addSprite(*scene, pictureOf({"r"}), place);
