@@ -3,14 +3,18 @@
 #include <GLES2/gl2.h>
 #include <SDL.h>
 
+#include <optional>
+#include <string>
 #include <thread>
 
 #include "engine/audio/Audio.h"
+#include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/platform/FrameClock.h"
 #include "engine/platform/QuitSignals.h"
 #include "engine/platform/Surface.h"
+#include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -130,6 +134,20 @@ private:
     bool quitting_ = false;
 };
 
+// A window without its icon is still a window: a missing picture is only logged.
+void showIcon(SDL_Window* window, const std::string& picture) {
+    if (picture.empty()) return;
+    std::optional<Image> image = decodeImage(files::read(picture).value_or(""));
+    if (!image) return log::warning("the window's icon {} is missing or damaged", picture);
+    // The pixels are premultiplied, which only darkens the icon's soft edge a little.
+    SDL_Surface* icon =
+        SDL_CreateRGBSurfaceWithFormatFrom(image->pixels.data(), image->width, image->height, 32,
+                                           image->width * Image::kBytesPerPixel, SDL_PIXELFORMAT_RGBA32);
+    if (!icon) return;
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
 }  // namespace
 
 bool runInWindow(Application& application, const WindowOptions& options) {
@@ -142,6 +160,7 @@ bool runInWindow(Application& application, const WindowOptions& options) {
     if (!surface) return false;
     log::debug("Drawing with {}", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     SDL_SetWindowMinimumSize(surface->getWindow(), kMinimumSide, kMinimumSide);
+    showIcon(surface->getWindow(), options.icon);
     SDL_GL_SetSwapInterval(1);
 
     const QuitSignals signals(requestQuit);

@@ -12,6 +12,7 @@ namespace engine {
 struct WindowOptions {
     std::string title;
     Size screen{720, 1280};  // What the application believes it runs on. The window shows it letterboxed.
+    std::string icon;        // A picture among the resources, for the title bar and the task switcher; none if empty.
 };
 
 // Returns when the window is closed, a quit is requested, or SIGINT, SIGTERM or SIGHUP arrives; the application has

@@ -42,5 +42,7 @@ int main(int argc, char** argv) {
     DesktopHost host(
         {.config = setting->hostConfig, .leaderboardUrl = leaderboardUrl, .quit = requestQuit, .openLink = openLink});
     AppDelegate game;
-    return runInWindow(game, {.title = PIPWICK_WINDOW_TITLE, .screen = options.screen}) ? EXIT_SUCCESS : EXIT_FAILURE;
+    return runInWindow(game, {.title = PIPWICK_WINDOW_TITLE, .screen = options.screen, .icon = "res/icons/pipwick.png"})
+               ? EXIT_SUCCESS
+               : EXIT_FAILURE;
 }
