@@ -1,4 +1,6 @@
 // The play screen's counters and buttons.
+#include <fmt/format.h>
+
 #include "engine/timeline/NodeFiles.h"
 #include "engine/ui/AtlasLabel.h"
 #include "engine/ui/LoadingBar.h"
