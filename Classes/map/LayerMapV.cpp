@@ -1,6 +1,8 @@
 // A visit to the world map, and its menu.
 #include "map/LayerMapV.h"
 
+#include <fmt/format.h>
+
 #include "dialogs/LayerAchieve.h"
 #include "dialogs/LayerDays28.h"
 #include "dialogs/LayerExitGame.h"
@@ -230,7 +232,7 @@ void LayerMapV::updateTaskButton() {
     Button& tasks = button(TaskButton);
     const int completed = LayerTaskDaily::getAlllTaskCompleteNum();
     showText(tasks, "AtlasLabel_num", "{}/{}", completed, kTasksOnBoard);
-    const auto target = static_cast<float>(completed * 100 / kTasksOnBoard);
+    const auto target = static_cast<float>(completed * 100) / kTasksOnBoard;
     if (taskBarShown < target) taskBarShown = std::min(taskBarShown + kTaskBarStep, target);
     tasks.require<LoadingBar>("LoadingBar_num").setPercent(taskBarShown);
     tasks.require("Sprite_point").setVisible(!LayerTaskDaily::checkAllTaskClaim());
@@ -254,7 +256,7 @@ void LayerMapV::updateHarvestButton() {
     const bool isRipe = uiDataTime::onLineSecond <= 0;
     const std::optional<bool> wasRipe = std::exchange(isHarvestRipe_, isRipe);
     if (wasRipe == isRipe) return;
-    harvestTimeline->setAnimation(isRipe ? "animation1" : "animation0", true);
+    if (harvestTimeline) harvestTimeline->setAnimation(isRipe ? "animation1" : "animation0", true);
     modifyUnlockCropsShow(isRipe                ? ObjMapCrop::Ripe
                           : wasRipe.has_value() ? ObjMapCrop::Harvested
                                                 : ObjMapCrop::Growing);

@@ -128,6 +128,7 @@ void LayerMapV::moveMapToCursor() {
 // --- The dragon gives coins for ten taps, and then rests
 
 void LayerMapV::updateDragon(float dt) {
+    if (!page_->dragon) return;
     Node& dragon = page_->dragon->node;
     dragon.setVisible(uiData::curUnlockCropNum > 0);
     page_->dragon->doLogic(dt);
@@ -147,13 +148,14 @@ void LayerMapV::tapDragon() {
         uiDataTime::pickCount = kDragonPicks;
         rest = kDragonRestSeconds;
     }
-    if (uiDataTime::pickCount < 1) return;
+    if (uiDataTime::pickCount < 1 || !page_->dragon) return;
     --uiDataTime::pickCount;
     page_->dragon->SpitGoldCoinAni();
     DragonSpitCoin();
 }
 
 void LayerMapV::DragonSpitCoin() {
+    if (!page_->dragon) return;
     constexpr FlightStyle kSpray{
         .piece = AniKind::ComboFlyCoin, .maxPieces = 20, .piecesPerWave = 5, .secondsPerWave = 0.08f, .hop = [] {
             return Vec2{Tools::getRandomInt(150) - 75, Tools::getRandomInt(100) - 20};

@@ -1,5 +1,7 @@
 #include "dialogs/spare/LayerFatherDay.h"
 
+#include <fmt/format.h>
+
 #include "dialogs/Rewards.h"
 #include "engine/ui/AtlasLabel.h"
 #include "engine/ui/LoadingBar.h"
@@ -42,7 +44,7 @@ bool LayerFatherDay::init() {
     rootNode->require("Node_complete").setVisible(isComplete);
     showNumber(button(kPlayButton), "AtlasLabel_num", reached + 1);
     rootNode->require<AtlasLabel>("AtlasLabel_num").setString(fmt::format("{}/{}", reached, kLevelsOnBar));
-    rootNode->require<LoadingBar>("LoadingBar_num").setPercent(static_cast<float>(reached * 100 / kLevelsOnBar));
+    rootNode->require<LoadingBar>("LoadingBar_num").setPercent(static_cast<float>(reached * 100) / kLevelsOnBar);
 
     updateShowData();
     uiTools::uiOpenEffect(*rootNode);

@@ -1,5 +1,7 @@
 #include "dialogs/spare/LayerMission.h"
 
+#include <fmt/format.h>
+
 #include "dialogs/Rewards.h"
 #include "engine/ui/AtlasLabel.h"
 #include "engine/ui/LoadingBar.h"
@@ -33,7 +35,7 @@ bool LayerMission::init() {
     const int target = DataTask::getTaskMaxCount(DataTask::curTaskID);
     rootNode->require<AtlasLabel>("AtlasLabel_num").setString(fmt::format("{}/{}", count, target));
     rootNode->require<LoadingBar>("LoadingBar_num")
-        .setPercent(target > 0 ? static_cast<float>(count * 100 / target) : 0);
+        .setPercent(target > 0 ? static_cast<float>(count * 100) / static_cast<float>(target) : 0);
     for (int pair = 0; pair < Table::kRewardPairs; ++pair) {
         Node& slot = rootNode->require(fmt::format("Sprite_good_{}", pair + 1));
         showReward(slot, missionReward(pair));

@@ -57,7 +57,7 @@ bool LayerHome::init() {
 }
 
 void LayerHome::update(float) {
-    bar_->setPercent(static_cast<float>(++frames_ * 100 / kHomeFrames));
+    bar_->setPercent(static_cast<float>(++frames_ * 100) / kHomeFrames);
     if (frames_ == kPreloadFrame) SpawnManager::getInstance()->preloadResources();
     if (frames_ == kCatalogueFrame) LevelManager::getInstance()->setCurrentLevel(1);
     if (frames_ < kHomeFrames) return;

@@ -46,7 +46,7 @@ bool LayerLoading::init() {
 }
 
 void LayerLoading::update(float) {
-    bar_->setPercent(static_cast<float>(++frames_ * 100 / kLoadingFrames));
+    bar_->setPercent(static_cast<float>(++frames_ * 100) / kLoadingFrames);
     if (frames_ < kLoadingFrames) return;
     unscheduleUpdate();
     Director::get().replaceScene(createScene(target_));
