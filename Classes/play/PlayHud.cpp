@@ -97,8 +97,10 @@ void GamePlayLayer::showButtons(std::initializer_list<ButtonId> ids, bool visibl
 
 // The offer of five more moves.
 void GamePlayLayer::showHeroPig() {
-    buyAnimation_->setAnimation("bt_appear", false);
-    buyAnimation_->addAnimation("bt_stand", true);
+    if (buyAnimation_) {
+        buyAnimation_->setAnimation("bt_appear", false);
+        buyAnimation_->addAnimation("bt_stand", true);
+    }
     showButtons({BuyMovesButton, GiveUpButton}, true);
     showButtons({RainbowButton, LongLineButton, SwitchButton}, false);
 }

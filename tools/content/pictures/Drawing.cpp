@@ -99,7 +99,7 @@ private:
         const long cellWidth = pixels(size[0]);
         const long width = cellWidth * std::ssize(cells);
         const long height = pixels(size[1]);
-        if (std::min(width, height) < 1 || std::max(width, height) + 2 * kBorder > kLargestSide) {
+        if (std::min(width, height) < 1 || std::max(width, height) > kLargestSide - 2 * kBorder) {
             element_.fail(
                 fmt::format("{} by {} pixels do not make a texture; change the size or the density", width, height));
         }
