@@ -53,7 +53,7 @@ void Popup::show(Node& parent, int zOrder, TimedAction* action) {
 void Popup::close(TimedAction* action) {
     if (!action) action = getDefaultCloseAction();
     runAction(act::sequence(action ? action : act::hide(), act::call([this] {
-                                const RefPtr<Popup> keep = this;  // The parent may have been the only owner.
+                                keepUntilFrameEnd(this);  // The parent may have been the only owner.
                                 removeFromParent();
                                 onClose();
                             })));
