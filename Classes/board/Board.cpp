@@ -147,7 +147,9 @@ BubbleSprite* Board::addBubble(BubbleSprite& bubble, IntVec2 cell) {
     placeAtCell(bubble);
     bubble.setScale(bubbleScale);
     rootNode->addChild(&bubble, 0);
-    for (size_t i = 0; i < offsets.size(); ++i) addBubble(*boss->children[i], cell + offsets[i]);
+    if (boss) {
+        for (size_t i = 0; i < offsets.size(); ++i) addBubble(*boss->children[i], cell + offsets[i]);
+    }
     return &bubble;
 }
 

@@ -240,8 +240,8 @@ private:
 
     // BoardShots.cpp
     static engine::TimedAction* makeBulletAction(const List<engine::Vec2>& path);
-    void flyAndLand(BubbleSprite& bubble, Trace trace);
-    void flyIntoMouth(BubbleSprite& bubble, const Trace& trace);
+    void flyAndLand(BubbleSprite& bubble, Trace trace, IntVec2 cell);
+    void flyIntoMouth(BubbleSprite& bubble, const Trace& trace, IntVec2 cell);
     bool land(BubbleSprite& bubble, IntVec2 cell);
     List<Knock> getHitBubblesAndParams(engine::Vec2 heading, IntVec2 cell) const;
     void makeHitAction(const Knock& knock, BubbleSprite& bullet, bool direct, float flightTime, float slideTime);

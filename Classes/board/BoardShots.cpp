@@ -62,18 +62,19 @@ void Board::shootBubble(BubbleSprite& bubble, Vec2 aim) {
         return;
     }
 
-    shotHistory.push_back(*trace.cell);
+    const IntVec2 cell = *trace.cell;
+    shotHistory.push_back(cell);
     shotLanded_ = true;
-    lastTargetPos = getCellWorldPos(*trace.cell);
+    lastTargetPos = getCellWorldPos(cell);
     if (trace.hit && trace.hit->isBulletSwallow()) {
-        flyIntoMouth(bubble, trace);
+        flyIntoMouth(bubble, trace, cell);
     } else {
-        flyAndLand(bubble, std::move(trace));
+        flyAndLand(bubble, std::move(trace), cell);
     }
 }
 
-void Board::flyIntoMouth(BubbleSprite& bubble, const Trace& trace) {
-    const auto arrive = [this, &bubble, mouth = trace.hit, cell = *trace.cell] {
+void Board::flyIntoMouth(BubbleSprite& bubble, const Trace& trace, IntVec2 cell) {
+    const auto arrive = [this, &bubble, mouth = trace.hit, cell] {
         bubble.removeTail();
         // A swinging board may have burst the swallower meanwhile.
         if (land(bubble, cell) && holds(*mouth)) mouth->onHit(bubble, true);
@@ -82,9 +83,8 @@ void Board::flyIntoMouth(BubbleSprite& bubble, const Trace& trace) {
                                    act::delay(kLandingPause), act::call(arrive)));
 }
 
-void Board::flyAndLand(BubbleSprite& bubble, Trace trace) {
+void Board::flyAndLand(BubbleSprite& bubble, Trace trace, IntVec2 cell) {
     // The last leg is bent towards the cell, so that the slide into it carries straight on.
-    const IntVec2 cell = *trace.cell;
     const Vec2 legStart = trace.path[trace.path.count() - 2];
     const Vec2 heading = trace.path.back() - legStart;
     const Vec2 end = trace.path.back() = legStart + (lastTargetPos - legStart).normalized() * heading.length();

@@ -1,5 +1,7 @@
 #include "board/SpawnManager.h"
 
+#include <fmt/format.h>
+
 #include "board/bubbles/Bubbles.h"
 #include "board/bubbles/Targets.h"
 #include "engine/base/Lasting.h"

@@ -1,6 +1,7 @@
 #include "dialogs/LayerAchieve.h"
 
 #include <cmath>
+#include <fmt/format.h>
 
 #include "engine/ui/AtlasLabel.h"
 #include "engine/ui/ScrollView.h"

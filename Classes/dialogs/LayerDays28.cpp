@@ -1,5 +1,7 @@
 #include "dialogs/LayerDays28.h"
 
+#include <fmt/format.h>
+
 #include "engine/actions/Actions.h"
 #include "engine/timeline/NodeFiles.h"
 #include "engine/ui/AtlasLabel.h"

@@ -1,5 +1,7 @@
 #include "dialogs/LayerFestivalInfo.h"
 
+#include <fmt/format.h>
+
 #include "engine/ui/AtlasLabel.h"
 #include "engine/ui/ScrollView.h"
 #include "shell/time/DataFestival.h"

@@ -1,5 +1,7 @@
 #include "dialogs/LayerGiftRewards.h"
 
+#include <fmt/format.h>
+
 #include "shell/sound/SoundManager.h"
 
 using namespace engine;

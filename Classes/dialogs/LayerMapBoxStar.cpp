@@ -1,5 +1,7 @@
 #include "dialogs/LayerMapBoxStar.h"
 
+#include <fmt/format.h>
+
 #include "map/StarBox.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/ui/uiTools.h"

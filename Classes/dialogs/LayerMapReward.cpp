@@ -1,5 +1,7 @@
 #include "dialogs/LayerMapReward.h"
 
+#include <fmt/format.h>
+
 #include "engine/ui/AtlasLabel.h"
 #include "shell/player/uiData.h"
 #include "shell/sound/SoundManager.h"

@@ -1,5 +1,7 @@
 #include "dialogs/LayerTaskDaily.h"
 
+#include <fmt/format.h>
+
 #include "dialogs/LayerGiftRewards.h"
 #include "engine/render/Sprite.h"
 #include "engine/timeline/NodeFiles.h"

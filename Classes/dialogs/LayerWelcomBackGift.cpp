@@ -1,5 +1,7 @@
 #include "dialogs/LayerWelcomBackGift.h"
 
+#include <fmt/format.h>
+
 #include "dialogs/LayerDays28.h"
 #include "dialogs/Rewards.h"
 #include "engine/ui/AtlasLabel.h"

@@ -1,5 +1,7 @@
 #include "dialogs/Rewards.h"
 
+#include <fmt/format.h>
+
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
 #include "engine/timeline/NodeFiles.h"

@@ -1,5 +1,7 @@
 #include "map/LayerMapCrop.h"
 
+#include <fmt/format.h>
+
 #include "engine/timeline/NodeFiles.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/ui/uiTools.h"

@@ -1,6 +1,8 @@
 // A visit to the world map, and its menu.
 #include "map/LayerMapV.h"
 
+#include <fmt/format.h>
+
 #include "dialogs/LayerAchieve.h"
 #include "dialogs/LayerDays28.h"
 #include "dialogs/LayerExitGame.h"
@@ -26,6 +28,7 @@
 #include "play/dialogs/LayerLevelRequst.h"
 #include "play/dialogs/LayerLevelShop.h"
 #include "play/dialogs/LayerTeach.h"
+#include "shell/Numbers.h"
 #include "shell/ads/LayerAdLoading.h"
 #include "shell/player/uiData.h"
 #include "shell/save/uiRms.h"
@@ -259,7 +262,7 @@ void LayerMapV::updateShowData() {
 void LayerMapV::updateTaskButton() {
     const int completed = LayerTaskDaily::getAlllTaskCompleteNum();
     showText(*menu_.tasksDone, "{}/{}", completed, kTasksOnBoard);
-    const auto target = static_cast<float>(completed * 100 / kTasksOnBoard);
+    const auto target = static_cast<float>(wholePercent(completed, kTasksOnBoard));
     if (taskBarShown < target) taskBarShown = std::min(taskBarShown + kTaskBarStep, target);
     menu_.tasksBar->setPercent(taskBarShown);
     menu_.tasksPoint->setVisible(!LayerTaskDaily::checkAllTaskClaim());
@@ -282,7 +285,7 @@ void LayerMapV::updateHarvestButton() {
     const bool isRipe = uiDataTime::onLineSecond <= 0;
     const std::optional<bool> wasRipe = std::exchange(isHarvestRipe_, isRipe);
     if (wasRipe == isRipe) return;
-    harvestTimeline->setAnimation(isRipe ? "animation1" : "animation0", true);
+    if (harvestTimeline) harvestTimeline->setAnimation(isRipe ? "animation1" : "animation0", true);
     modifyUnlockCropsShow(isRipe                ? ObjMapCrop::Ripe
                           : wasRipe.has_value() ? ObjMapCrop::Harvested
                                                 : ObjMapCrop::Growing);

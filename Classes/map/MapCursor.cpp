@@ -128,9 +128,11 @@ void LayerMapV::moveMapToCursor() {
 // --- The dragon gives coins for ten taps, and then rests
 
 void LayerMapV::updateDragon(float dt) {
-    Node& dragon = page_->dragon->node;
+    auto& flier = page_->dragon;
+    if (!flier) return;
+    Node& dragon = flier->node;
     dragon.setVisible(uiData::curUnlockCropNum > 0);
-    page_->dragon->doLogic(dt);
+    flier->doLogic(dt);
 
     int& rest = uiDataTime::onLineDragonSecond;
     rest = std::clamp(rest, 0, kDragonRestSeconds);
@@ -147,16 +149,19 @@ void LayerMapV::tapDragon() {
         uiDataTime::pickCount = kDragonPicks;
         rest = kDragonRestSeconds;
     }
-    if (uiDataTime::pickCount < 1) return;
+    auto& flier = page_->dragon;
+    if (uiDataTime::pickCount < 1 || !flier) return;
     --uiDataTime::pickCount;
-    page_->dragon->SpitGoldCoinAni();
+    flier->SpitGoldCoinAni();
     DragonSpitCoin();
 }
 
 void LayerMapV::DragonSpitCoin() {
+    const auto& flier = page_->dragon;
+    if (!flier) return;
     constexpr FlightStyle kSpray{
         .piece = AniKind::ComboFlyCoin, .maxPieces = 20, .piecesPerWave = 5, .secondsPerWave = 0.08f, .hop = [] {
             return Vec2{Tools::getRandomInt(150) - 75, Tools::getRandomInt(100) - 20};
         }};
-    flyPieces(kSpray, kDragonCoins, {*this, coinLabel, page_->dragon->node.getWorldPosition(), coinCorner()}, payCoins);
+    flyPieces(kSpray, kDragonCoins, {*this, coinLabel, flier->node.getWorldPosition(), coinCorner()}, payCoins);
 }

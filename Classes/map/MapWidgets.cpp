@@ -116,11 +116,13 @@ void ObjBoxPress::updateShowPercent() {
 
 void ObjBoxPress::StartAppearAni() {
     setVisible(true);
+    if (!clips_) return;
     clips_->setAnimation("animation0", false);
     clips_->addAnimation("animation1", true);
 }
 
 void ObjBoxPress::StartOutAni() {
+    if (!clips_) return;
     clips_->setAnimation("animation2", false);
     clips_->setCompleteListener([this] { setVisible(false); });
 }

@@ -2,6 +2,8 @@
 // it, and must go when the page does.
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Node.h"
 #include "shell/animation/ObjToolAni.h"
 

@@ -1,4 +1,6 @@
 // What the map does by itself after a level: stars, the star box, crop or wheel, the next level, cup, score and save.
+#include <fmt/format.h>
+
 #include "dialogs/LayerLuckyDraw.h"
 #include "dialogs/LayerMapBoxLock.h"
 #include "dialogs/LayerMapBoxStar.h"

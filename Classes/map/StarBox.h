@@ -1,6 +1,8 @@
 // What the star box's dialogs have in common.
 #pragma once
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/render/Sprite.h"

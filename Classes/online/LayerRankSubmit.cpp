@@ -1,5 +1,7 @@
 #include "online/LayerRankSubmit.h"
 
+#include <fmt/format.h>
+
 #include "engine/render/Sprite.h"
 #include "online/Boards.h"
 #include "shell/player/uiData.h"

@@ -1,5 +1,7 @@
 #include "online/LayerTop.h"
 
+#include <fmt/format.h>
+
 #include "engine/render/Sprite.h"
 #include "engine/timeline/NodeFiles.h"
 #include "engine/ui/AtlasLabel.h"

@@ -53,9 +53,9 @@ void Popup::show(Node& parent, int zOrder, TimedAction* action) {
 void Popup::close(TimedAction* action) {
     if (!action) action = getDefaultCloseAction();
     runAction(act::sequence(action ? action : act::hide(), act::call([this] {
-                                const RefPtr<Popup> self = this;  // The parent may have been the only owner.
+                                keepUntilFrameEnd(this);  // The parent may have been the only owner.
                                 removeFromParent();
-                                self->onClose();
+                                onClose();
                             })));
 }
 

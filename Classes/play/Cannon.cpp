@@ -1,5 +1,7 @@
 #include "play/Cannon.h"
 
+#include <fmt/format.h>
+
 #include "engine/actions/Actions.h"
 #include "engine/ui/AtlasLabel.h"
 #include "shell/time/DataFestival.h"

@@ -7,7 +7,8 @@
 using namespace engine;
 
 AnnouncerLayer::AnnouncerLayer(AniKind kind) : node_(create<ObjAni>(kind)) {
-    node_->setVisible(false);
+    // Null only for a kind without an animation; both subclasses pass kinds that have one.
+    node_->setVisible(false);  // NOLINT(clang-analyzer-core.CallAndMessage)
     node_->getTimeline().pause();
     addChild(node_);
 }

@@ -1,6 +1,8 @@
 // The play layer's life: building it, starting the level, and the roads to the win and the loss.
 #include "play/GamePlayLayer.h"
 
+#include <fmt/format.h>
+
 #include "board/SpawnManager.h"
 #include "board/level/LevelManager.h"
 #include "engine/actions/Actions.h"

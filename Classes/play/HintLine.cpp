@@ -1,5 +1,7 @@
 #include "play/HintLine.h"
 
+#include <fmt/format.h>
+
 #include "board/geometry/Math.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"

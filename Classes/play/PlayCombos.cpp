@@ -1,4 +1,6 @@
 // Combo goals: so many turns in a row with a pop earn a reward, and then the next goal comes up.
+#include <fmt/format.h>
+
 #include "board/Swoop.h"
 #include "board/geometry/Math.h"
 #include "play/GamePlayLayer.h"
@@ -97,8 +99,10 @@ void GamePlayLayer::checkComboRewardLogic() {
     if (count < currentGoal()) {
         if (count != currentGoal() - 1) return;
         playSound(SoundEffect::ComboAlmost);
-        rainbowAnimation_->setAnimation("animation1", false);
-        rainbowAnimation_->addAnimation("animation0", true);
+        if (rainbowAnimation_) {
+            rainbowAnimation_->setAnimation("animation1", false);
+            rainbowAnimation_->addAnimation("animation0", true);
+        }
         return teachRainbow();
     }
 

@@ -1,4 +1,6 @@
 // The short-lived pictures of the play screen, and fever.
+#include <fmt/format.h>
+
 #include "engine/ui/AtlasLabel.h"
 #include "play/EffectLayers.h"
 #include "play/GamePlayLayer.h"

@@ -1,4 +1,6 @@
 // The play screen's counters and buttons.
+#include <fmt/format.h>
+
 #include "engine/timeline/NodeFiles.h"
 #include "engine/ui/AtlasLabel.h"
 #include "engine/ui/LoadingBar.h"
@@ -94,8 +96,10 @@ void GamePlayLayer::showButtons(std::initializer_list<ButtonId> ids, bool visibl
 
 // The offer of five more moves.
 void GamePlayLayer::showHeroPig() {
-    buyAnimation_->setAnimation("bt_appear", false);
-    buyAnimation_->addAnimation("bt_stand", true);
+    if (buyAnimation_) {
+        buyAnimation_->setAnimation("bt_appear", false);
+        buyAnimation_->addAnimation("bt_stand", true);
+    }
     showButtons({BuyMovesButton, GiveUpButton}, true);
     showButtons({RainbowButton, LongLineButton, SwitchButton}, false);
 }

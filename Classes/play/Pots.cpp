@@ -1,5 +1,7 @@
 #include "play/Pots.h"
 
+#include <fmt/format.h>
+
 #include "engine/ui/AtlasLabel.h"
 #include "play/Bodies.h"
 #include "zelCore/Particle.h"

@@ -24,6 +24,11 @@ constexpr int saturatedSum(int a, int b) {
     return static_cast<int>(std::clamp<int64_t>(int64_t{a} + b, INT_MIN, INT_MAX));
 }
 
+// A bar's fill in whole per cent, as the screens count it: the fraction is dropped.
+constexpr int wholePercent(int part, int whole) {
+    return whole > 0 ? part * 100 / whole : 0;
+}
+
 constexpr void bringIntoRange(int& value, int lowest, int highest) {
     value = std::clamp(value, lowest, highest);
 }

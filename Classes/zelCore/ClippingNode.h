@@ -18,6 +18,8 @@ public:
 
 protected:
     void drawTree(engine::Renderer& renderer, const engine::DrawState& state) override {
+        // Without its clipping it draws as a plain node.
+        // NOLINTNEXTLINE(bugprone-parent-virtual-call)
         clippingEnabled_ ? engine::ClippingNode::drawTree(renderer, state) : Node::drawTree(renderer, state);
     }
 

@@ -43,7 +43,7 @@ public:
 
 protected:
     Action() = default;
-    Action(const Action& other) : Ref(), tag_(other.tag_) {}
+    Action(const Action& other) : Ref(other), tag_(other.tag_) {}
 
     virtual void onStart() {}
     virtual void onStop() {}

@@ -14,7 +14,9 @@ public:
     CustomAction(float seconds, Begin begin) : TimedAction(seconds), begin_(std::move(begin)) {}
 
     TimedAction* clone() const override { return create<CustomAction>(*this); }
-    void apply(float progress) override { (*show_)(target(), progress); }
+    void apply(float progress) override {
+        if (show_) (*show_)(target(), progress);  // It is made as the action starts.
+    }
 
 private:
     void onStart() override {

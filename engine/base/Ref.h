@@ -87,6 +87,6 @@ T* create(Args&&... args) {
     }
     keepUntilFrameEnd(object);
     return object;
-}
+}  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): when init fails, the RefPtr's release deletes the object
 
 }  // namespace engine

@@ -105,7 +105,7 @@ void Renderer::endFrame() {
 
 Image Renderer::readPixels() const {
     const PixelBox box(view_.viewport);
-    const ptrdiff_t rowBytes = box.width * Image::kBytesPerPixel;
+    const ptrdiff_t rowBytes = static_cast<ptrdiff_t>(box.width) * Image::kBytesPerPixel;
     Image image{box.width, box.height, std::vector<uint8_t>(rowBytes * box.height)};
     glReadPixels(box.x, box.y, box.width, box.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
 

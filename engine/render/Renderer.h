@@ -24,6 +24,8 @@ struct VertexColor {
     static VertexColor from(ColorF tint, Blend blend = Blend::Normal) {
         const float alpha = std::clamp(tint.a, 0.0f, 1.0f) * 255;
         const auto scaled = [alpha](float unit) {
+            // Never negative, so adding a half rounds; this runs for every vertex, where a call to lround would show.
+            // NOLINTNEXTLINE(bugprone-incorrect-roundings)
             return static_cast<uint8_t>(std::clamp(unit, 0.0f, 1.0f) * alpha + 0.5f);
         };
         return {scaled(tint.r), scaled(tint.g), scaled(tint.b), scaled(blend == Blend::Normal ? 1 : 0)};

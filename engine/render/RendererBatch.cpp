@@ -56,7 +56,7 @@ void Renderer::drawSliced(const Picture& picture, const Rect& area, const Transf
 
     // The slices share their corners, so that no crack can open between them.
     constexpr int kSide = 4;
-    std::array<Vertex, kSide * kSide> vertices;
+    std::array<Vertex, size_t{kSide} * kSide> vertices;
     for (int row = 0; row < kSide; ++row) {
         for (int column = 0; column < kSide; ++column) {
             vertices[row * kSide + column] = {toWorld.apply(Vec2(x[column], y[row])), uv(column, row), color};

@@ -152,8 +152,10 @@ void wipe(const Stage& stage, const Rect& start) {
 
 void forEachTile(int columns, int rows, auto visit) {
     const Size size{1.0f / columns, 1.0f / rows};
-    for (int i = 0; i < columns * rows; ++i)
-        visit(Rect{{i % columns * size.width, i / columns * size.height}, size}, i);
+    for (int i = 0; i < columns * rows; ++i) {
+        const int row = i / columns;
+        visit(Rect{{static_cast<float>(i % columns) * size.width, static_cast<float>(row) * size.height}, size}, i);
+    }
 }
 
 constexpr int kTileColumns = 9;

@@ -99,7 +99,8 @@ void AnimationState::advanceTrack(Track& track, double seconds) {
     if (double& wait = track.current->delay_; wait > 0) {
         const double waited = std::min(wait, seconds);
         seconds -= waited;
-        if ((wait -= waited) > 0) return;
+        wait -= waited;
+        if (wait > 0) return;
     }
     // The time is cut where a queued entry is due, so that each gets exactly its share of a long frame.
     while (!track.queue.empty()) {

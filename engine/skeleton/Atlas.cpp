@@ -58,20 +58,20 @@ std::optional<Vec2> toPair(std::string_view text) {
     return x && y ? std::optional(Vec2(*x, *y)) : std::nullopt;
 }
 
-bool hasArea(const std::optional<Vec2>& size) {
-    return size && size->x > 0 && size->y > 0;
+bool hasArea(Vec2 size) {
+    return size.x > 0 && size.y > 0;
 }
 
 std::optional<AtlasRegion> readRegion(const Block& block, Texture& page, Vec2 pageSize) {
     const auto corner = toPair(block["xy"]);
     const auto size = toPair(block["size"]);
-    if (!corner || !hasArea(size)) return std::nullopt;
+    if (!corner || !size || !hasArea(*size)) return std::nullopt;
     const auto fullSize = toPair(block["orig"]);
     return AtlasRegion{.texture = &page,
                        .pageSize = pageSize,
                        .corner = *corner,
                        .size = *size,
-                       .fullSize = hasArea(fullSize) ? *fullSize : *size,
+                       .fullSize = fullSize && hasArea(*fullSize) ? *fullSize : *size,
                        .offset = toPair(block["offset"]).value_or(Vec2()),
                        .rotated = block["rotate"] == "true" || block["rotate"] == "90"};
 }
@@ -99,7 +99,7 @@ std::optional<Atlas> Atlas::load(std::string_view file) {
             page = Texture::load(folder + block.name);
             if (!page) return std::nullopt;
             const auto stated = toPair(block["size"]);
-            pageSize = hasArea(stated) ? *stated : Vec2(page->getWidth(), page->getHeight());
+            pageSize = stated && hasArea(*stated) ? *stated : Vec2(page->getWidth(), page->getHeight());
         } else if (const auto region = readRegion(block, *page, pageSize)) {
             atlas.regions_.emplace(block.name, *region);
         } else {

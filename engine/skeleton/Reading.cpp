@@ -8,7 +8,7 @@ float number(const Json& value, float fallback) {
     constexpr double kLargest = 1e9;
     if (!value.exists()) return fallback;
     const auto read = value.toDouble();
-    require(read && std::abs(*read) <= kLargest, "a number is expected");
+    if (!read || std::abs(*read) > kLargest) throw Damaged("a number is expected");
     return static_cast<float>(*read);
 }
 

@@ -46,7 +46,7 @@ void FileInstance::addTimeline(Timeline& timeline) {
 }
 
 void FileInstance::onEnter() {
-    if (ownClip_ && timelines_.empty()) startOwnTimeline();
+    if (ownClip_ && timelines_.empty()) startOwnTimeline(*ownClip_);
     if (!file_.loops.empty()) {
         scheduleUpdate();
         update(0);
@@ -61,15 +61,15 @@ void FileInstance::update(float dt) {
     }
 }
 
-void FileInstance::startOwnTimeline() {
-    if (ownClip_->empty() && file_.clips.empty()) return;
+void FileInstance::startOwnTimeline(std::string_view clip) {
+    if (clip.empty() && file_.clips.empty()) return;
     auto* const timeline = create<Timeline>(file_);
     timeline->yields_ = true;
     runAction(timeline);
-    if (ownClip_->empty()) {
+    if (clip.empty()) {
         timeline->playFrom(0, true);
     } else {
-        timeline->play(*ownClip_, true);
+        timeline->play(clip, true);
     }
 }
 

@@ -29,7 +29,7 @@ public:
 
 private:
     Node* nodeLike(const nodefile::File& file, int index);
-    void startOwnTimeline();
+    void startOwnTimeline(std::string_view clip);
 
     const nodefile::File& file_;
     std::vector<nodefile::Part> parts_;

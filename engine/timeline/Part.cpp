@@ -1,6 +1,7 @@
 #include "engine/timeline/Part.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/render/Sprite.h"
@@ -14,13 +15,15 @@ float valueAt(const std::vector<Key>& keys, float frame) {
     const auto next = std::ranges::upper_bound(keys, frame, {}, [](const Key& key) { return float(key.frame); });
     if (next == keys.begin()) return next->value;
     const Key& last = *(next - 1);
-    if (next == keys.end() || !next->ease) return last.value;
+    if (next == keys.end()) return last.value;
+    const std::optional<Ease> ease = next->ease;
+    if (!ease) return last.value;
     const float progress = (frame - float(last.frame)) / float(next->frame - last.frame);
-    return mix(last.value, next->value, eased(*next->ease, progress));
+    return mix(last.value, next->value, eased(*ease, progress));
 }
 
 uint8_t toByte(float value) {
-    return static_cast<uint8_t>(std::clamp(value, 0.0f, 255.0f) + 0.5f);
+    return static_cast<uint8_t>(std::lround(std::clamp(value, 0.0f, 255.0f)));
 }
 
 void setColorChannel(Node& node, uint8_t Color::*channel, float value) {

@@ -39,7 +39,8 @@ std::optional<std::string> loadInstallationId() {
         if (id.size() == kIdLength) return id;
     }
     const std::string id = makeInstallationId();
-    if ((error = files::replace(file, id + '\n'))) {
+    error = files::replace(file, id + '\n');
+    if (error) {
         log::warning("Cannot write {}, so leaderboards are off: {}", file.string(), error.message());
         return std::nullopt;
     }

@@ -1,4 +1,6 @@
 // The game on a desktop.
+#include <fmt/format.h>
+
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 
@@ -26,7 +28,7 @@ fs::path defaultDataDirectory() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     launch::Options options{.dataDirectory = defaultDataDirectory()};
     std::string leaderboardUrl;
 
@@ -45,4 +47,7 @@ int main(int argc, char** argv) {
     return runInWindow(game, {.title = PIPWICK_WINDOW_TITLE, .screen = options.screen, .icon = "res/icons/pipwick.png"})
                ? EXIT_SUCCESS
                : EXIT_FAILURE;
+} catch (const std::exception& failure) {
+    fmt::print(stderr, "{}\n", failure.what());
+    return EXIT_FAILURE;
 }

@@ -27,12 +27,20 @@ struct Refusal {
     std::string reason;
 };
 
+[[noreturn]] void refuse(std::string_view what) {
+    throw Refusal{BadRequest, fmt::format("Missing or bad: {}", what)};
+}
+
 void require(bool condition, std::string_view what) {
-    if (!condition) throw Refusal{BadRequest, fmt::format("Missing or bad: {}", what)};
+    if (!condition) refuse(what);
+}
+
+[[noreturn]] void refusePlayer() {
+    throw Refusal{NotFound, "No such player"};
 }
 
 void requirePlayer(bool known) {
-    if (!known) throw Refusal{NotFound, "No such player"};
+    if (!known) refusePlayer();
 }
 
 const std::string& parameter(const Query& query, const std::string& name) {
@@ -41,7 +49,7 @@ const std::string& parameter(const Query& query, const std::string& name) {
 }
 
 std::string shortText(const std::optional<std::string>& text, std::string_view what) {
-    require(text && text->size() <= kMaxTextBytes, what);
+    if (!text || text->size() > kMaxTextBytes) refuse(what);
     return *text;
 }
 
@@ -67,8 +75,9 @@ int readCount(const Query& query, const std::string& name) {
 // Other players' games make a file name of it.
 std::string toCountry(const std::optional<std::string>& text) {
     const auto isPlain = [](unsigned char c) { return std::isalnum(c) != 0; };
-    require(text && (text == kUnknown || (text->size() <= kMaxCountryBytes && std::ranges::all_of(*text, isPlain))),
-            "country");
+    if (!text || (text != kUnknown && (text->size() > kMaxCountryBytes || !std::ranges::all_of(*text, isPlain)))) {
+        refuse("country");
+    }
     return *text;
 }
 
@@ -115,7 +124,7 @@ std::string setUserInfo(Store& store, const Account& account, const Query& query
 
 std::string getNickName(Store& store, const Account& account, const Query&) {
     const auto profile = store.profile(account);
-    requirePlayer(profile.has_value());
+    if (!profile) refusePlayer();
     return zel::LeaderBoard::createJsonSentence({{"nick", profile->nick}});
 }
 

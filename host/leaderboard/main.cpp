@@ -23,7 +23,7 @@ void setAddress(leaderboard::Service::Options& options, const std::string& addre
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     leaderboard::Service::Options options{.database = "leaderboard.db", .port = 8470};
     CLI::App app("Pipwick's leaderboard service");
     app.add_option_function<std::string>(
@@ -51,4 +51,7 @@ int main(int argc, char** argv) {
     int received = 0;
     sigwait(&endings, &received);
     return EXIT_SUCCESS;
+} catch (const std::exception& failure) {
+    fmt::print(stderr, "{}\n", failure.what());
+    return EXIT_FAILURE;
 }

@@ -1,4 +1,5 @@
 // Loading levels, the catalogue, and the rules by which colours are drawn.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "board/Queue.h"

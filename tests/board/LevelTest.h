@@ -72,7 +72,9 @@ protected:
     // The middle one of the aims that reach the cell with the fewest bounces, by striking that bubble if one is named.
     static float angleInto(IntVec2 cell, std::optional<IntVec2> striking = {}) {
         std::map<int, std::vector<float>> byCorners;
-        for (float angle = -69; angle <= 69; angle += 0.25f) {
+        constexpr int kQuartersAside = 69 * 4;  // Aims from -69 to 69 degrees, a quarter of a degree apart.
+        for (int quarter = -kQuartersAside; quarter <= kQuartersAside; ++quarter) {
+            const float angle = static_cast<float>(quarter) * 0.25f;
             const Board::Trace trace = board().traceShot(aimAt(angle), true);
             if (trace.cell != cell || (striking && (!trace.hit || trace.hit->cell != striking))) continue;
             byCorners[trace.path.count()].push_back(angle);

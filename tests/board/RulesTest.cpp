@@ -208,7 +208,9 @@ TEST_F(BoardTest, TheFoxThrowsAfterFiveShots) {
 
 TEST_F(BoardTest, ShotsBounceOffTheWallsAsTheGuideShows) {
     start({.board = "r g b y r g b y r g b \n b y r g b y r g b y"});
-    for (float angle = -69; angle <= 69; angle += 1.5f) {
+    constexpr int kAims = 93;  // From -69 to 69 degrees, 1.5 apart.
+    for (int aim = 0; aim < kAims; ++aim) {
+        const float angle = -69 + 1.5f * static_cast<float>(aim);
         SCOPED_TRACE(angle);
         const Board::Trace trace = board().traceShot(aimAt(angle), true);
         ASSERT_TRUE(trace.cell);

@@ -29,7 +29,7 @@ public:
         for (int page = 0; page < bird; ++page) tap("LayerBirdDress/Button_3");
     }
 
-    std::string textAt(std::string_view path) const { return *drive::textOf(driver.get(path)); }
+    std::string textAt(std::string_view path) const { return drive::textOf(driver.get(path)).value(); }
 
     // The big bird in the room, and not the ones on the suit screen.
     static bool roomShowsBird(int bird) {

@@ -198,7 +198,7 @@ TEST(Map, GreetsOnlyAnEntryThatNoLevelLeadsTo) {
 TEST(Map, RefreshesTheBannerTwiceAVisit) {
     for (const auto& [step, banners] : {std::pair{TeachStep::FirstShot, 0}, {TeachStep::ChooseLongLine, 2}}) {
         SCOPED_TRACE(step);
-        test::inOwnProcess([&] {
+        test::inOwnProcess([&, step = step, banners = banners] {
             MapVisit visit(6);
             uiData::teachIndex = step;
             uiDataTime::last28AllDays = uiTools::today();

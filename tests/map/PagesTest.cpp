@@ -138,7 +138,7 @@ TEST(MapPages, KeepTheRulesOfTheMap) {
         const Page page(number);
         checkLevels(page);
         const std::vector<int> crops = checkCrops(page, cropCount);
-        cropCount += std::ssize(crops);
+        cropCount += static_cast<int>(crops.size());
 
         const std::vector<int> addTimes = levelsIn(page.part("Node_Edit_Crops_Data"));
         numbered(page.part("Node_Edit_Crops_Data"), "Sprite_Crop_", addTimes.size());

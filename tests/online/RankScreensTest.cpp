@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/render/Sprite.h"
 #include "engine/ui/TextField.h"
 #include "host/leaderboard/Service.h"

@@ -1,4 +1,6 @@
 // Boosters and how they are paid for, combo goals, and what an undo takes back of each.
+#include <fmt/format.h>
+
 #include "tests/board/LevelTest.h"
 
 namespace test {

@@ -1,4 +1,5 @@
 // Every name that the game makes up from a kind, a colour, a variant or a step leads to content that is there.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <numeric>

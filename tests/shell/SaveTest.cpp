@@ -125,7 +125,7 @@ Blueprint mainBlueprint() {
         file.run(start, {&D::taskActivePoints[box], &D::taskOnLineSecond[box]});
         file.array(start + 8, D::curTaskCount[box]);
         file.array(start + 96, D::taskMarkType[box]);
-        for (int i = 0; i < 7; ++i) file.put(start + 184 + 4 * i, D::taskBox[box][i], box * 7 + i + 1);
+        for (int i = 0; i < 7; ++i) file.put(start + 184 + size_t{4} * i, D::taskBox[box][i], box * 7 + i + 1);
         ++box;
     }
     file.run(104359, {&T::curdayShowQuitFullAdCount});

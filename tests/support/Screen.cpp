@@ -1,5 +1,7 @@
 #include "tests/support/Screen.h"
 
+#include <fmt/format.h>
+
 #include "engine/base/Lasting.h"
 #include "engine/platform/Surface.h"
 #include "engine/scene/Director.h"
@@ -28,7 +30,7 @@ struct Screen {
 Color Shot::at(Vec2 point) const {
     const int x = static_cast<int>(point.x * image.width / visible.width);
     const int y = image.height - 1 - static_cast<int>(point.y * image.height / visible.height);
-    const uint8_t* pixel = &image.pixels.at((y * image.width + x) * Image::kBytesPerPixel);
+    const uint8_t* pixel = &image.pixels.at(static_cast<size_t>(y * image.width + x) * Image::kBytesPerPixel);
     return {pixel[0], pixel[1], pixel[2]};
 }
 

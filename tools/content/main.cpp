@@ -32,7 +32,7 @@ bool buildAll(const fs::path& sources, const fs::path& output) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     fs::path sources = PIPWICK_CONTENT;
     fs::path output = PIPWICK_RESOURCES;
     std::vector<fs::path> preview;
@@ -46,23 +46,21 @@ int main(int argc, char** argv) {
     app.add_option("--zoom", zoom, "The contact sheet's pixels per point")->check(CLI::Range(0.1, 8.0));
     CLI11_PARSE(app, argc, argv);
 
-    try {
-        if (preview.empty()) return buildAll(sources, output) ? EXIT_SUCCESS : EXIT_FAILURE;
-        content::writeFile(preview[1], content::previewPictures(sources, preview[0], zoom));
-        return EXIT_SUCCESS;
-    } catch (const std::exception& failure) {
-        fmt::print(stderr, "{}\n", failure.what());
-        return EXIT_FAILURE;
-    }
+    if (preview.empty()) return buildAll(sources, output) ? EXIT_SUCCESS : EXIT_FAILURE;
+    content::writeFile(preview[1], content::previewPictures(sources, preview[0], zoom));
+    return EXIT_SUCCESS;
+} catch (const std::exception& failure) {
+    fmt::print(stderr, "{}\n", failure.what());
+    return EXIT_FAILURE;
 }
 
 // Read by the leak sanitizer. The font library keeps its configuration in a form that looks like a leak.
-extern "C" const char* __lsan_default_suppressions() {
+extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier): the sanitizer's name
     return "leak:libfontconfig";
 }
 
 // Read by the thread sanitizer, which cannot see the drawing libraries' own locks.
-extern "C" const char* __tsan_default_suppressions() {
+extern "C" const char* __tsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier): the sanitizer's name
     return "race:libcairo\nrace:libfontconfig\nrace:libglib\nrace:libgobject\nrace:libharfbuzz\nrace:libpango\n"
            "race:libpixman\nrace:librsvg\n";
 }

@@ -22,7 +22,7 @@ constexpr int kGlanceFrames = 10;
 constexpr int kFirstLookFrames = 40;
 constexpr int kMaxTries = 30;
 // From one level's result to the next.
-constexpr uint64_t kLongestRound = 10 * 60 * kFramesPerSecond;
+constexpr uint64_t kLongestRound = uint64_t{10} * 60 * kFramesPerSecond;
 
 // The ways onward, of which the first that shows is taken. Other dialogs get their lowest-numbered button.
 const std::map<std::string, std::vector<int>> kAnswers = {

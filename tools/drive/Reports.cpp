@@ -42,7 +42,7 @@ private:
 
     template <class... Types>
     void write(const std::variant<Types...>& value) {
-        std::visit([this](const auto& held) { write(held); }, value);
+        std::visit([this](const auto& held) { this->write(held); }, value);
     }
 
     rapidjson::StringBuffer buffer_;

@@ -43,7 +43,7 @@ bool play(launch::Options launchOptions, drive::Options options, const std::stri
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     launch::Options launchOptions;
     drive::Options options;
     std::string script;
@@ -61,10 +61,8 @@ int main(int argc, char** argv) {
     cli.footer(commandList());
     CLI11_PARSE(cli, argc, argv);
 
-    try {
-        return play(launchOptions, options, script) ? EXIT_SUCCESS : EXIT_FAILURE;
-    } catch (const std::exception& failure) {
-        fmt::print(stderr, "{}\n", failure.what());
-        return EXIT_FAILURE;
-    }
+    return play(launchOptions, options, script) ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& failure) {
+    fmt::print(stderr, "{}\n", failure.what());
+    return EXIT_FAILURE;
 }

@@ -267,7 +267,7 @@ private:
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     Options options;
     CLI::App cli("Kills the game again and again while it plays and saves, and checks what each start loads.",
                  "pipwick-kills");
@@ -298,4 +298,7 @@ int main(int argc, char** argv) {
     if (scratch && passed) fs::remove_all(data, error);
     if (!passed) fmt::print(stderr, "The saves are in {}\n", data.string());
     return passed ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& failure) {
+    fmt::print(stderr, "{}\n", failure.what());
+    return EXIT_FAILURE;
 }

@@ -90,8 +90,8 @@ bool tuneTable(Tester& tester, const Request& request) {
         return tune(tester, catalogue, ids[index], request.tries);
     });
     for (size_t i = 0; i < ids.size(); ++i) {
-        if (tunings[i]) {
-            catalogue.setTuning(ids[i], *tunings[i]);
+        if (const auto& tuning = tunings[i]) {
+            catalogue.setTuning(ids[i], *tuning);
         } else {
             fmt::print(stderr, "{} is left as it was\n", ids[i].fileName());
         }
@@ -139,7 +139,7 @@ bool withGame(bool (*command)(Tester&, const Request&), const Request& request) 
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     Request request;
     CLI::App cli("Proves, tunes and shows Pipwick's levels. See docs/levels.md.", "pipwick-levels");
     cli.require_subcommand(1);
@@ -165,14 +165,12 @@ int main(int argc, char** argv) {
     sheet->add_option("FILE", request.picture, "A .png")->required();
     CLI11_PARSE(cli, argc, argv);
 
-    try {
-        const bool succeeded = *verifying ? withGame(verify, request)
-                               : *tuning  ? withGame(tuneTable, request)
-                               : *sheet   ? withGame(makeSheet, request)
-                                          : show(request);
-        return succeeded ? EXIT_SUCCESS : EXIT_FAILURE;
-    } catch (const std::exception& failure) {
-        fmt::print(stderr, "{}\n", failure.what());
-        return EXIT_FAILURE;
-    }
+    const bool succeeded = *verifying ? withGame(verify, request)
+                           : *tuning  ? withGame(tuneTable, request)
+                           : *sheet   ? withGame(makeSheet, request)
+                                      : show(request);
+    return succeeded ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& failure) {
+    fmt::print(stderr, "{}\n", failure.what());
+    return EXIT_FAILURE;
 }

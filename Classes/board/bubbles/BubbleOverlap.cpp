@@ -1,5 +1,7 @@
 #include "board/bubbles/BubbleOverlap.h"
 
+#include <fmt/format.h>
+
 #include "board/Board.h"
 #include "board/bubbles/BubblePictures.h"
 #include "play/GamePlayLayer.h"

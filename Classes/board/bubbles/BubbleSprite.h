@@ -2,6 +2,8 @@
 // Bubbles come from SpawnManager's pools and go back there; a pointer to one is always safe to follow.
 #pragma once
 
+#include <optional>
+
 #include "board/BusyCount.h"
 #include "board/level/BubbleKind.h"
 #include "engine/scene/Node.h"

@@ -1,5 +1,7 @@
 #include "board/bubbles/Bubbles.h"
 
+#include <fmt/format.h>
+
 #include "board/Board.h"
 #include "board/bubbles/BubblePictures.h"
 #include "board/geometry/CircleTo.h"

@@ -18,7 +18,8 @@ BubblePro drawFrom(const List<BubblePro>& entries, int first = 0) {
     int roll = Math::random(0, 100);
     for (int i = 0; i < entries.count(); ++i) {
         const BubblePro& entry = entries[(first + i) % entries.count()];
-        if ((roll -= entry.percent) < 0) return entry;
+        roll -= entry.percent;
+        if (roll < 0) return entry;
     }
     return entries.empty() ? BubblePro{} : entries.front();
 }

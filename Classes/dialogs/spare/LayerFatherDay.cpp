@@ -1,11 +1,14 @@
 #include "dialogs/spare/LayerFatherDay.h"
 
+#include <fmt/format.h>
+
 #include "dialogs/Rewards.h"
 #include "engine/ui/AtlasLabel.h"
 #include "engine/ui/LoadingBar.h"
 #include "map/LayerMapV.h"
 #include "map/events/FestivalVisit.h"
 #include "map/events/LayerHoliday.h"
+#include "shell/Numbers.h"
 #include "shell/save/uiRms.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/time/DataFestival.h"
@@ -42,7 +45,7 @@ bool LayerFatherDay::init() {
     rootNode->require("Node_complete").setVisible(isComplete);
     showNumber(button(kPlayButton), "AtlasLabel_num", reached + 1);
     rootNode->require<AtlasLabel>("AtlasLabel_num").setString(fmt::format("{}/{}", reached, kLevelsOnBar));
-    rootNode->require<LoadingBar>("LoadingBar_num").setPercent(static_cast<float>(reached * 100 / kLevelsOnBar));
+    rootNode->require<LoadingBar>("LoadingBar_num").setPercent(static_cast<float>(wholePercent(reached, kLevelsOnBar)));
 
     updateShowData();
     uiTools::uiOpenEffect(*rootNode);

@@ -1,5 +1,7 @@
 #include "dialogs/spare/LayerLogin.h"
 
+#include <fmt/format.h>
+
 #include "shell/sound/MusicHelper.h"
 #include "shell/time/Dates.h"
 #include "shell/time/uiDataTime.h"

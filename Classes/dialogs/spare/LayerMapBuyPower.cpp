@@ -1,5 +1,7 @@
 #include "dialogs/spare/LayerMapBuyPower.h"
 
+#include <fmt/format.h>
+
 #include "engine/ui/AtlasLabel.h"
 #include "map/LayerMapV.h"
 #include "map/events/LayerChallenge.h"

@@ -1,8 +1,11 @@
 #include "dialogs/spare/LayerMission.h"
 
+#include <fmt/format.h>
+
 #include "dialogs/Rewards.h"
 #include "engine/ui/AtlasLabel.h"
 #include "engine/ui/LoadingBar.h"
+#include "shell/Numbers.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/tables/DataTask.h"
 #include "shell/time/Dates.h"
@@ -32,8 +35,7 @@ bool LayerMission::init() {
     const int count = DataTask::getTaskCurCount(DataTask::curTaskID);
     const int target = DataTask::getTaskMaxCount(DataTask::curTaskID);
     rootNode->require<AtlasLabel>("AtlasLabel_num").setString(fmt::format("{}/{}", count, target));
-    rootNode->require<LoadingBar>("LoadingBar_num")
-        .setPercent(target > 0 ? static_cast<float>(count * 100 / target) : 0);
+    rootNode->require<LoadingBar>("LoadingBar_num").setPercent(static_cast<float>(wholePercent(count, target)));
     for (int pair = 0; pair < Table::kRewardPairs; ++pair) {
         Node& slot = rootNode->require(fmt::format("Sprite_good_{}", pair + 1));
         showReward(slot, missionReward(pair));

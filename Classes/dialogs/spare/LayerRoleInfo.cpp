@@ -1,5 +1,7 @@
 #include "dialogs/spare/LayerRoleInfo.h"
 
+#include <fmt/format.h>
+
 #include "dialogs/spare/LayerShopBoosters.h"
 #include "shell/player/uiData.h"
 #include "shell/sound/SoundManager.h"

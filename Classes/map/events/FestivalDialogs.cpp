@@ -1,5 +1,7 @@
 #include "map/events/FestivalDialogs.h"
 
+#include <fmt/format.h>
+
 #include "map/LayerMapV.h"
 #include "map/events/LayerMapLoop.h"
 #include "shell/sound/SoundManager.h"

@@ -1,4 +1,6 @@
 // The festival map's pages, which come and go as it is dragged, and its cursor.
+#include <fmt/format.h>
+
 #include "engine/actions/Actions.h"
 #include "engine/timeline/NodeFiles.h"
 #include "map/events/FestivalVisit.h"

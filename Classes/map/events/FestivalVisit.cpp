@@ -1,5 +1,7 @@
 #include "map/events/FestivalVisit.h"
 
+#include <fmt/format.h>
+
 #include "map/LayerMapV.h"
 #include "shell/player/uiData.h"
 #include "shell/time/DataFestival.h"

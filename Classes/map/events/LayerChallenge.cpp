@@ -1,5 +1,7 @@
 #include "map/events/LayerChallenge.h"
 
+#include <fmt/format.h>
+
 #include "dialogs/LayerGiftRewards.h"
 #include "engine/actions/Actions.h"
 #include "engine/timeline/NodeFiles.h"

@@ -1,5 +1,7 @@
 #include "map/events/LayerHoliday.h"
 
+#include <fmt/format.h>
+
 #include "board/level/LevelManager.h"
 #include "dialogs/LayerGiftRewards.h"
 #include "engine/actions/Actions.h"

@@ -1,6 +1,8 @@
 // A visit to the festival map, and the sequence that follows a level.
 #include "map/events/LayerMapLoop.h"
 
+#include <fmt/format.h>
+
 #include "dialogs/LayerFestivalInfo.h"
 #include "dialogs/LayerGiftRewards.h"
 #include "engine/scene/Director.h"

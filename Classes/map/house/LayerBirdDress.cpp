@@ -1,5 +1,7 @@
 #include "map/house/LayerBirdDress.h"
 
+#include <fmt/format.h>
+
 #include "engine/ui/AtlasLabel.h"
 #include "engine/ui/LoadingBar.h"
 #include "map/LayerMapV.h"

@@ -1,5 +1,7 @@
 #include "map/house/LayerBirdHouse.h"
 
+#include <fmt/format.h>
+
 #include "dialogs/LayerBirdNews.h"
 #include "dialogs/LayerGiftRewards.h"
 #include "engine/actions/Actions.h"

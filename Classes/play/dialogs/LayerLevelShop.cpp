@@ -1,5 +1,7 @@
 #include "play/dialogs/LayerLevelShop.h"
 
+#include <fmt/format.h>
+
 #include "engine/ui/AtlasLabel.h"
 #include "online/HostBridge.h"
 #include "shell/player/uiData.h"

@@ -1,5 +1,7 @@
 #include "play/dialogs/LayerLevelWin.h"
 
+#include <fmt/format.h>
+
 #include "engine/render/Sprite.h"
 #include "map/LayerRate.h"
 #include "play/dialogs/LevelDialogs.h"

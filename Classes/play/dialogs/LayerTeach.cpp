@@ -1,5 +1,7 @@
 #include "play/dialogs/LayerTeach.h"
 
+#include <fmt/format.h>
+
 #include "engine/render/ClippingNode.h"
 #include "shell/player/uiData.h"
 

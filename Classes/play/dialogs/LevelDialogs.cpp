@@ -1,5 +1,7 @@
 #include "play/dialogs/LevelDialogs.h"
 
+#include <fmt/format.h>
+
 #include "play/ItemUse.h"
 #include "shell/player/uiData.h"
 #include "shell/screens/LayerLoading.h"

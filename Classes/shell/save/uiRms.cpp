@@ -122,14 +122,14 @@ void uiRms::writeRMS() {
     uiData::Ins();  // never write a new player's values over a save that has not been read yet
     uiDataTime::recordTimeData();
     OwedProgress::withOwedValues([] {
-        SaveFile file = *RecordStore::openRecordStore(RecordStore::kMainStem, RMS_Operator::Write);
+        SaveFile file(RecordStore::kMainStem, RMS_Operator::Write);
         MainSaveFile(file);
         RecordStore::commit(file, writeRMS_V2());
     });
 }
 
 SaveFile uiRms::writeRMS_V2() {
-    SaveFile file = *RecordStore::openRecordStore(RecordStore::kLevelsStem, RMS_Operator::Write);
+    SaveFile file(RecordStore::kLevelsStem, RMS_Operator::Write);
     LevelMapSaveFileV2(file);
     return file;
 }

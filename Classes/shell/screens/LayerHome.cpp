@@ -7,6 +7,7 @@
 #include "map/LayerMapV.h"
 #include "online/HostBridge.h"
 #include "online/ZelSDK.h"
+#include "shell/Numbers.h"
 #include "shell/RemoteConfig.h"
 #include "shell/player/uiData.h"
 #include "shell/sound/SoundManager.h"
@@ -59,7 +60,7 @@ bool LayerHome::init() {
 }
 
 void LayerHome::update(float) {
-    bar_->setPercent(static_cast<float>(++frames_ * 100 / kHomeFrames));
+    bar_->setPercent(static_cast<float>(wholePercent(++frames_, kHomeFrames)));
     if (frames_ == kPreloadFrame) SpawnManager::getInstance()->preloadResources();
     if (frames_ == kCatalogueFrame) LevelManager::getInstance()->setCurrentLevel(1);
     if (frames_ < kHomeFrames) return;

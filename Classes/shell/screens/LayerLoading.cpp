@@ -5,6 +5,7 @@
 #include "online/HostBridge.h"
 #include "play/GamePlayLayer.h"
 #include "play/LayerBubbleRun.h"
+#include "shell/Numbers.h"
 #include "shell/player/uiData.h"
 
 using namespace engine;
@@ -59,7 +60,7 @@ bool LayerLoading::init() {
 }
 
 void LayerLoading::update(float) {
-    bar_->setPercent(static_cast<float>(++frames_ * 100 / kLoadingFrames));
+    bar_->setPercent(static_cast<float>(wholePercent(++frames_, kLoadingFrames)));
     if (frames_ == kPreloadFrame) preloadPictures(target_);
     if (frames_ < kLoadingFrames) return;
     unscheduleUpdate();

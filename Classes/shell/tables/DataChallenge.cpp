@@ -43,7 +43,7 @@ void DataChallenge::setMapStar(int level, int stars) {
 
 void DataChallenge::unlockNextMap(int level) {
     for (int page = 0; page < kPageCount; ++page) {
-        const auto levels = std::span(cMapInfo).subspan(page * kLevelsPerPage, kLevelsPerPage);
+        const auto levels = std::span(cMapInfo).subspan(static_cast<size_t>(page) * kLevelsPerPage, kLevelsPerPage);
         if (cCropInfo[page] == kPageIncomplete && std::ranges::min(levels) >= kFullStars) {
             cCropInfo[page] = kPageComplete;
         }

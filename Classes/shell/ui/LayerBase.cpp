@@ -1,5 +1,7 @@
 #include "shell/ui/LayerBase.h"
 
+#include <fmt/format.h>
+
 #include "engine/scene/Director.h"
 #include "engine/timeline/NodeFiles.h"
 #include "engine/ui/Layout.h"

@@ -74,7 +74,8 @@ private:
         const auto* animation = system_.findAnimation();
         if (!animation) return;
         each([&](int i) {
-            const int frame = animation->randomStartFrame ? effectRandom().below(std::ssize(animation->frames)) : 0;
+            const int frame =
+                animation->randomStartFrame ? effectRandom().below(static_cast<int>(animation->frames.size())) : 0;
             p_.frameIndex[i] = frame;
             p_.frameTicks[i] = animation->frames[frame].ticks;
         });
@@ -111,7 +112,7 @@ private:
     }
 
     static Vec2 cellOf(const cc::ParticleCustomCreateZoneData& zone) {
-        const int32_t cell = zone.cells[effectRandom().below(std::ssize(zone.cells))];
+        const int32_t cell = zone.cells[effectRandom().below(static_cast<int>(zone.cells.size()))];
         return {(cell >> 16) - zone.originX, zone.originY - (cell & 0xFFFF)};
     }
 

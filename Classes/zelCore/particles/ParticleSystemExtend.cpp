@@ -293,12 +293,12 @@ void ParticleSystemExtend::resumeEmissions() {
 
 void ParticleSystemExtend::onEnter() {
     scheduleUpdate();
-    __allInstances.emplace_back(this);
+    allInstances_.emplace_back(this);
 }
 
 void ParticleSystemExtend::onExit() {
     unscheduleUpdate();
-    std::erase(__allInstances, this);
+    std::erase(allInstances_, this);
 }
 
 Transform ParticleSystemExtend::toRestingSpace() const {

@@ -35,9 +35,9 @@ public:
     static inline bool allPause_ = false;  // Holds every system, unless pauseStepTime_ is 1 or more.
     static inline int pauseStepTime_ = 0;
     static inline int ParticleDebugShowOpacity = 50;  // Of the squares that mark new groups and layers.
-    static void setTotalParticleCountFactor(float factor) { __totalParticleCountFactor = factor; }
+    static void setTotalParticleCountFactor(float factor) { totalParticleCountFactor_ = factor; }
     // Those in the scene.
-    static const auto& getAllParticleSystems() { return __allInstances; }
+    static const auto& getAllParticleSystems() { return allInstances_; }
 
     // --- Making one.
 
@@ -241,8 +241,8 @@ private:
     void moveParticle(int i, engine::Vec2 position);
     void changeLooks(float dt);
 
-    static inline float __totalParticleCountFactor = 1;
-    static inline auto& __allInstances = engine::lasting<std::vector<engine::RefPtr<ParticleSystemExtend>>>();
+    static inline float totalParticleCountFactor_ = 1;
+    static inline auto& allInstances_ = engine::lasting<std::vector<engine::RefPtr<ParticleSystemExtend>>>();
 
     std::string namePath;  // A child system's path is this one with the child's name joined on.
     std::array<cc::ExtendParticleData::TimeLineChecker, cc::ExtendParticleData::kTimeLineTypes> timelineCheckers;

@@ -127,7 +127,8 @@ Rect ParticleSystemQuadExtend::areaOfCell(const cc::ParticleClipTextureData& cli
     if (data->packedName.empty()) {
         const int columns = std::max(clip.columns, 1);
         const Size size{1.0f / columns, 1.0f / std::max(clip.rows, 1)};
-        return {{cell % columns * size.width, cell / columns * size.height}, size};
+        const int row = cell / columns;
+        return {{static_cast<float>(cell % columns) * size.width, static_cast<float>(row) * size.height}, size};
     }
     if (!picture_ || cell < 0 || cell >= std::ssize(packedFrames)) return kWholePicture;
     const Transform toShares{{1 / picture_.size.width, 0}, {0, 1 / picture_.size.height}, {}};

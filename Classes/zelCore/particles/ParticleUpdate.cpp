@@ -33,7 +33,7 @@ void ParticleSystemExtend::update(float dt) {
     }
 
     if (active_) {
-        const int most = wholePart(now(Curve::ParticleCount) * __totalParticleCountFactor, totalParticles);
+        const int most = wholePart(now(Curve::ParticleCount) * totalParticleCountFactor_, totalParticles);
         derivedEmissionRate ? emitSteadily(most, dt) : emitBurst(most, dt);
         advanceCycle(dt);
     }

@@ -109,7 +109,7 @@ UIBase* UIBase::findChildByIndex(int form, int element) {
 
 void UIBase::addChild(Node* child, int z, bool fit) {
     const Size from = child ? child->getContentSize() : Size{};
-    if (fit && from.width > 0 && from.height > 0) {
+    if (child && fit && from.width > 0 && from.height > 0) {
         child->setScale({getContentSize().width / from.width, getContentSize().height / from.height});
     }
     addChild(child, z);
@@ -151,7 +151,8 @@ Rect UIBase::scaledBlockRect() const {
 void UIBase::occupy(const Rect& rect) {
     formRect = rect;
     makeHomeAt(worldCenterOf(rect));
-    setContentSize(rect.size);
+    // From UIBase's own constructor this is UIBase's, as meant: subclasses fit their parts in their constructors.
+    setContentSize(rect.size);  // NOLINT(clang-analyzer-optin.cplusplus.VirtualCall)
 }
 
 void UIBase::makeHomeAt(Vec2 world) {

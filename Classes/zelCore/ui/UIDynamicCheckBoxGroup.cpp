@@ -135,7 +135,7 @@ void UIDynamicCheckBoxGroup::addLabels(const UISourceControlData& source) {
 void UIDynamicCheckBoxGroup::addPlayers(const UISourceControlData& source) {
     for (const int id : source.intsAt(AnimationIds)) animationIds.push_back(id + block(UIBlock::AnimationOffset));
     for (DynamicControlNode* entry : entries) {
-        if (!hasIndex(animationIds, entry->index * StateCount)) break;
+        if (!hasIndex(animationIds, static_cast<int64_t>(entry->index) * StateCount)) break;
         entry->player = createUIAniPlayer(block(UIBlock::AnimationFile), animationOf(entry->index));
         entry->addChild(entry->player);
     }

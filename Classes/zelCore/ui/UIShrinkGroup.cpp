@@ -72,7 +72,7 @@ void UIShrinkGroup::delayInitBy(std::string_view boxName, std::string_view entry
 std::vector<UIShrinkGroup::Placement> UIShrinkGroup::unlockedEntries() const {
     std::vector<Placement> unlocked;
     for (const ShrinkChildData& entry : shrinkChildren) {
-        if (entry.unlockLevel > currentLevel || !hasIndex(slotPositions, unlocked.size())) continue;
+        if (entry.unlockLevel > currentLevel || !hasIndex(slotPositions, std::ssize(unlocked))) continue;
         unlocked.push_back({*entry.child, slotPositions[unlocked.size()]});
     }
     return unlocked;

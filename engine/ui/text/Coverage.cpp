@@ -18,7 +18,7 @@ public:
         for (int y = -reach; y <= reach; ++y) {
             int solid = 0;
             for (int x = -reach; x <= reach; ++x) {
-                const int ink = std::lround((radius - Vec2{x, y}.length()) * kFull);
+                const auto ink = static_cast<int>(std::lround((radius - Vec2{x, y}.length()) * kFull));
                 if (ink >= kFull) {
                     ++solid;
                 } else if (ink > -kFull) {

@@ -11,7 +11,8 @@ namespace engine {
 // How much of each pixel is inked, from 0 to 255. Rows run from the top.
 struct Coverage {
     Coverage() = default;
-    Coverage(int width, int height, Vec2 pen) : width(width), height(height), pen(pen), ink(width * height) {}
+    Coverage(int width, int height, Vec2 pen)
+        : width(width), height(height), pen(pen), ink(static_cast<size_t>(width) * height) {}
 
     uint8_t& at(int x, int y) { return ink[y * width + x]; }
     // 0 outside.

@@ -13,7 +13,7 @@ constexpr int kBorder = 2;
 
 Image toWhiteImage(const Coverage& shape) {
     Image image{shape.width + 2 * kBorder, shape.height + 2 * kBorder};
-    image.pixels.resize(image.width * image.height * Image::kBytesPerPixel);
+    image.pixels.resize(static_cast<size_t>(image.width) * image.height * Image::kBytesPerPixel);
     auto pixel = image.pixels.begin();
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {

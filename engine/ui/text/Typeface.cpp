@@ -51,8 +51,9 @@ std::optional<Glyph> findGlyph(char32_t code) {
 
     auto& fonts = lasting<std::array<std::optional<Font>, kFontFiles.size()>>();
     for (size_t i = 0; i < fonts.size(); ++i) {
-        if (!fonts[i]) fonts[i] = open(kFontFiles[i]);
-        if (fonts[i]->measuring && TTF_GlyphIsProvided32(fonts[i]->measuring, code)) return Glyph{*fonts[i], code};
+        std::optional<Font>& font = fonts[i];
+        if (!font) font = open(kFontFiles[i]);
+        if (font->measuring && TTF_GlyphIsProvided32(font->measuring, code)) return Glyph{*font, code};
     }
     return code == kUnknown ? std::nullopt : findGlyph(kUnknown);
 }
@@ -84,7 +85,8 @@ float measureAdvance(char32_t code, char32_t next) {
 Coverage alphaOf(const SDL_Surface& surface, Vec2 pen) {
     Coverage coverage(surface.w, surface.h, pen);
     for (int y = 0; y < surface.h; ++y) {
-        const auto* row = static_cast<const uint32_t*>(surface.pixels) + y * surface.pitch / sizeof(uint32_t);
+        const auto* row =
+            static_cast<const uint32_t*>(surface.pixels) + static_cast<size_t>(y) * surface.pitch / sizeof(uint32_t);
         for (int x = 0; x < surface.w; ++x) coverage.at(x, y) = row[x] >> surface.format->Ashift;
     }
     return coverage;

@@ -1,4 +1,5 @@
 // A real window on a display of its own, worked with a real pointer and real keys.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <condition_variable>

@@ -24,7 +24,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 void writeBlankPicture(std::string_view name, int width, int height) {
-    savePng({width, height, std::vector<uint8_t>(width * height * Image::kBytesPerPixel)},
+    savePng({width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height * Image::kBytesPerPixel)},
             test::writeResource(name, ""));
 }
 
@@ -136,7 +136,7 @@ TEST(NodeFiles, DamagedFilesAreRefusedOrHarmless) {
             always 5
                 S rotation 0:0 5:9
     )");
-    const std::string whole = *files::read("a.csb");
+    const std::string whole = files::read("a.csb").value();
     ASSERT_TRUE(nodefile::decode(whole));
     for (size_t size = 0; size < whole.size(); ++size) EXPECT_FALSE(nodefile::decode(whole.substr(0, size))) << size;
 

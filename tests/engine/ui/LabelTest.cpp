@@ -58,7 +58,7 @@ TEST(Coverage, AnOutlineIsRoundAndSmooth) {
     Coverage dot(1, 1, {});
     dot.at(0, 0) = 255;
     const Coverage ring = dot.outline(5.5f);
-    const int centre = ring.pen.x;
+    const auto centre = static_cast<int>(ring.pen.x);
     EXPECT_EQ(ring.get(centre + 5, centre), 255);
     EXPECT_NEAR(ring.get(centre + 6, centre), 128, 1);
     EXPECT_EQ(ring.get(centre - 3, centre - 4), 255);

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <thread>
@@ -20,7 +21,7 @@ namespace {
 
 JNIEnv& startJava() {
     std::string options[] = {"-Xcheck:jni", "-Xint", "-Xmx32m", "-XX:-UsePerfData",
-                             "-Djava.class.path=" PIPWICK_TEST_HOST_JAR};
+                             "-Djava.class.path=" + std::string(PIPWICK_TEST_HOST_JAR)};
     std::vector<JavaVMOption> list;
     for (std::string& option : options) list.push_back({option.data()});
     JavaVMInitArgs args{JNI_VERSION_1_8, static_cast<jint>(list.size()), list.data()};

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/timeline/NodeFiles.h"
 #include "play/dialogs/LayerLevelRequst.h"
 #include "play/dialogs/LayerTeach.h"

@@ -47,7 +47,9 @@ protected:
         return dialog;
     }
 
-    static int count(const Dialog& dialog, const char* note) { return std::ranges::count(dialog.notes, note); }
+    static int count(const Dialog& dialog, const char* note) {
+        return static_cast<int>(std::ranges::count(dialog.notes, note));
+    }
 };
 
 TEST_F(Dialogs, ComeInOnceThenIdle) {

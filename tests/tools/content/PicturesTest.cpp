@@ -61,6 +61,7 @@ TEST(Pictures, NamesTheLineAndTheReasonOfAMistake) {
         {"</picture><picture name='b.png' size='8 8' slices='4 0 4 0'>", "the slices"},
         {"</picture><picture name='b.png' size='8 8' slice='1'>", "<picture> takes no slice"},
         {"</picture><picture name='b.png' size='8 9600'>", "12 by 14400 pixels"},
+        {"</picture><picture name='b.png' size='8 2863311872'>", "12 by 4294967808 pixels"},
     };
     for (const auto& [mistake, reason] : mistakes) {
         writeSource("a/a.svg", "<picture name='a.png' size='8 8'>\n" + mistake + "</picture>");
@@ -78,7 +79,7 @@ TEST(Pictures, PacksEveryDrawingOnceWithoutOverlapOrMixedDensities) {
     size_t placed = 0;
     for (const Page& page : pack(drawings)) {
         EXPECT_TRUE(page.placements.size() == 1 || std::max(page.width, page.height) <= 2048);
-        std::vector<bool> taken(page.width * page.height);
+        std::vector<bool> taken(static_cast<size_t>(page.width) * page.height);
         for (const auto& [drawing, left, top] : page.placements) {
             ++placed;
             ASSERT_EQ(drawing->density, page.placements[0].drawing->density);

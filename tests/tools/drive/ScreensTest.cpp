@@ -35,7 +35,7 @@ frames 30
 using Pixel = std::array<uint8_t, 3>;
 
 Pixel pixelAt(const Image& shot, int x, int y) {
-    const uint8_t* pixel = &shot.pixels[(y * shot.width + x) * Image::kBytesPerPixel];
+    const uint8_t* pixel = &shot.pixels[static_cast<size_t>(y * shot.width + x) * Image::kBytesPerPixel];
     return {pixel[0], pixel[1], pixel[2]};
 }
 

@@ -182,7 +182,7 @@ TEST(SpineFiles, DamagedOnesAreRefusedOrPlaySafely) {
     for (int round = 0; round < 600; ++round) {
         std::string json(kSkeleton);
         // Mostly digits, so that it is still JSON.
-        const size_t at = json.find_first_of("0123456789", random.below(std::ssize(json) - 100));
+        const size_t at = json.find_first_of("0123456789", random.below(static_cast<int>(json.size()) - 100));
         json[at] = "0123456789-x"[random.below(12)];
         const auto data = load(json);
         if (!data) continue;

@@ -19,8 +19,10 @@ public:
         using enum Curve;
         i16(version);
         if (version >= 105) text("label");
-        if (version >= 106)
-            i32(1).text("atlas").text("atlas.png").i32(1).text("dot").i32(1).i32(0xFFFF0020).i32(0x00080004);
+        if (version >= 106) {
+            i32(1).text("atlas").text("atlas.png").i32(1).text("dot").i32(1);
+            i32(static_cast<int32_t>(0xFFFF0020)).i32(0x00080004);
+        }
 
         i32(2).text("rocket").text("").place(10, 20, 3, "glide").i32(1).text("sky").text("").place(0, 0, 0).i32(1);
         text("shell").place(0, 0, 0, "glide").i32(1).text("sparks").place(0, 0, 0).i32(0);
@@ -52,7 +54,7 @@ public:
         return *this;
     }
     EditorFile& i32(int value) { return i16(value >> 16).i16(value); }
-    EditorFile& real(float value) { return i8(3).i32(std::lround(value * 1000)); }
+    EditorFile& real(float value) { return i8(3).i32(static_cast<int>(std::lround(value * 1000))); }
     EditorFile& text(std::string_view value) {
         bytes += counted(value);
         return *this;
@@ -108,7 +110,7 @@ private:
                                      {StartRed, 255},
                                      {StartGreen, stream ? 120 : 230},
                                      {StartAlpha, 255}});
-        i16(curves.size());
+        i16(static_cast<int>(curves.size()));
         for (const auto& [type, value] : curves) {
             i16(static_cast<int>(type)).zeros(2).i32(2).real(0).real(value).real(100).real(value);
         }

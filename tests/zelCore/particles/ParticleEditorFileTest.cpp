@@ -65,9 +65,10 @@ TEST_F(ParticleEditorFile, DamageIsRefusedAndChangesNothing) {
     // What a garbled file still gets through must be safe to run.
     Scene& scene = startScene();
     Random random;
+    const auto length = static_cast<int>(whole.size());
     for (int round = 0; round < 400; ++round) {
         std::string garbled = whole;
-        for (int i = 0; i < 3; ++i) garbled[random.below(garbled.size())] = static_cast<char>(random.next());
+        for (int i = 0; i < 3; ++i) garbled[random.below(length)] = static_cast<char>(random.next());
         static_cast<cc::ParticleEditorRecords&>(manager) = {};
         if (!load(garbled)) continue;
         for (const auto& [path, data] : manager.particleData) data->totalParticles %= 64;

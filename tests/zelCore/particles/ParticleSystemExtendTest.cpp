@@ -218,7 +218,7 @@ TEST_F(ExtendedParticles, AParticleKeepsItsOwnPictureWhenItChangesSlot) {
 
 TEST_F(ExtendedParticles, AtlasFramesAndTheNodesTintReachTheQuads) {
     const auto png = writeResource("atlas.png", "");
-    savePng({8, 8, std::vector<uint8_t>(8 * 8 * 4, 255)}, png);
+    savePng({8, 8, std::vector<uint8_t>(size_t{8} * 8 * 4, 255)}, png);
     manager.packedInfos["atlas"] = {"atlas", "atlas.png", {{"dot", {{{2, 4}, {2, 4}}}}}};
     data.packedName = "atlas";
     data.textureFile = "dot";

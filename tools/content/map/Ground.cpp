@@ -37,10 +37,11 @@ std::vector<float> crossings(const Polyline& outline, float y) {
 
 }  // namespace
 
-Ground::Ground() : cells_(kColumns * kRows, kLand) {}
+Ground::Ground() : cells_(size_t{kColumns} * kRows, kLand) {}
 
 void Ground::lay(const Feature& feature, float bottom) {
-    for (float y = kCell / 2; y < kStretchSide; y += kCell) {
+    for (int row = kCell / 2; row < kStretchSide; row += kCell) {
+        const auto y = static_cast<float>(row);
         const std::vector<float> xs = crossings(feature.outline, y);
         for (size_t i = 0; i + 1 < xs.size(); i += 2) {
             anyCell({{xs[i], bottom + y}, {xs[i + 1] - xs[i], 0}}, [&](int cell) {
@@ -65,8 +66,10 @@ bool Ground::has(const Rect& area, int covers) const {
 std::optional<Vec2> Ground::claim(Vec2 wish, Size size, float reach) {
     std::optional<Vec2> best;
     const Rect search = Rect::around(wish, {2 * reach, 2 * reach});
-    for (float y = search.bottom(); y <= search.top(); y += kCell) {
-        for (float x = search.left(); x <= search.right(); x += kCell) {
+    for (int row = 0; search.bottom() + static_cast<float>(row * kCell) <= search.top(); ++row) {
+        const float y = search.bottom() + static_cast<float>(row * kCell);
+        for (int column = 0; search.left() + static_cast<float>(column * kCell) <= search.right(); ++column) {
+            const float x = search.left() + static_cast<float>(column * kCell);
             const Rect area = Rect::around({x, y}, size);
             const float distance = wish.distanceTo({x, y});
             if (distance >= reach || !kInView.contains(area.origin) || !kInView.contains({area.right(), area.top()}) ||

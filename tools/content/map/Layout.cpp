@@ -60,7 +60,7 @@ public:
     }
 
     Layout planFestival(bool isFirst, bool isLast) && {
-        stackStretches(land_.stretches[random_.below(std::ssize(land_.stretches))]);
+        stackStretches(land_.stretches[random_.below(static_cast<int>(land_.stretches.size()))]);
         // Nothing may reach over a page's ends, where the next page could cover it.
         ground_.cover({{0, height() - kSeam}, {kPageSize.width, kPageSize.height}}, kInUse);
         ground_.cover({{0, 0}, {kPageSize.width, kSeam}}, kInUse);
@@ -98,7 +98,7 @@ private:
                 for (const Stretch& stretch : land_.stretches) pack.push_back(&stretch);
                 std::erase(pack, stack.back());
             }
-            stack.push_back(pack[random_.below(std::ssize(pack))]);
+            stack.push_back(pack[random_.below(static_cast<int>(pack.size()))]);
             std::erase(pack, stack.back());
         }
         for (float bottom = 0; const Stretch* stretch : stack) {

@@ -32,7 +32,9 @@ protected:
 
     template <class... Args>
     void line(int depth, fmt::format_string<Args...> format, Args&&... args) {
-        text_.append(4 * depth, ' ').append(fmt::format(format, std::forward<Args>(args)...)).append("\n");
+        text_.append(4 * static_cast<size_t>(depth), ' ')
+            .append(fmt::format(format, std::forward<Args>(args)...))
+            .append("\n");
     }
 
     std::string at(Vec2 point) const { return fmt::format("at={:.0f},{:.0f}", point.x, point.y * pull_); }

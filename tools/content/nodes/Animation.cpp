@@ -94,10 +94,13 @@ public:
         const int period = lengthOf(block);
         std::map<Lane, KeysByFrame> lanes;
         gatherKeys(block, period, lanes);
+        if (period == 0) {
+            if (!block.tracks.empty()) throw block.tracks.front().blame("an 'always' block needs a length");
+            return;
+        }
 
         std::map<Lane, int> delays;
         for (const auto& track : block.tracks) {
-            if (period == 0) throw track.blame("an 'always' block needs a length");
             if (clipLanes_.contains(laneOf(track)) || loopLanes_.contains(laneOf(track))) {
                 throw track.blame("a clip or another 'always' block keys this too");
             }

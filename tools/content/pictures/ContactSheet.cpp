@@ -35,7 +35,7 @@ Page layOut(const std::vector<Drawing>& drawings) {
     int x = kGap;
     int y = kGap;
     for (const Drawing& drawing : drawings) {
-        const int width = std::max<int>(drawing.width, label(drawing).size() * kLetterWidth) + kGap;
+        const int width = std::max(drawing.width, static_cast<int>(label(drawing).size()) * kLetterWidth) + kGap;
         if (x > kGap && x + width > kRowWidth) {
             x = kGap;
             y = page.height;

@@ -13,6 +13,8 @@ namespace {
 
 constexpr float kDefaultDensity = 1.5f;
 constexpr int kLargestSide = 4096;  // Pixels, with the sheet's border: what every graphics chip takes.
+// Where a side's size stops growing, far beyond the largest: it is refused all the same.
+constexpr float kFarTooManyPixels = 1e15f;
 constexpr std::string_view kStyle =
     R"(stroke-linejoin="round" stroke-linecap="round" font-family="Dosis" font-weight="800" text-anchor="middle")";
 
@@ -90,14 +92,19 @@ private:
         const std::vector<float> origin = has("origin") ? pair("origin") : std::vector{size[0] / 2, size[1] / 2};
         Drawing drawing{name, element_.file->path(), element_.line()};
         drawing.density = number("density", kDefaultDensity);
-        const int cellWidth = std::lround(size[0] * drawing.density);
-        drawing.width = cellWidth * std::ssize(cells);
-        drawing.height = std::lround(size[1] * drawing.density);
-        if (std::min(drawing.width, drawing.height) < 1 ||
-            std::max(drawing.width, drawing.height) + 2 * kBorder > kLargestSide) {
-            element_.fail(fmt::format("{} by {} pixels do not make a texture; change the size or the density",
-                                      drawing.width, drawing.height));
+        // Measured in wide numbers and checked before they become ints, so that no size is too large to be refused.
+        const auto pixels = [&](float points) {
+            return std::lround(std::clamp(points * drawing.density, -1.0f, kFarTooManyPixels));
+        };
+        const long cellWidth = pixels(size[0]);
+        const long width = cellWidth * std::ssize(cells);
+        const long height = pixels(size[1]);
+        if (std::min(width, height) < 1 || std::max(width, height) > kLargestSide - 2 * kBorder) {
+            element_.fail(
+                fmt::format("{} by {} pixels do not make a texture; change the size or the density", width, height));
         }
+        drawing.width = static_cast<int>(width);
+        drawing.height = static_cast<int>(height);
 
         Fragment body;
         Variables variables = variables_;

@@ -36,7 +36,8 @@ Image::Image(const Drawing& drawing) : Image(drawing.width, drawing.height) {
 
 void Image::paste(const Image& image, int x, int y) {
     for (int row = -kBorder; row < image.height_ + kBorder; ++row) {
-        const uint32_t* from = &image.pixels_[std::clamp(row, 0, image.height_ - 1) * image.width_];
+        const uint32_t* from =
+            &image.pixels_[static_cast<size_t>(std::clamp(row, 0, image.height_ - 1)) * image.width_];
         uint32_t* to = &pixels_[(y + row) * width_ + x];
         std::fill_n(to - kBorder, kBorder, from[0]);
         std::copy_n(from, image.width_, to);

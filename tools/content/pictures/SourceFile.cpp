@@ -17,7 +17,8 @@ SourceFile::SourceFile(const std::filesystem::path& path) : path_(path), text_(r
 }
 
 int SourceFile::lineAt(ptrdiff_t offset) const {
-    return 1 + std::count(text_.begin(), text_.begin() + std::clamp<ptrdiff_t>(offset, 0, std::ssize(text_)), '\n');
+    const auto end = text_.begin() + std::clamp<ptrdiff_t>(offset, 0, std::ssize(text_));
+    return 1 + static_cast<int>(std::count(text_.begin(), end, '\n'));
 }
 
 int Element::line() const {

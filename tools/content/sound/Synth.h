@@ -1,6 +1,9 @@
 // Plays a score into samples.
 #pragma once
 
+#include <cstddef>
+#include <vector>
+
 #include "tools/content/sound/Score.h"
 
 namespace content::sound {

@@ -135,7 +135,7 @@ Layout Catalogue::layout(LevelId id, const Tuning& tuning) const {
     }
     brief.mode = kModes[turn % std::size(kModes)];
     if (brief.mode == Fox && !brief.known.contains(BubbleType::Fox)) brief.mode = Birds;
-    brief.shape = &shapes()[turn * kShapeStride % shapes().size()];
+    brief.shape = &shapes()[static_cast<size_t>(turn) * kShapeStride % shapes().size()];
     brief.rows = 10 + strain + std::min(stage / 150, 3) + random.below(3);
     // A dense shape whose boards keep being turned down as too long loses rows.
     brief.rows = std::max(brief.rows - std::max(tuning.seed - 9, 0) / 3, 8);

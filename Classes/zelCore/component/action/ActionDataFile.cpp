@@ -103,7 +103,7 @@ private:
         damaged_ |= !hasIndex(types_, action.id) || paramCount > kMostParams || depth > kDeepestNesting;
         if (!isSound()) return action;
         for (size_t i = 0; i < paramCount; ++i) {
-            action.params.push_back(readParam(itemOr(types_[action.id].elementTypes, i)));
+            action.params.push_back(readParam(itemOr(types_[action.id].elementTypes, static_cast<int64_t>(i))));
         }
         readList(action.children, [&] { return readAction(depth + 1); });
         return action;
