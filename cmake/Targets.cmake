@@ -22,3 +22,21 @@ endfunction()
 
 set(PIPWICK_STANDARD_HEADERS <algorithm> <array> <cmath> <filesystem> <functional> <map> <memory> <optional> <span>
     <string> <unordered_map> <vector> <fmt/format.h>)
+
+# Sets `out` to every program defined in the given folder and below.
+function(pipwick_programs out folder)
+    set(programs)
+    get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+        get_target_property(type ${target} TYPE)
+        if(type STREQUAL "EXECUTABLE")
+            list(APPEND programs ${target})
+        endif()
+    endforeach()
+    get_property(folders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+    foreach(subfolder IN LISTS folders)
+        pipwick_programs(found ${subfolder})
+        list(APPEND programs ${found})
+    endforeach()
+    set(${out} ${programs} PARENT_SCOPE)
+endfunction()

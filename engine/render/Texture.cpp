@@ -5,6 +5,7 @@
 #include <malloc.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 
 #include "engine/base/Files.h"
@@ -82,7 +83,10 @@ Texture* Texture::load(std::string_view file) {
     Texture* texture = openPng(key, path);
     if (texture) {
         textures.emplace(key, texture);
-        if (decodingAhead) texture->decoding_ = std::async(std::launch::async, decodeFileAt, path);
+        if (decodingAhead) {
+            texture->decoding_ = std::async(std::launch::async, decodeFileAt, path);
+            [[maybe_unused]] static const int joinedAtExit = std::atexit(joinDecoders);
+        }
     } else {
         log::contentError("{} picture: {}", path.empty() ? "missing" : "damaged", file);
     }
@@ -97,6 +101,10 @@ void Texture::decodeAhead() {
     // The decoder is set up on its first use, which must not happen on two threads at once.
     if (!std::exchange(decodingAhead, true)) IMG_Init(IMG_INIT_PNG);
     mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+}
+
+void Texture::joinDecoders() {
+    for (const auto& [file, texture] : lasting<Cache>().textures) texture->decoding_ = {};
 }
 
 Texture::Texture(Image image) : image_(std::move(image)) {}

@@ -54,6 +54,9 @@ public:
     void write(int x, int y, const Image& patch);
 
 private:
+    // Waits for the threads that are still decoding, or have decoded what nobody took, and ends them. The cache lives
+    // on to the end of the process, but a thread that is never joined is a leak.
+    static void joinDecoders();
     void uploadNow();
     bool decodeFile();
     // Makes the GL texture, without its pixels. False when it cannot be drawn.

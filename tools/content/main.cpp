@@ -58,9 +58,3 @@ int main(int argc, char** argv) try {
 extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier): the sanitizer's name
     return "leak:libfontconfig";
 }
-
-// Read by the thread sanitizer, which cannot see the drawing libraries' own locks.
-extern "C" const char* __tsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier): the sanitizer's name
-    return "race:libcairo\nrace:libfontconfig\nrace:libglib\nrace:libgobject\nrace:libharfbuzz\nrace:libpango\n"
-           "race:libpixman\nrace:librsvg\n";
-}

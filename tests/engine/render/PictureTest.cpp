@@ -81,6 +81,28 @@ TEST_F(Pictures, AreTheSameWhenDecodedAhead) {
     EXPECT_THAT(takeContentErrors(), ElementsAre(HasSubstr("cut.png")));
 }
 
+// Many pictures loaded at once are decoded side by side, each on a thread of its own, and each one arrives whole.
+TEST_F(Pictures, LoadedManyAtOnceAreEachDecodedAhead) {
+    shoot();
+    constexpr size_t kCells = 6;  // Across the screen.
+    std::vector<std::pair<std::string, Picture>> pictures;
+    for (const char ink : {'r', 'g'}) {
+        for (size_t cell = 0; cell < kCells; ++cell) {
+            std::string row(kCells, '.');
+            row[cell] = ink;
+            const std::string name = fmt::format("many/{}.png", row);
+            writePng(name, paint({row}));
+            pictures.emplace_back(row, Picture::find(name));
+        }
+    }
+    Sprite& sprite = addSprite(*scene, pictures.front().second);
+    for (const auto& [row, picture] : pictures) {
+        sprite.setPicture(picture);
+        EXPECT_EQ(bottomRow(), row);
+    }
+    EXPECT_THAT(takeContentErrors(), testing::IsEmpty());
+}
+
 // A picture decoded ahead is handed to GL a few rows at a time between frames; the frame that draws it finishes it.
 TEST_F(Pictures, AreWholeWhenHandedOverInStrips) {
     shoot();
