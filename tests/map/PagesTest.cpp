@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <set>
 
 #include "engine/base/Files.h"
@@ -109,8 +110,14 @@ void checkEdges(Node& ground) {
             return edge->getPicture().texture.get() == wood && edge->getBoundingBox().contains(point);
         });
     };
-    for (float x = kPageWidth + kStep / 2; x < kReach; x += kStep) {
-        for (float y = kStep / 2; y < height; y += kStep) EXPECT_TRUE(isWood({x, y})) << x << "," << y;
+    // Sample points at the middle of each step, counted in whole steps.
+    const auto steps = [&](float length) { return static_cast<int>(std::lround(length / kStep)); };
+    for (int column = 0; column < steps(kReach - kPageWidth); ++column) {
+        const float x = kPageWidth + (static_cast<float>(column) + 0.5f) * kStep;
+        for (int row = 0; row < steps(height); ++row) {
+            const float y = (static_cast<float>(row) + 0.5f) * kStep;
+            EXPECT_TRUE(isWood({x, y})) << x << "," << y;
+        }
     }
 }
 
