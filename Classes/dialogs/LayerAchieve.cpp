@@ -1,7 +1,8 @@
 #include "dialogs/LayerAchieve.h"
 
-#include <cmath>
 #include <fmt/format.h>
+
+#include <cmath>
 
 #include "engine/ui/AtlasLabel.h"
 #include "engine/ui/ScrollView.h"

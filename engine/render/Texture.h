@@ -1,9 +1,9 @@
 // Pixels for the renderer. They are decoded and uploaded when first drawn, so a game that never draws needs no GL.
 #pragma once
 
+#include <cstddef>
 #include <future>
 #include <optional>
-#include <cstddef>
 #include <string>
 #include <string_view>
 

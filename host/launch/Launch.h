@@ -22,7 +22,8 @@ struct Options {
     bool verbose = false;
 };
 
-// --size, --data-dir, --host-config, --verbose (which also logs "Scene NAME" for each new scene) and --version. What `options` holds are the defaults.
+// --size, --data-dir, --host-config, --verbose (which also logs "Scene NAME" for each new scene) and --version. What
+// `options` holds are the defaults.
 void addOptions(CLI::App& cli, Options& options);
 
 // Keep it for as long as the game runs.

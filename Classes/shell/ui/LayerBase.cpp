@@ -4,8 +4,8 @@
 
 #include "engine/scene/Director.h"
 #include "engine/timeline/NodeFiles.h"
-#include "engine/ui/Layout.h"
 #include "engine/ui/AtlasLabel.h"
+#include "engine/ui/Layout.h"
 #include "shell/ads/RewardVideoPoll.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/ui/uiTools.h"
