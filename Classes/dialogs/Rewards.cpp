@@ -73,8 +73,11 @@ void grantReward(Reward reward, Node& screen, Vec2 coinsFrom) {
     }
 }
 
-std::shared_ptr<OwedReward> owe(std::vector<Reward> rewards) {
-    return std::make_shared<OwedReward>([rewards = std::move(rewards)] { std::ranges::for_each(rewards, credit); });
+std::shared_ptr<OwedReward> owe(std::vector<Reward> rewards, std::function<void()> markTaken) {
+    return std::make_shared<OwedReward>([rewards = std::move(rewards), markTaken = std::move(markTaken)] {
+        std::ranges::for_each(rewards, credit);
+        if (markTaken) markTaken();
+    });
 }
 
 void flyAddTime(Node& parent, Vec2 to, Node* target) {

@@ -1,6 +1,7 @@
 // Showing and granting goods: what every dialog that hands something out has in common.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,8 +36,9 @@ void showReward(engine::Node& slot, Reward reward);
 void grantReward(Reward reward, engine::Node& screen, engine::Vec2 coinsFrom = kScreenCenter);
 
 // For rewards that are marked as taken some time before they are granted: credits them, without any show, if the game
-// is left in between. Whoever grants them takes the debt over first.
-std::shared_ptr<OwedReward> owe(std::vector<Reward> rewards);
+// is left in between. Whoever grants them takes the debt over first. `markTaken`, when given, runs with that credit:
+// for an opener that marks the gift as taken only once it is shown, so that a save holds both or neither.
+std::shared_ptr<OwedReward> owe(std::vector<Reward> rewards, std::function<void()> markTaken = {});
 
 // Flies the add-time item from the middle of the screen to `to`, where it ripens the harvest and starts a day of
 // quicker ones. `target`, which may be null, jumps as it lands.

@@ -27,6 +27,12 @@ constexpr int kNewLevelsPerDay = 15;
 constexpr int kCursorZ = 32;  // Above every page.
 constexpr float kBeat = 0.3f;
 
+// All that a box's gift changes besides the goods.
+void markGiftTaken(int level) {
+    DataFestival::setMapControl(level, ObjMapItem::kFestival, Mark::Done);
+    if (isLastFestivalGift(level)) DataFestival::setPhase(EventPhase::Finished);
+}
+
 }  // namespace
 
 bool LayerMapLoop::init() {
@@ -114,16 +120,21 @@ void LayerMapLoop::ControlLogicStep_4() {
     runAfter(kBeat, [this] { startGiftBoxAction(); });
 }
 
+// The gift is the player's from the moment the box begins to open. Leaving the game before it is shown pays it and
+// marks the box opened, so that the save holds both; a save that does not pay it holds the box still waiting.
 void LayerMapLoop::startGiftBoxAction() {
     playSound(SoundEffect::WheelUnlock);
-    giftBoxes_.at(playedLevel_).UnlockControl([this] { ShowLayerGiftReward(); });
+    const int level = playedLevel_;
+    GoodsPairs gift = drawFestivalGift(level);
+    auto debt = owe(rewardsIn(gift), [level] { markGiftTaken(level); });
+    giftBoxes_.at(level).UnlockControl(
+        [this, gift = std::move(gift), debt = std::move(debt)] { ShowLayerGiftReward(gift, debt); });
 }
 
-void LayerMapLoop::ShowLayerGiftReward() {
+void LayerMapLoop::ShowLayerGiftReward(const GoodsPairs& gift, std::shared_ptr<OwedReward> debt) {
     isBoxOpening_ = false;
-    const GoodsPairs gift = drawFestivalGift(playedLevel_);
-    if (isLastFestivalGift(playedLevel_)) DataFestival::setPhase(EventPhase::Finished);
-    openDialog<LayerGiftRewards>(*getParent(), gift, owe(rewardsIn(gift)))->setEndAniCallFunc([self = RefPtr(this)] {
+    markGiftTaken(playedLevel_);
+    openDialog<LayerGiftRewards>(*getParent(), gift, std::move(debt))->setEndAniCallFunc([self = RefPtr(this)] {
         self->ControlMoveCursor_2();
     });
 }

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <map>
+#include <memory>
 
+#include "dialogs/Rewards.h"
 #include "engine/ui/ScrollView.h"
 #include "map/MapWidgets.h"
 #include "shell/ui/LayerBase.h"
@@ -34,7 +36,7 @@ private:
     void CheckShowWinState();
     void ControlLogicStep_4();
     void startGiftBoxAction();
-    void ShowLayerGiftReward();
+    void ShowLayerGiftReward(const GoodsPairs& gift, std::shared_ptr<OwedReward> debt);
     void ControlMoveCursor_2();
     void modifyLvItemDataAndShow();
     void ControlLogicStep_12();

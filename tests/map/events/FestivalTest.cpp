@@ -1,6 +1,7 @@
 #include "map/LayerMapV.h"
 #include "map/events/LayerHoliday.h"
 #include "map/events/LayerMapLoop.h"
+#include "shell/AppDelegate.h"
 #include "shell/time/DataFestival.h"
 #include "tests/dialogs/Purse.h"
 
@@ -101,6 +102,51 @@ TEST_F(FestivalMap, ABoxPaysOnceEvenIfTheMapIsDraggedAway) {
     comeBackFrom(149, MapReturnMode::WonGoOn);
     EXPECT_EQ(offeredLevel(), "151");
     EXPECT_FALSE(isShown("LayerGiftRewards"));
+}
+
+// The game may be saved, and ended there, while a box opens. Going to the background pays the gift, and the save holds
+// it with the box opened; a plain save holds neither, so the box waits for the level to be won again. Either way the
+// gift is had once: also when the game comes back from the background and the player collects it.
+TEST_F(FestivalMap, ABoxSavedWhileItOpensPaysOnce) {
+    constexpr int kLevel = 149;
+    constexpr int kGiftCoins = 2950;
+    struct Case {
+        std::string_view save;
+        void (*saveNow)();
+        int markSaved, coinsSaved;
+    };
+    const Case kCases[] = {
+        {"on going to the background", [] { AppDelegate().applicationDidEnterBackground(); }, Mark::Done, kGiftCoins},
+        {"plainly", [] { uiRms::writeRMS(); }, Mark::Opening, 0},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.save);
+        Purse::empty();
+        F::mapControl[kLevel] = Mark::Unlocked;
+        F::curFMaxmapID = kLevel;
+        comeBackFrom(kLevel, MapReturnMode::WonGoOn);
+        for (int frame = 0; frame < 60 && F::mapControl[kLevel] != Mark::Opening; ++frame) runFrames(1);
+        ASSERT_EQ(F::mapControl[kLevel], Mark::Opening);
+        inOwnProcess([&] {
+            c.saveNow();
+            AppDelegate().applicationWillEnterForeground();
+            runFrames(90);
+            tapAndWait("LayerGiftRewards/Button_0");
+            EXPECT_EQ(Purse::saved().coins, kGiftCoins) << "on going on";
+        });
+        inOwnProcess(c.saveNow);
+
+        // What the restart finds, and then another win of the level.
+        startScene();
+        uiRms::readRMS();
+        EXPECT_EQ(std::tuple(F::mapControl[kLevel], uiData::curCoin, F::curFMaxmapID),
+                  std::tuple(c.markSaved, c.coinsSaved, kLevel + 1));
+        comeBackFrom(kLevel, MapReturnMode::WonGoOn);
+        runFrames(90);
+        if (isShown("LayerGiftRewards")) tapAndWait("LayerGiftRewards/Button_0");
+        EXPECT_EQ(offeredLevel(), "151");
+        EXPECT_EQ(Purse::saved().coins, kGiftCoins);
+    }
 }
 
 TEST_F(FestivalMap, TheLastBoxEndsItAndItsPrizeCannotBeLost) {
