@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <iterator>
 #include <ostream>
 #include <utility>
 
@@ -47,11 +48,15 @@ template <class... Args>
 bool RecordingHost::note(std::string_view name, Args... args) {
     if (missing.contains(name)) return false;
     calls_.push_back({std::string(name), {toArgument(args)...}});
+    for (; calls_.size() > keptCalls; ++dropped_) calls_.pop_front();
     return true;
 }
 
 std::vector<RecordingHost::Call> RecordingHost::takeCalls() {
-    return std::exchange(calls_, {});
+    dropped_ = 0;
+    std::vector<Call> taken(std::make_move_iterator(calls_.begin()), std::make_move_iterator(calls_.end()));
+    calls_.clear();
+    return taken;
 }
 
 int RecordingHost::count(std::string_view name) const {

@@ -2,7 +2,9 @@
 // network. It is the game's host for as long as it lives.
 #pragma once
 
+#include <deque>
 #include <iosfwd>
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
@@ -36,8 +38,12 @@ public:
     // A video's outcome reaches the game at the end of this frame, counted from the request.
     int videoFrames = 2;
 
-    // The calls since the last takeCalls, oldest first.
-    const std::vector<Call>& calls() const { return calls_; }
+    // The most calls that it keeps, for a long run: past that the oldest go, and are only counted.
+    size_t keptCalls = std::numeric_limits<size_t>::max();
+
+    // The calls since the last takeCalls, oldest first, and how many before them were dropped.
+    const std::deque<Call>& calls() const { return calls_; }
+    int droppedCalls() const { return dropped_; }
     std::vector<Call> takeCalls();
     int count(std::string_view name) const;
     // The analytics events among them, each as "name detail".
@@ -63,7 +69,8 @@ private:
     template <class... Args>
     bool note(std::string_view name, Args... args);
 
-    std::vector<Call> calls_;
+    std::deque<Call> calls_;
+    int dropped_ = 0;
     HostBridge::Connection connection_{*this};
 };
 

@@ -21,6 +21,9 @@ namespace {
 
 constexpr int kDragFrames = 12;
 constexpr int kEntranceFrames = 2 * kFramesPerSecond;
+// A level makes about 26 host calls, of some 140 bytes each: this keeps the last 190 levels' worth or so, under 1 MB,
+// for a script that asks for them seldom or never.
+constexpr size_t kKeptCalls = 5000;
 
 // Tells two saves apart, within one build of the driver. A missing file is "-".
 std::string digestOf(std::string_view main, std::string_view levels) {
@@ -62,6 +65,7 @@ Driver::Driver(Options options) : options_(std::move(options)), host_(options_.h
     });
 
     if (options_.reportSaves) reportSaves(*options_.out);
+    host_.keptCalls = kKeptCalls;
 
     Director::get().setScreenSize(options_.screen);
     if (!game_.applicationDidFinishLaunching()) throw Failure("the game did not launch");

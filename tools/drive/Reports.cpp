@@ -86,6 +86,7 @@ void printTree(Driver& driver) {
 }
 
 void printCalls(Driver& driver) {
+    if (const int dropped = driver.host().droppedCalls()) printObject(driver.out(), {{"droppedCalls", dropped}});
     for (const RecordingHost::Call& call : driver.host().takeCalls()) {
         std::vector<Scalar> args;
         for (const auto& arg : call.args) std::visit([&](const auto& value) { args.emplace_back(value); }, arg);

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <cstdio>
 #include <sstream>
 
 #include "engine/base/Files.h"
 #include "engine/ui/Button.h"
+#include "online/HostBridge.h"
 #include "tests/engine/timeline/NodeSources.h"
 #include "tools/drive/Script.h"
 
@@ -66,6 +68,26 @@ TEST_F(Drive, PrintsJsonLines) {
     EXPECT_THAT(run("calls"), testing::StartsWith("{\"call\":\"showBanner\",\"args\":[\"default\",4]}\n"));
     EXPECT_EQ(run("calls"), "");
     EXPECT_THAT(run("stats\n frames 7\n stats"), HasSubstr("}\n{\"frames\":7,"));
+}
+
+// A long run that seldom asks keeps only the newest calls, and says how many went before them.
+TEST_F(Drive, KeepsTheNewestCallsOfALongRun) {
+    constexpr int kCalls = 20000;
+    run("calls");
+    for (int i = 0; i < kCalls; ++i) HostBridge::trackEvent(std::to_string(i), "");
+    std::istringstream lines(run("calls"));
+    std::string first, line, last;
+    std::getline(lines, first);
+    int kept = 0;
+    for (; std::getline(lines, line); ++kept) last = line;
+    int dropped = 0;
+    ASSERT_EQ(std::sscanf(first.c_str(), "{\"droppedCalls\":%d}", &dropped), 1) << first;
+    EXPECT_EQ(dropped + kept, kCalls);
+    EXPECT_GT(kept, 0);
+    EXPECT_EQ(last, fmt::format("{{\"call\":\"trackEvent\",\"args\":[\"{}\",\"\"]}}", kCalls - 1));
+
+    HostBridge::trackEvent("after", "");
+    EXPECT_EQ(run("calls"), "{\"call\":\"trackEvent\",\"args\":[\"after\",\"\"]}\n");
 }
 
 TEST_F(Drive, FilmsAnArea) {
