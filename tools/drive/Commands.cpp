@@ -97,7 +97,7 @@ constexpr Command kCommands[] = {
     {"expect", "PATH TEXT", Command::kAnyNumber, "Fails unless the label shows the text", expect},
     {"check", "NAME VALUE", 2, "Fails unless the player's state has that value", check},
     {"tree", "", 0, "Prints the visible nodes", [](Driver& driver, Args) { printTree(driver); }},
-    {"calls", "", 0, "Prints the host calls since the last time: of many, the newest, after how many went",
+    {"calls", "", 0, "Prints the host calls since the last time; of a long run the newest, after how many went",
      [](Driver& driver, Args) { printCalls(driver); }},
     {"stats", "", 0, "Prints frame times and memory since the last time",
      [](Driver& driver, Args) { printStats(driver); }},
