@@ -10,7 +10,9 @@
 
 bool LayerLevelRequstFirst::init() {
     if (!LayerBase::init()) return false;
-    LoadRootFile("Scene_ui_map_request_first.csb");
+    LoadRootFile(kFile);
+    // Its one button leads there.
+    loadingPictures_ = LayerLoading::loadPictures();
     topGroup().shift(spare::height());
     midGroup().shift(spare::halfHeight());
     bindButtons(midGroup(), {[this] { AniActionOut(); }});

@@ -5,6 +5,8 @@
 
 class LayerLevelRequstFirst : public LayerBase {
 public:
+    static constexpr std::string_view kFile = "Scene_ui_map_request_first.csb";
+
     explicit LayerLevelRequstFirst(int level) : level_(level) {}
 
     bool init() override;
@@ -13,4 +15,7 @@ private:
     void AniActionOutEndLogic() override;
 
     int level_;
+    // Never shown. Opened as the map comes in, the dialog would see the pictures that nothing holds let go at the
+    // end of the transition.
+    engine::RefPtr<engine::Node> loadingPictures_;
 };

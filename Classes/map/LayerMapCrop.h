@@ -5,6 +5,9 @@
 
 class LayerMapCrop : public LayerBase {
 public:
+    // A node that holds the dialog's pictures for that crop, for an opener to load them ahead.
+    static engine::Node* loadPictures(int crop);
+
     // An index into CropNames.
     explicit LayerMapCrop(int crop) : crop_(crop) {}
 

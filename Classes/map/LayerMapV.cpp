@@ -92,6 +92,8 @@ Scene* LayerMapV::createFestivalScene() {
 void LayerMapV::preloadPictures() {
     loadNode(kMenuFile);
     loadNode(pageFile(uiData::getBigMapPageIndex(homeLevel())));
+    // A new player's map opens it at once.
+    if (uiData::teachIndex == 0) loadNode(LayerLevelRequstFirst::kFile);
 }
 
 bool LayerMapV::init() {

@@ -225,7 +225,8 @@ private:
 
     std::unique_ptr<Page> page_;
     MenuParts menu_;
-    OwedProgress owed_;  // What the sequence has decided and not yet shown.
+    OwedProgress owed_;                           // What the sequence has decided and not yet shown.
+    engine::RefPtr<engine::Node> picturesAhead_;  // Never shown: holds the sheets of a dialog that is due.
     int cursorPos = 0;
     int originPos = 0;  // Of the level that was just played.
     int nextPos = 0;    // Of the one after it, which may lie beyond the page.

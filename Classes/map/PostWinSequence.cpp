@@ -72,6 +72,9 @@ bool LayerMapV::CheckShowWinState() {
     if (uiData::winMapState == MapReturnMode::LostRetry) {
         ControlLogicStep_10();
     } else {
+        // Only the very first crop is announced, in a dialog with a sheet of its own. Held from now on, the change of
+        // scene keeps it, and it is ready when the dialog opens.
+        if (checkIsCropLv(nextPos) == 0) picturesAhead_ = LayerMapCrop::loadPictures(0);
         oweWhatTheLevelWon();
         ControlPrintStar_1();
     }

@@ -28,8 +28,6 @@ using namespace engine;
 namespace {
 
 constexpr int kBannerRefreshFrame = 360;
-// Updates start once the level's scene is in, and the pictures that nothing held then have been let go.
-constexpr int kDialogPreloadFrame = 1;
 constexpr int kFewMoves = 5;
 
 void refreshBanner() {
@@ -78,6 +76,9 @@ bool GamePlayLayer::init() {
     playLevelMusic();
 
     loadFromCsb();
+    // The lesson cards, the first of them on the level's second frame, and the end of the level share the win
+    // dialog's sheets. Held from the start, they outlast the change of scene.
+    dialogPictures_ = loadNode(LayerLevelWin::kFile);
     createLayers();
     initComboUI();
 
@@ -102,6 +103,7 @@ void GamePlayLayer::playLevelMusic() const {
 void GamePlayLayer::preloadPictures() {
     loadNode(kScreenFile);
     loadNode(backgroundFile());
+    loadNode(LayerLevelWin::kFile);
     BatteryTop::preloadPictures();
 }
 
@@ -206,8 +208,6 @@ void GamePlayLayer::update(float) {
     if (isAiming_) aimAt(aimPoint_);
     updateTutorial();
     if (++frames_ == kBannerRefreshFrame && uiDataTime::installDays >= 0) refreshBanner();
-    // The lesson cards and the end of the level share the win dialog's sheets: these are then ready when they open.
-    if (frames_ == kDialogPreloadFrame) loadNode(LayerLevelWin::kFile);
     if (GameState::_isPaused) return;
 
     if (GameState::_isEnded && !GameState::_isBonusTime) endGame();

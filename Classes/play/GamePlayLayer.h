@@ -360,6 +360,7 @@ private:
     LabelEffectLayer* words_ = nullptr;
     ComboEffectLayer* comboBanner_ = nullptr;
     engine::Node* feverOverlay_ = nullptr;
+    engine::RefPtr<engine::Node> dialogPictures_;  // Never shown: holds the dialogs' sheets for the level's length.
     std::array<engine::Node*, 2> feverStars_{};
 
     // The display.

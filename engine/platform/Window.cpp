@@ -43,10 +43,9 @@ private:
         const int steps = clock_.takeDueSteps(SteadyClock::now());
         for (int i = 0; i < steps; ++i) Director::get().update();
         if (steps > 0) {
-            renderer_.drawScreen(surface_.getPixelSize());
+            const bool drawn = renderer_.drawScreenWhenReady(surface_.getPixelSize());
             surface_.present();
-            if (!shownFirstFrame_) log::debug("The first frame is shown");
-            shownFirstFrame_ = true;
+            if (drawn && !std::exchange(shownFirstFrame_, true)) log::debug("The first frame is shown");
         }
         followTextTarget();
         std::this_thread::sleep_until(clock_.nextStepTime());

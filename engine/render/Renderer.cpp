@@ -15,6 +15,10 @@ constexpr size_t kMaxVertices = 1 << 16;  // As many as an index can name.
 constexpr int kStencilBits = 8;
 // Of pictures decoded ahead, handed to GL after each frame: a millisecond or two in software GL.
 constexpr size_t kBytesHandedOverAhead = 2 << 20;
+// In a frame that draws nothing else, strip after strip is handed over for about this long.
+constexpr std::chrono::milliseconds kHeldFrameWork{6};
+// A first screen whose pictures take longer is drawn all the same.
+constexpr std::chrono::milliseconds kLongestHeld{250};
 
 struct PixelBox {
     explicit PixelBox(const Rect& rect)
@@ -79,9 +83,25 @@ Renderer::Renderer()
 Renderer::~Renderer() = default;
 
 void Renderer::drawScreen(Size surface) {
+    drawFrame(surface, true);
+}
+
+bool Renderer::drawScreenWhenReady(Size surface) {
+    const auto now = std::chrono::steady_clock::now();
+    if (!firstAsked_) firstAsked_ = now;
+    drawnScreen_ = drawnScreen_ || now - *firstAsked_ >= kLongestHeld || !Texture::isHandingOver();
+    drawFrame(surface, drawnScreen_);
+    if (drawnScreen_) return true;
+    while (std::chrono::steady_clock::now() - now < kHeldFrameWork &&
+           Texture::handOverAhead(kBytesHandedOverAhead) > 0) {
+    }
+    return false;
+}
+
+void Renderer::drawFrame(Size surface, bool withScenes) {
     Director& director = Director::get();
     beginFrame(letterbox(director.getScreenSize(), surface), director.getVisibleSize());
-    director.draw(*this);
+    if (withScenes) director.draw(*this);
     endFrame();
 }
 

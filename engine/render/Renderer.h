@@ -1,6 +1,7 @@
 // Collects a frame's triangles and draws them in as few OpenGL ES 2 calls as it can. Alpha is premultiplied.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -56,6 +57,9 @@ public:
 
     // One whole frame of the director's scenes, letterboxed on a surface of that many pixels.
     void drawScreen(Size surface);
+    // The same once the pictures loaded so far are handed to GL, or a quarter of a second has passed. Until then a
+    // frame is cleared and hands them over, so that the first screen does not come in one long frame. Whether it drew.
+    bool drawScreenWhenReady(Size surface);
 
     // Clears the surface to black, and shows the design points from (0, 0) to `visible` in its pixels `viewport`.
     void beginFrame(const Rect& viewport, Size visible);
@@ -121,6 +125,8 @@ private:
 
     struct Programs;
 
+    // Clears the surface, and draws the director's scenes unless told not to.
+    void drawFrame(Size surface, bool withScenes);
     void drawPatch(Texture* texture, const Rect& area, Vec2 uvMin, Vec2 uvMax, const Transform& toWorld,
                    VertexColor color);
     void drawSliced(const Picture& picture, const Rect& area, const Transform& toWorld, VertexColor color);
@@ -143,6 +149,8 @@ private:
     Shader* shader_ = nullptr;
     std::optional<float> stencilThreshold_;  // Set while a stencil is being drawn.
     int drawCalls_ = 0;
+    bool drawnScreen_ = false;
+    std::optional<std::chrono::steady_clock::time_point> firstAsked_;  // The first frame of drawScreenWhenReady.
 
     // The batch. Its buffers keep their full size; the counts say how much is in use.
     RefPtr<Texture> texture_;

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -83,10 +84,7 @@ Texture* Texture::load(std::string_view file) {
     Texture* texture = openPng(key, path);
     if (texture) {
         textures.emplace(key, texture);
-        if (decodingAhead) {
-            texture->decoding_ = std::async(std::launch::async, decodeFileAt, path);
-            [[maybe_unused]] static const int joinedAtExit = std::atexit(joinDecoders);
-        }
+        if (decodingAhead) texture->startDecoding(path);
     } else {
         log::contentError("{} picture: {}", path.empty() ? "missing" : "damaged", file);
     }
@@ -99,8 +97,25 @@ Texture::Uploads Texture::uploadsSoFar() {
 
 void Texture::decodeAhead() {
     // The decoder is set up on its first use, which must not happen on two threads at once.
-    if (!std::exchange(decodingAhead, true)) IMG_Init(IMG_INIT_PNG);
+    if (std::exchange(decodingAhead, true)) return;
+    IMG_Init(IMG_INIT_PNG);
     mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+    // Such as the first screen's, which a program loads before it draws.
+    for (const auto& [file, texture] : lasting<Cache>().textures) {
+        if (texture->pending_ && texture->name_ == 0) texture->startDecoding(files::fullPath(file));
+    }
+}
+
+bool Texture::isHandingOver() {
+    return std::ranges::any_of(lasting<Cache>().textures, [](const auto& entry) {
+        const Texture& texture = *entry.second;
+        return texture.pending_ && (texture.decoding_.valid() || texture.name_ != 0);
+    });
+}
+
+void Texture::startDecoding(const std::string& path) {
+    decoding_ = std::async(std::launch::async, decodeFileAt, path);
+    [[maybe_unused]] static const int joinedAtExit = std::atexit(joinDecoders);
 }
 
 void Texture::joinDecoders() {
@@ -121,36 +136,45 @@ size_t Texture::uploadedBytes() {
     return uploaded;
 }
 
-void Texture::write(int x, int y, const Image& patch) {
+void Texture::write(int x, int y, Image patch) {
     if (!upload()) return;
-    glBindTexture(GL_TEXTURE_2D, name_);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, patch.width, patch.height, GL_RGBA, GL_UNSIGNED_BYTE, patch.pixels.data());
     opaque_ = opaque_ && isAllOpaque(patch);
+    patches_.push_back({x, y, std::move(patch)});
+}
+
+void Texture::writePatches() {
+    glBindTexture(GL_TEXTURE_2D, name_);
+    for (const auto& [x, y, image] : patches_) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        image.pixels.data());
+    }
+    patches_.clear();
 }
 
 bool Texture::decodeFile() {
-    std::optional<Image> decoded = decoding_.valid() ? decoding_.get() : decodeFileAt(files::fullPath(file_));
-    if (!decoded) {
-        log::contentError("damaged picture: {}", file_);
-        return false;
-    }
-    image_ = std::move(*decoded);
-    return true;
+    if (takeDecoded()) return true;
+    log::contentError("damaged picture: {}", file_);
+    return false;
 }
 
-void Texture::handOverAhead(size_t bytes) {
+bool Texture::takeDecoded() {
+    std::optional<Image> decoded = decoding_.valid() ? decoding_.get() : decodeFileAt(files::fullPath(file_));
+    if (decoded) image_ = std::move(*decoded);
+    return decoded.has_value();
+}
+
+size_t Texture::handOverAhead(size_t bytes) {
+    size_t left = bytes;
     for (const auto& [file, texture] : lasting<Cache>().textures) {
-        if (bytes == 0) return;
+        if (left == 0) break;
         // Those that are not decoded yet, or are damaged, wait to be drawn.
         if (texture->pending_ && texture->name_ == 0 && texture->decoding_.valid() &&
             texture->decoding_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-            std::optional<Image> decoded = texture->decoding_.get();
-            if (!decoded) continue;
-            texture->image_ = std::move(*decoded);
-            if (!texture->allocate()) continue;
+            if (!texture->takeDecoded() || !texture->allocate()) continue;
         }
-        if (texture->pending_ && texture->name_ != 0) bytes -= texture->giveRows(bytes);
+        if (texture->pending_ && texture->name_ != 0) left -= texture->giveRows(left);
     }
+    return bytes - left;
 }
 
 void Texture::uploadNow() {

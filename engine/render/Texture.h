@@ -28,8 +28,11 @@ public:
     };
     static Uploads uploadsSoFar();
     // Hands pictures that have been decoded ahead to GL, as far as that many bytes of them, in whole rows, so that the
-    // frame that first draws them need not. For the time after a frame. Needs the GL context.
-    static void handOverAhead(size_t bytes);
+    // frame that first draws them need not. For the time after a frame. Needs the GL context. Gives back the bytes
+    // that it handed over.
+    static size_t handOverAhead(size_t bytes);
+    // Whether a picture is still decoding, or decoded and not yet wholly handed to GL. Damaged ones are not.
+    static bool isHandingOver();
 
     // An image without pixels gives a texture to draw into.
     explicit Texture(Image image);
@@ -43,6 +46,7 @@ public:
     // The texture's GL name, or 0 when it cannot be drawn.
     unsigned upload() {
         if (pending_) uploadNow();
+        if (!patches_.empty()) writePatches();
         return name_;
     }
     // Whether no pixel lets anything through. Known once it is uploaded.
@@ -50,19 +54,34 @@ public:
     // The pixels that GL holds for the textures that exist, in bytes.
     static size_t uploadedBytes();
 
-    // Replaces the pixels from (x, y) on, counted from the top left. Needs the GL context.
-    void write(int x, int y, const Image& patch);
+    // Replaces the pixels from (x, y) on, counted from the top left, by the time the texture is next drawn. Needs
+    // the GL context.
+    void write(int x, int y, Image patch);
 
 private:
     // Waits for the threads that are still decoding, or have decoded what nobody took, and ends them. The cache lives
     // on to the end of the process, but a thread that is never joined is a leak.
     static void joinDecoders();
+    // On a thread of its own, from the file at `path`.
+    void startDecoding(const std::string& path);
     void uploadNow();
+    // Takes the pixels from the decoder's thread, or decodes them here when none was started. False when damaged.
+    bool takeDecoded();
+    // The same, with the damage reported.
     bool decodeFile();
     // Makes the GL texture, without its pixels. False when it cannot be drawn.
     bool allocate();
     // The next rows of pixels, as far as that many bytes but at least one row. Gives back the bytes that it took.
     size_t giveRows(size_t bytes);
+    // Hands GL the patches written since it was last drawn, all at once: in software GL, changing a texture that
+    // the frame has drawn from waits for that drawing, once for each change.
+    void writePatches();
+
+    struct Patch {
+        int x, y;
+        Image image;
+    };
+    std::vector<Patch> patches_;
 
     Image image_;                                 // Without its pixels, once GL has them.
     std::string file_;                            // Where the pixels come from, unless they were given.

@@ -47,13 +47,13 @@ void copy(const Image& source, int x, int y, int shrink, Image& target, Box box)
 Camera::Camera() : surface_(openSurface()) {}
 
 int Camera::draw() {
-    renderer_.drawScreen(Director::get().getScreenSize());
+    renderer_.drawScreenWhenReady(Director::get().getScreenSize());
     renderer_.waitUntilDrawn();
     return renderer_.getDrawCallCount();
 }
 
 Image Camera::shoot() {
-    draw();
+    renderer_.drawScreen(Director::get().getScreenSize());
     return renderer_.readPixels();
 }
 

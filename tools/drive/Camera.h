@@ -13,8 +13,10 @@ public:
     // Opens a GL context of the director's screen size, or fails.
     Camera();
 
-    // Returns once the frame is drawn, with the draw calls that it took.
+    // Returns once the frame is drawn, with the draw calls that it took. As in the game, the first frames are only
+    // cleared until the first screen's pictures are handed to GL.
     int draw();
+    // A frame drawn whole, whatever is not yet handed over.
     engine::Image shoot();
 
 private:

@@ -19,6 +19,7 @@ using namespace engine;
 namespace {
 
 // The warming-up is spread over the wait.
+constexpr int kMapPreloadFrame = 100;
 constexpr int kPreloadFrame = 160;
 constexpr int kCatalogueFrame = 190;
 constexpr int kHomeFrames = 240;
@@ -61,6 +62,7 @@ bool LayerHome::init() {
 
 void LayerHome::update(float) {
     bar_->setPercent(static_cast<float>(wholePercent(++frames_, kHomeFrames)));
+    if (frames_ == kMapPreloadFrame) LayerMapV::preloadPictures();
     if (frames_ == kPreloadFrame) SpawnManager::getInstance()->preloadResources();
     if (frames_ == kCatalogueFrame) LevelManager::getInstance()->setCurrentLevel(1);
     if (frames_ < kHomeFrames) return;

@@ -1,5 +1,6 @@
 #include "shell/screens/LayerLoading.h"
 
+#include "engine/timeline/NodeFiles.h"
 #include "map/LayerMapV.h"
 #include "map/events/LayerChallenge.h"
 #include "online/HostBridge.h"
@@ -12,6 +13,7 @@ using namespace engine;
 
 namespace {
 
+constexpr std::string_view kFile = "Scene_ui_loading.csb";
 constexpr int kLoadingFrames = 180;
 // Past any transition into the loading screen, whose end lets go of the pictures that nothing holds.
 constexpr int kPreloadFrame = 60;
@@ -30,7 +32,7 @@ Scene* createScene(SceneId target) {
 }
 
 // So that the first frame of the target need not wait for its largest pictures.
-void preloadPictures(SceneId target) {
+void preloadPicturesOf(SceneId target) {
     switch (target) {
         case SceneId::WorldMap:
         case SceneId::FestivalMap: return LayerMapV::preloadPictures();
@@ -45,9 +47,13 @@ void LayerLoading::gotoScene(SceneId target, std::optional<TransitionKind> trans
     TransitionEffect::replaceScene(sceneWith(create<LayerLoading>(target)), transition);
 }
 
+Node* LayerLoading::loadPictures() {
+    return loadNode(kFile);
+}
+
 bool LayerLoading::init() {
     if (!LayerBase::init()) return false;
-    LoadRootFile("Scene_ui_loading.csb");
+    LoadRootFile(kFile);
     bar_ = &rootNode->require<LoadingBar>("LoadingBar_press");
     bar_->setPercent(0);
 
@@ -61,7 +67,7 @@ bool LayerLoading::init() {
 
 void LayerLoading::update(float) {
     bar_->setPercent(static_cast<float>(wholePercent(++frames_, kLoadingFrames)));
-    if (frames_ == kPreloadFrame) preloadPictures(target_);
+    if (frames_ == kPreloadFrame) preloadPicturesOf(target_);
     if (frames_ < kLoadingFrames) return;
     unscheduleUpdate();
     Director::get().replaceScene(createScene(target_));

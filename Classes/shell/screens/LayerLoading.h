@@ -12,6 +12,10 @@ public:
     static void gotoScene(SceneId target,
                           std::optional<engine::TransitionKind> transition = engine::TransitionKind::FadeBlack);
 
+    // A node that holds its pictures, for a dialog that leads to it without a transition, in which they would be
+    // handed over.
+    static engine::Node* loadPictures();
+
     explicit LayerLoading(SceneId target) : target_(target) {}
 
     bool init() override;

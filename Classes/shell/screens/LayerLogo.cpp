@@ -15,6 +15,8 @@ using namespace engine;
 namespace {
 
 constexpr int kLogoFrames = 180;
+// Once the logo is shown: the change of scene that brings it in lets go of the pictures that nothing holds.
+constexpr int kPreloadFrame = 60;
 constexpr int kPlayerIdCount = 99999;
 
 }  // namespace
@@ -28,8 +30,6 @@ bool LayerLogo::init() {
 
     LoadRootFile("Scene_ui_logo.csb");
     rootNode->shift(spare::halfHeight());
-    // Warms the caches, so that the home screen comes without a hitch.
-    loadNode(LayerHome::kFile);
 
     // Has the host prepare its banner, unseen.
     HostBridge::showBanner();
@@ -49,7 +49,12 @@ void LayerLogo::loginLeader() {
 }
 
 void LayerLogo::update(float) {
-    if (++frames_ < kLogoFrames) return;
+    // Warms the caches, so that the privacy dialog and the home screen come without a hitch.
+    if (++frames_ == kPreloadFrame) {
+        if (uiData::privacyShowCount == 0) loadNode(LayerPrivacy::kFile);
+        loadNode(LayerHome::kFile);
+    }
+    if (frames_ < kLogoFrames) return;
     unscheduleUpdate();
     if (uiData::privacyShowCount > 0) {
         LayerHome::openOver(*this);

@@ -8,7 +8,7 @@
 
 bool LayerPrivacy::init() {
     if (!LayerBase::init()) return false;
-    LoadRootFile("Scene_ui_privacypolicy.csb");
+    LoadRootFile(kFile);
     rootNode->shift(spare::half());
     bindButtons(*rootNode, {[this] { accept(); }, [] { engine::openLink(CommonTables::PrivacyPolicyLink); },
                             [] { engine::openLink(CommonTables::TermsOfUseLink); }});

@@ -5,6 +5,8 @@
 
 class LayerPrivacy : public LayerBase {
 public:
+    static constexpr std::string_view kFile = "Scene_ui_privacypolicy.csb";
+
     bool init() override;
 
 private:

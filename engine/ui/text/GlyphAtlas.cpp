@@ -39,9 +39,9 @@ const GlyphAtlas::Glyph& GlyphAtlas::find(Key key) {
 }
 
 GlyphAtlas::Glyph GlyphAtlas::add(const Coverage& shape, int pixelsPerEm) {
-    const Image image = toWhiteImage(shape);
+    Image image = toWhiteImage(shape);
     const Spot spot = reserve(image.width, image.height);
-    texture_->write(spot.x, spot.y, image);
+    texture_->write(spot.x, spot.y, std::move(image));
 
     const Vec2 topLeft = Vec2{spot.x, spot.y} + Vec2{kBorder - 1, kBorder - 1};
     const Vec2 extent{shape.width + 2, shape.height + 2};

@@ -121,6 +121,29 @@ TEST_F(Pictures, AreWholeWhenHandedOverInStrips) {
     }
 }
 
+// The first screen is drawn once the pictures that were loaded before anything drew are decoded ahead and handed to
+// GL; until then its frames are only cleared. A damaged picture holds nothing up, and later pictures never do.
+TEST_F(Pictures, TheFirstScreenWaitsOnceForItsPictures) {
+    writePng("first.png", paint({"g"}));
+    std::filesystem::resize_file(writePng("cut.png", paint({"b"})), 45);
+    addSprite(*scene, Picture::find("first.png"));
+    addSprite(*scene, Picture::find("cut.png"), {10, 0});
+    const auto frame = [] {
+        const bool drawn = renderer().drawScreenWhenReady(Director::get().getScreenSize());
+        return std::pair{drawn, bottomRow({renderer().readPixels(), Director::get().getVisibleSize()})};
+    };
+    EXPECT_EQ(frame(), std::pair(false, std::string("......")));
+    // The renderer waits so long at most.
+    auto shown = frame();
+    while (!shown.first) shown = frame();
+    EXPECT_EQ(shown.second, "g.....");
+    EXPECT_THAT(takeContentErrors(), ElementsAre(HasSubstr("cut.png")));
+
+    writePng("later.png", paint({"r"}));
+    addSprite(*scene, Picture::find("later.png"), {20, 0});
+    EXPECT_EQ(frame(), std::pair(true, std::string("g.r...")));
+}
+
 TEST_F(Pictures, ABadSheetIsAContentError) {
     writePng("ten.png", paint({"r"}));
     int number = 0;
