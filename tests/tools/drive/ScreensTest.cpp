@@ -16,9 +16,11 @@ using testing::IsEmpty;
 
 namespace {
 
-// The widest shape that the layouts are made for, with 240 points to spare on the right; and a window on its side,
-// with more than 1500.
-constexpr Size kWideScreens[] = {{1536, 2048}, {1920, 1080}};
+// A screen on its side at 32:9, the widest shape that the scenery past the layouts is drawn for: 4551 points across.
+constexpr Size kWidestScreen{3840, 1080};
+// The widest shape that the layouts are made for, with 240 points to spare on the right; a window on its side, with
+// more than 1500; and the widest.
+constexpr Size kWideScreens[] = {{1536, 2048}, {1920, 1080}, kWidestScreen};
 // Laid under a screen or a dialog in turn, so that whatever it leaves uncovered, or only dims, shows.
 constexpr Color kUnderneath{255, 0, 255};
 constexpr Color kOtherUnderneath{0, 255, 0};
@@ -126,9 +128,6 @@ INSTANTIATE_TEST_SUITE_P(, WideScreen, testing::Combine(testing::ValuesIn(kScene
                              return fmt::format("{}_{}", std::get<0>(test.param).name, nameOf(std::get<1>(test.param)));
                          });
 
-// A screen on its side at 32:9, the widest shape that the scenery past the layouts is drawn for: 4551 points across.
-constexpr Size kWidestScreen{3840, 1080};
-
 // A screen on its side is laid out 1280 points high.
 int pixels(const Image& shot, float points) {
     return static_cast<int>(points * static_cast<float>(shot.height) / 1280);
@@ -186,6 +185,7 @@ const Visit kSceneries[] = {
     {"FestivalMap",
      fmt::format("{}open LayerMapLoop\nframes 60\ntap LayerFestivalInfo/Button_1\nframes 60", kToTheMap)},
     {"Holiday", fmt::format("{}open LayerHoliday\nframes 60", kToTheMap)},
+    {"ChallengeMap", fmt::format("{}open LayerChallenge\nframes 120", kToTheMap)},
 };
 INSTANTIATE_TEST_SUITE_P(, WidestScreen, testing::ValuesIn(kSceneries),
                          [](const auto& test) { return std::string(test.param.name); });
