@@ -64,9 +64,44 @@ std::vector<std::pair<int, int>> cellsWhere(const Image& shot, const std::functi
     return cells;
 }
 
+bool isUndrawn(const Image& shot, int x, int y) {
+    return pixelAt(shot, x, y) == Pixel{0, 0, 0};
+}
+
 // Where nothing is drawn, the screen keeps the clear colour.
 std::vector<std::pair<int, int>> undrawnCells(const Image& shot) {
-    return cellsWhere(shot, [&](int x, int y) { return pixelAt(shot, x, y) == Pixel{0, 0, 0}; });
+    return cellsWhere(shot, [&](int x, int y) { return isUndrawn(shot, x, y); });
+}
+
+// Along the outermost rows and columns, which the cells do not look at: where a run of this many pixels that are so
+// begins in one of them, and along which side.
+constexpr int kEdgeRun = 24;
+std::vector<std::string> edgeRunsWhere(const Image& shot, const std::function<bool(int x, int y)>& isSo) {
+    struct Edge {
+        std::string_view side;
+        int length;
+        std::function<std::pair<int, int>(int)> at;
+    };
+    const int right = shot.width - 1, top = shot.height - 1;
+    const Edge edges[] = {
+        {"top", shot.width, [](int i) { return std::pair(i, 0); }},
+        {"bottom", shot.width, [&](int i) { return std::pair(i, top); }},
+        {"left", shot.height, [](int i) { return std::pair(0, i); }},
+        {"right", shot.height, [&](int i) { return std::pair(right, i); }},
+    };
+    std::vector<std::string> runs;
+    for (const Edge& edge : edges) {
+        for (int i = 0, run = 0; i < edge.length; ++i) {
+            const auto [x, y] = edge.at(i);
+            run = isSo(x, y) ? run + 1 : 0;
+            if (run == kEdgeRun) runs.push_back(fmt::format("{} from {}", edge.side, i + 1 - kEdgeRun));
+        }
+    }
+    return runs;
+}
+
+std::vector<std::string> undrawnEdges(const Image& shot) {
+    return edgeRunsWhere(shot, [&](int x, int y) { return isUndrawn(shot, x, y); });
 }
 
 ColorLayer& layUnderneath(Driver& driver) {
@@ -109,7 +144,9 @@ TEST_P(WideScreen, TheSceneDrawsAllOfIt) {
     const auto& [visit, screen] = GetParam();
     Driver driver({.screen = screen});
     runScript(driver, visit.script);
-    EXPECT_THAT(undrawnCells(driver.camera().shoot()), IsEmpty());
+    const Image shot = driver.camera().shoot();
+    EXPECT_THAT(undrawnCells(shot), IsEmpty());
+    EXPECT_THAT(undrawnEdges(shot), IsEmpty());
 }
 
 const Visit kScenes[] = {
@@ -166,6 +203,7 @@ TEST_P(WidestScreen, DrawsAllOfItWithNoCopies) {
     runScript(driver, GetParam().script);
     const Image shot = driver.camera().shoot();
     EXPECT_THAT(undrawnCells(shot), IsEmpty());
+    EXPECT_THAT(undrawnEdges(shot), IsEmpty());
     for (int left = pixels(shot, kCopiesFrom); left + kBandWidth <= shot.width; left += kBandWidth * 3) {
         double least = std::numeric_limits<double>::max();
         int nearest = 0;
@@ -242,7 +280,9 @@ TEST_P(WideScreenLayers, HideOrDimAllThatLiesBeneath) {
         };
         const auto seen = [&](int x, int y) { return pixelAt(shot, x, y) != pixelAt(other, x, y); };
         const bool isScreen = std::ranges::find(kScreens, name) != std::end(kScreens);
-        EXPECT_THAT(cellsWhere(shot, isScreen ? std::function<bool(int, int)>(seen) : plain), IsEmpty()) << name;
+        const std::function<bool(int, int)> showsThrough = isScreen ? std::function<bool(int, int)>(seen) : plain;
+        EXPECT_THAT(cellsWhere(shot, showsThrough), IsEmpty()) << name;
+        EXPECT_THAT(edgeRunsWhere(shot, showsThrough), IsEmpty()) << name;
     }
 }
 INSTANTIATE_TEST_SUITE_P(, WideScreenLayers, testing::ValuesIn(kWideScreens),
