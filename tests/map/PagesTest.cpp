@@ -81,10 +81,10 @@ std::vector<int> checkCrops(const Page& page, int firstCrop) {
     return levels;
 }
 
-// On a screen wider than the page, a wood lies past its 960 points up to 2880: tiles of one picture, which is none of
+// On a screen wider than the page, a wood lies past its 960 points up to 5760: tiles of one picture, which is none of
 // the ground's, so that no road runs on into it.
 void checkEdges(Node& ground) {
-    constexpr float kPageWidth = 960, kReach = 2880, kStep = 120;
+    constexpr float kPageWidth = 960, kReach = 5760, kStep = 120;
     const auto tilesIn = [](Node& group) {
         std::vector<Sprite*> tiles;
         for (const auto& child : group.getChildren()) {
