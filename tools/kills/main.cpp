@@ -46,6 +46,8 @@ constexpr int kMostSavesOfBothBeforeAKill = 5;
 constexpr std::chrono::microseconds kMostLateness{1500};
 // Only loads.
 constexpr std::string_view kLoad = "frames 1\n";
+// Bytes of the driver's output read at once.
+constexpr size_t kReadSize = 4096;
 
 // As the driver gives it, for the pair of files; an absent file is "-".
 using Digest = std::string;
@@ -64,6 +66,25 @@ struct Run {
     std::vector<std::pair<std::string, Digest>> reports;  // {"loaded" | "writing" | "written", digest}, in order
     bool killed = false;
     int status = 0;
+};
+
+// One start of the driver while it runs: when it is to die, and what it has reported so far.
+struct Life {
+    pid_t child = 0;
+    int output = -1;  // the read end of the pipe from the driver's standard output
+    Moment moment = Moment::Never;
+    int savesToLet = 0;          // of the saves that count, how many may begin before the one it dies in
+    Clock::time_point deadline;  // when it dies, if at random
+    std::string pending;         // output short of a whole line
+    std::string secondFile;      // of the last save that was whole
+    int writes = 0;              // saves begun that count
+    Run run;
+};
+
+// The saves that a start's reports have shown so far.
+struct Saves {
+    std::optional<Digest> whole;         // the last one loaded or written whole
+    std::optional<Digest> beingWritten;  // begun and not yet whole
 };
 
 // The value of "name":"..." in a line of the driver's.
@@ -119,8 +140,21 @@ private:
     }
 
     // One life of the game: killed at a random moment, or at once when it begins one of its next saves.
+    // Its steps, and those of check(), are functions of their own: a loop that carries optionals through them all is
+    // more than clang-tidy's check of optional access gets through in reasonable time.
     Run play(bool kill) {
         if (kill) writePlay();
+        Life life = begin(kill);
+        while (readSome(life)) {
+        }
+        close(life.output);
+        waitpid(life.child, &life.run.status, 0);
+        life.run.killed = life.run.killed && WIFSIGNALED(life.run.status) && WTERMSIG(life.run.status) == SIGKILL;
+        return life.run;
+    }
+
+    // Starts the driver on the script of a life that is to be killed, or on a load that is not, and draws when it dies.
+    Life begin(bool kill) {
         int output[2];
         if (pipe2(output, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
         posix_spawn_file_actions_t actions;
@@ -140,63 +174,63 @@ private:
         std::vector<char*> argv;
         for (std::string& word : words) argv.push_back(word.data());
         argv.push_back(nullptr);
-        pid_t child = 0;
-        const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+        Life life;
+        const int spawned = posix_spawn(&life.child, argv[0], &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
         close(output[1]);
-        if (spawned != 0) throw std::runtime_error(fmt::format("cannot start {}", options_.driver.string()));
-
-        Run run;
-        const auto moment =
-            kill ? static_cast<Moment>(std::uniform_int_distribution<int>(0, 2)(random_)) : Moment::Never;
-        const bool atASave = moment == Moment::AtASave || moment == Moment::AtASaveOfBothFiles;
-        const int savesToLet = std::uniform_int_distribution<int>(
-            0, moment == Moment::AtASave ? kMostSavesBeforeAKill : kMostSavesOfBothBeforeAKill)(random_);
-        std::uniform_int_distribution<int> lateness(0, kMostLateness.count());
-        const auto deadline =
-            Clock::now() + milliseconds(std::uniform_int_distribution<int>(0, int(kLongestLife.count()))(random_));
-
-        std::string pending;
-        std::string secondFile;  // of the last save that was whole
-        int writes = 0;
-        for (bool open = true; open;) {
-            int wait = -1;
-            if (moment == Moment::AtRandom && !run.killed) {
-                wait = static_cast<int>(
-                    std::max<int64_t>(0, std::chrono::duration_cast<milliseconds>(deadline - Clock::now()).count()));
-            }
-            pollfd readable{output[0], POLLIN, 0};
-            if (poll(&readable, 1, wait) == 0 && !run.killed) {
-                run.killed = ::kill(child, SIGKILL) == 0;
-                continue;
-            }
-            char bytes[4096];
-            const ssize_t count = read(output[0], bytes, sizeof bytes);
-            if (count <= 0) {
-                open = count < 0 && errno == EINTR;
-                continue;
-            }
-            pending.append(bytes, static_cast<size_t>(count));
-            for (size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1)) {
-                const std::string_view line(pending.data(), end);
-                const auto event = member(line, "save");
-                const auto digest = member(line, "digest");
-                if (!event || !digest) continue;
-                const auto& [_, reported] = run.reports.emplace_back(*event, *digest);
-                const std::string_view reportedSecondFile = std::string_view(reported).substr(reported.find(':'));
-                if (*event != "writing") secondFile = std::string(reportedSecondFile);
-                const bool counts =
-                    *event == "writing" && (moment == Moment::AtASave || reportedSecondFile != secondFile);
-                if (atASave && !run.killed && counts && writes++ == savesToLet) {
-                    std::this_thread::sleep_for(std::chrono::microseconds(lateness(random_)));
-                    run.killed = ::kill(child, SIGKILL) == 0;
-                }
-            }
+        life.output = output[0];
+        if (spawned != 0) {
+            close(life.output);
+            throw std::runtime_error(fmt::format("cannot start {}", options_.driver.string()));
         }
-        close(output[0]);
-        waitpid(child, &run.status, 0);
-        run.killed = run.killed && WIFSIGNALED(run.status) && WTERMSIG(run.status) == SIGKILL;
-        return run;
+
+        life.moment = kill ? static_cast<Moment>(std::uniform_int_distribution<int>(0, 2)(random_)) : Moment::Never;
+        life.savesToLet = std::uniform_int_distribution<int>(
+            0, life.moment == Moment::AtASave ? kMostSavesBeforeAKill : kMostSavesOfBothBeforeAKill)(random_);
+        life.deadline =
+            Clock::now() + milliseconds(std::uniform_int_distribution<int>(0, int(kLongestLife.count()))(random_));
+        return life;
+    }
+
+    // Waits for the driver's output and takes in its whole lines, or kills it once a life killed at random is up.
+    // False when the output has ended.
+    bool readSome(Life& life) {
+        int wait = -1;
+        if (life.moment == Moment::AtRandom && !life.run.killed) {
+            wait = static_cast<int>(
+                std::max<int64_t>(0, std::chrono::duration_cast<milliseconds>(life.deadline - Clock::now()).count()));
+        }
+        pollfd readable{life.output, POLLIN, 0};
+        if (poll(&readable, 1, wait) == 0 && !life.run.killed) {
+            life.run.killed = ::kill(life.child, SIGKILL) == 0;
+            return true;
+        }
+        char bytes[kReadSize];
+        const ssize_t count = read(life.output, bytes, sizeof bytes);
+        if (count <= 0) return count < 0 && errno == EINTR;
+        life.pending.append(bytes, static_cast<size_t>(count));
+        for (size_t end; (end = life.pending.find('\n')) != std::string::npos; life.pending.erase(0, end + 1)) {
+            heard(life, std::string_view(life.pending.data(), end));
+        }
+        return true;
+    }
+
+    // A line of the driver's; when it reports that the save to die in has begun, the driver is killed a little later.
+    void heard(Life& life, std::string_view line) {
+        const auto event = member(line, "save");
+        const auto digest = member(line, "digest");
+        if (!event || !digest) return;
+        const auto& [_, reported] = life.run.reports.emplace_back(*event, *digest);
+        const std::string_view reportedSecondFile = std::string_view(reported).substr(reported.find(':'));
+        if (*event != "writing") life.secondFile = std::string(reportedSecondFile);
+        const bool atASave = life.moment == Moment::AtASave || life.moment == Moment::AtASaveOfBothFiles;
+        const bool counts =
+            *event == "writing" && (life.moment == Moment::AtASave || reportedSecondFile != life.secondFile);
+        if (atASave && !life.run.killed && counts && life.writes++ == life.savesToLet) {
+            std::this_thread::sleep_for(
+                std::chrono::microseconds(std::uniform_int_distribution<int>(0, kMostLateness.count())(random_)));
+            life.run.killed = ::kill(life.child, SIGKILL) == 0;
+        }
     }
 
     // A file being written or waiting to be renamed.
@@ -217,37 +251,49 @@ private:
                        std::string(std::istreambuf_iterator<char>(log), {}));
             return false;
         }
-        std::optional<Digest> whole;
-        std::optional<Digest> beingWritten;
+        Saves saves;
         for (const auto& [event, digest] : run.reports) {
-            if (event == "loaded") {
-                if (mayLoad_ && !mayLoad_->contains(digest)) {
-                    fmt::print(stderr, "Start {} loaded {}, which is none of the saves it may load: {}\n", kill, digest,
-                               fmt::join(*mayLoad_, ", "));
-                    return false;
-                }
-                ++loadsChecked_;
-                whole = digest;
-            } else if (event == "writing") {
-                beingWritten = digest;
-            } else if (event == "written") {
-                if (beingWritten != digest) {
-                    fmt::print(stderr, "Start {} wrote {} whole, but was writing {}\n", kill, digest,
-                               beingWritten.value_or("nothing"));
-                    return false;
-                }
-                ++written_;
-                // The digest is the main file's, a colon, and the second file's.
-                if (whole && whole->substr(whole->find(':')) != digest.substr(digest.find(':'))) ++writtenBoth_;
-                whole = digest;
-                beingWritten.reset();
-            }
+            if (!takeIn(saves, event, digest, kill)) return false;
         }
-        // A start that was killed before it loaded anything has changed nothing.
-        if (!whole) return true;
-        mayLoad_ = {*whole};
-        if (beingWritten) mayLoad_->insert(*beingWritten);
+        expectAfter(saves);
         return true;
+    }
+
+    // One report of a start's, which must follow from those before it; false, with the reason printed, if it does not.
+    bool takeIn(Saves& saves, std::string_view event, const Digest& digest, int kill) {
+        if (event == "loaded") {
+            if (mayLoad_ && !mayLoad_->contains(digest)) {
+                fmt::print(stderr, "Start {} loaded {}, which is none of the saves it may load: {}\n", kill, digest,
+                           fmt::join(*mayLoad_, ", "));
+                return false;
+            }
+            ++loadsChecked_;
+            saves.whole = digest;
+        } else if (event == "writing") {
+            saves.beingWritten = digest;
+        } else if (event == "written") {
+            if (saves.beingWritten != digest) {
+                fmt::print(stderr, "Start {} wrote {} whole, but was writing {}\n", kill, digest,
+                           saves.beingWritten.value_or("nothing"));
+                return false;
+            }
+            ++written_;
+            // The digest is the main file's, a colon, and the second file's.
+            if (saves.whole && saves.whole->substr(saves.whole->find(':')) != digest.substr(digest.find(':'))) {
+                ++writtenBoth_;
+            }
+            saves.whole = digest;
+            saves.beingWritten.reset();
+        }
+        return true;
+    }
+
+    // What the next start may load, after one whose reports showed these saves.
+    void expectAfter(const Saves& saves) {
+        // A start that was killed before it loaded anything has changed nothing.
+        if (!saves.whole) return;
+        mayLoad_ = {*saves.whole};
+        if (saves.beingWritten) mayLoad_->insert(*saves.beingWritten);
     }
 
     // The harness's own files lie beside the data directory, so that the game sees only its own in there.
