@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 #include <SDL_image.h>
+#include <SDL_thread.h>
 #include <malloc.h>
 
 #include <algorithm>
@@ -28,6 +29,14 @@ constexpr int kOwnMappingBytes = 1 << 20;
 
 std::optional<Image> decodeFileAt(const std::string& path) {
     return decodeImage(files::read(path).value_or(""));
+}
+
+// On a thread of its own. A damaged file leaves its message in memory that the image library keeps for each thread,
+// which would outlive a thread that it did not start.
+std::optional<Image> decodeFileOnItsOwnThread(const std::string& path) {
+    std::optional<Image> image = decodeFileAt(path);
+    SDL_TLSCleanup();
+    return image;
 }
 
 size_t uploaded = 0;  // Bytes, of all textures.
@@ -114,7 +123,7 @@ bool Texture::isHandingOver() {
 }
 
 void Texture::startDecoding(const std::string& path) {
-    decoding_ = std::async(std::launch::async, decodeFileAt, path);
+    decoding_ = std::async(std::launch::async, decodeFileOnItsOwnThread, path);
     [[maybe_unused]] static const int joinedAtExit = std::atexit(joinDecoders);
 }
 
