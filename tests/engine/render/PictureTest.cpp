@@ -188,7 +188,13 @@ TEST_F(Pictures, AChangeOfSceneLetsGoOfWhatWasDrawnAsItBegins) {
     Sprite& dialog = addSprite(*scene, Picture::find("closed.png"));
     shoot();
     dialog.removeFromParent();
+    const size_t drawnBytes = Texture::uploadedBytes();
     Picture::find("ahead.png");
+    // It is decoded on a thread of its own. Once it is handed to GL, its file has been read and may change.
+    while (Texture::uploadedBytes() == drawnBytes) {
+        std::this_thread::yield();
+        Texture::handOverAhead(SIZE_MAX);
+    }
 
     // Only a texture that was let go of is read again.
     for (const char* name : {"closed.png", "ahead.png"}) writePng(name, paint({"g"}));
