@@ -47,8 +47,18 @@ size_t bytesOf(const Image& image) {
 
 struct Cache {
     Cache() {
-        Director::get().afterSceneChange(
-            [this] { std::erase_if(textures, [](const auto& entry) { return entry.second->referenceCount() == 1; }); });
+        // A scene that leaves has let go of the sheets of its closed dialogs. They go as the change begins, and not
+        // once it ends, so that they are not held beside the pictures of the scene that comes while those are decoded
+        // and handed to GL. Those that were never drawn may have been loaded ahead for that scene, and wait for it.
+        Director::get().whenSceneChangeBegins(
+            [this] { letGo([](const Texture& texture) { return texture.wasDrawn(); }); });
+        Director::get().afterSceneChange([this] { letGo([](const Texture&) { return true; }); });
+    }
+
+    // Of the textures that only the cache holds, those that `mayGo`.
+    void letGo(auto mayGo) {
+        std::erase_if(textures,
+                      [&](const auto& entry) { return entry.second->referenceCount() == 1 && mayGo(*entry.second); });
     }
 
     StringMap<RefPtr<Texture>> textures;
@@ -223,8 +233,11 @@ size_t Texture::giveRows(size_t bytes) {
     const int rows = static_cast<int>(std::min<size_t>(rowsLeft, std::max<size_t>(bytes / rowBytes, 1)));
     if (rows > 0) {
         glBindTexture(GL_TEXTURE_2D, name_);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rowsGiven_, image_.width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
-                        image_.pixels.data() + rowsGiven_ * rowBytes);
+        const std::span given(image_.pixels.data() + rowsGiven_ * rowBytes, rows * rowBytes);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rowsGiven_, image_.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, given.data());
+        // GL has its own copy of these rows now. Their pages go back at once, so that a picture handed over a strip a
+        // frame is not held twice meanwhile.
+        giveBackPages(given);
         rowsGiven_ += rows;
     }
     if (rows == rowsLeft) {

@@ -14,8 +14,9 @@ namespace engine {
 
 class Texture : public Ref {
 public:
-    // Cached by name, until a change of scene finds it unused. Null, and a content error, when the file is missing or
-    // is no picture. Damage behind a sound header is reported when the texture is first drawn.
+    // Cached by name, until a change of scene finds it unused: as the change begins, if it has been drawn, or else
+    // once the old scene is freed. Null, and a content error, when the file is missing or is no picture. Damage behind
+    // a sound header is reported when the texture is first drawn.
     static Texture* load(std::string_view file);
     // From now on, each picture file that is loaded starts decoding on a thread of its own, so that the first frame of
     // a new scene waits for its slowest picture and not for all of them in turn. For programs that draw.
@@ -47,8 +48,10 @@ public:
     unsigned upload() {
         if (pending_) uploadNow();
         if (!patches_.empty()) writePatches();
+        drawn_ = true;
         return name_;
     }
+    bool wasDrawn() const { return drawn_; }
     // Whether no pixel lets anything through. Known once it is uploaded.
     bool isOpaque() const { return opaque_; }
     // The pixels that GL holds for the textures that exist, in bytes.
@@ -90,6 +93,7 @@ private:
     int rowsGiven_ = 0;  // To GL, from the top.
     bool pending_ = true;
     bool opaque_ = false;
+    bool drawn_ = false;
 };
 
 }  // namespace engine

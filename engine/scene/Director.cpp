@@ -33,6 +33,10 @@ void Director::afterSceneChange(std::function<void()> work) {
     afterSceneChange_.push_back(std::move(work));
 }
 
+void Director::whenSceneChangeBegins(std::function<void()> work) {
+    whenSceneChangeBegins_.push_back(std::move(work));
+}
+
 void Director::update() {
     ++frameCount_;
     Scheduler::get().tick(kFrameSeconds);
@@ -47,6 +51,9 @@ void Director::update() {
     if (next_) beginSceneChange();
 
     drainFramePool();
+    if (std::exchange(sceneChangeBegan_, false)) {
+        for (const auto& work : whenSceneChangeBegins_) work();
+    }
     if (std::exchange(sceneChanged_, false)) {
         for (const auto& work : afterSceneChange_) work();
     }
@@ -62,6 +69,7 @@ void Director::beginSceneChange() {
     if (!transition_) retire(leaving_);
     running_->enter();
     if (!transition_) finishSceneChange();
+    sceneChangeBegan_ = transition_ != nullptr;
 }
 
 void Director::finishSceneChange() {

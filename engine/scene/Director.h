@@ -43,6 +43,9 @@ public:
 
     // Runs `work` after every change of scene, once the old scene has been freed. Caches trim themselves here.
     void afterSceneChange(std::function<void()> work);
+    // Runs `work` as a change of scene with a transition begins, once the new scene has entered and the frame's
+    // leftovers are freed. The old scene is drawn until the transition ends, but takes up nothing that it let go of.
+    void whenSceneChangeBegins(std::function<void()> work);
 
     // Leaves and frees every scene, for a clean exit.
     void shutDown();
@@ -61,9 +64,11 @@ private:
     RefPtr<Scene> next_;
     RefPtr<Transition> nextTransition_;
     int transitionFrames_ = 0;  // Played so far.
+    bool sceneChangeBegan_ = false;
     bool sceneChanged_ = false;
     uint64_t frameCount_ = 0;
     std::vector<std::function<void()>> afterSceneChange_;
+    std::vector<std::function<void()>> whenSceneChangeBegins_;
 };
 
 }  // namespace engine

@@ -67,6 +67,18 @@ double residentMegabytes() {
     return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
+// The most that was resident since the last call, or since the start. Zero where the system keeps no such mark.
+double peakResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    double kilobytes = 0;
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) kilobytes = std::stod(line.substr(line.find_first_of("0123456789")));
+    }
+    // "5" sets the mark back to what is resident now.
+    std::ofstream("/proc/self/clear_refs") << "5";
+    return kilobytes / (1 << 10);
+}
+
 }  // namespace
 
 void printObject(std::ostream& out, std::initializer_list<Member> members) {
@@ -108,7 +120,8 @@ void printStats(Driver& driver) {
                                {"drawCallsMax", times.drawCallsMax},
                                {"liveNodes", Node::liveCount()},
                                {"textureMb", static_cast<double>(Texture::uploadedBytes()) / (1 << 20)},
-                               {"rssMb", residentMegabytes()}});
+                               {"rssMb", residentMegabytes()},
+                               {"rssPeakMb", peakResidentMegabytes()}});
 }
 
 }  // namespace drive

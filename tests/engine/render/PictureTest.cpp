@@ -28,6 +28,12 @@ void writeSheet(std::string_view name, std::string_view texture, std::string_vie
                                     texture, frame, place));
 }
 
+// Shows only the scene that comes in, for as long as it lasts.
+struct ShowingTheNewScene : Transition {
+    using Transition::Transition;
+    void draw(Renderer& renderer, Scene&, Scene& to, float) override { to.visit(renderer, {}); }
+};
+
 }  // namespace
 
 TEST_F(Pictures, ComeFromSheetsAndFiles) {
@@ -144,6 +150,23 @@ TEST_F(Pictures, TheFirstScreenWaitsOnceForItsPictures) {
     EXPECT_EQ(frame(), std::pair(true, std::string("g.r...")));
 }
 
+// Decoding hands the decoder's pages back as it copies them out; every pixel still arrives, whatever the size.
+TEST_F(Pictures, ComeBackWholeFromTheirFiles) {
+    for (const auto& [width, height] : {std::pair{3, 2}, {1501, 1003}}) {
+        Image image{width, height};
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                for (const int channel : {x, y, x + y}) image.pixels.push_back(static_cast<uint8_t>(channel));
+                image.pixels.push_back(255);
+            }
+        }
+        const std::optional<Image> decoded = decodeImage(files::read(writePng("whole.png", image).native()).value());
+        ASSERT_TRUE(decoded) << width;
+        EXPECT_EQ(std::tie(decoded->width, decoded->height), std::tie(width, height));
+        EXPECT_TRUE(decoded->pixels == image.pixels) << width;
+    }
+}
+
 TEST_F(Pictures, ABadSheetIsAContentError) {
     writePng("ten.png", paint({"r"}));
     int number = 0;
@@ -179,4 +202,30 @@ TEST_F(Pictures, AChangeOfSceneFreesTheUnusedTextures) {
     addSprite(next, Picture::find("kept.png"));
     addSprite(next, Picture::find("frame.png"), {10, 0}).setScale(2);
     EXPECT_EQ(bottomRow(), "rg....");
+}
+
+// The pictures of a dialog that closed are let go of as the change of scene begins, not once it ends, so that they are
+// not held beside the pictures of the scene that comes. One loaded ahead, and not yet drawn, waits for that scene.
+TEST_F(Pictures, AChangeOfSceneLetsGoOfWhatWasDrawnAsItBegins) {
+    for (const char* name : {"closed.png", "ahead.png"}) writePng(name, paint({"r"}));
+    Sprite& dialog = addSprite(*scene, Picture::find("closed.png"));
+    shoot();
+    dialog.removeFromParent();
+    const size_t drawnBytes = Texture::uploadedBytes();
+    Picture::find("ahead.png");
+    // It is decoded on a thread of its own. Once it is handed to GL, its file has been read and may change.
+    while (Texture::uploadedBytes() == drawnBytes) {
+        std::this_thread::yield();
+        Texture::handOverAhead(SIZE_MAX);
+    }
+
+    // Only a texture that was let go of is read again.
+    for (const char* name : {"closed.png", "ahead.png"}) writePng(name, paint({"g"}));
+    Scene& next = *create<Scene>();
+    Director::get().replaceScene(&next, create<ShowingTheNewScene>(1.0f));
+    runFrames(1);
+    ASSERT_TRUE(Director::get().isChangingScene());
+    addSprite(next, Picture::find("closed.png"));
+    addSprite(next, Picture::find("ahead.png"), {10, 0});
+    EXPECT_EQ(bottomRow(), "gr....");
 }
