@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <memory>
+#include <utility>
+
 #include "engine/scene/Director.h"
 #include "engine/timeline/NodeFiles.h"
 #include "engine/ui/AtlasLabel.h"
@@ -35,16 +38,21 @@ void coverScreen(Node& panel) {
 }  // namespace
 
 void onClick(Widget& widget, std::function<void()> action, Press press, std::function<bool()> listens) {
-    widget.setTouchCallback(
-        [action = std::move(action), press, listens = std::move(listens)](Widget& sender, TouchEvent event) {
-            if (listens && !listens()) return;
-            if (event == TouchEvent::Began) {
-                if (press != Press::Quiet) playSound(SoundEffect::Click);
-                if (press == Press::ClickAndDip) uiTools::uiButtonPressedEffect(sender);
-            } else if (event == TouchEvent::Ended && action) {
-                action();
-            }
-        });
+    // A press counts only if the button listened as the finger came down, and still does as it lifts: a finger that
+    // came down while a dialog was busy, and lifts once it is not, would pass under whatever had opened meanwhile. The
+    // widget calls a copy of its callback, so that the callback may clear itself; what the copies remember is shared.
+    widget.setTouchCallback([action = std::move(action), press, listens = std::move(listens),
+                             heardDown = std::make_shared<bool>(false)](Widget& sender, TouchEvent event) {
+        const bool listening = !listens || listens();
+        if (event == TouchEvent::Began) *heardDown = listening;
+        if (!listening) return;
+        if (event == TouchEvent::Began) {
+            if (press != Press::Quiet) playSound(SoundEffect::Click);
+            if (press == Press::ClickAndDip) uiTools::uiButtonPressedEffect(sender);
+        } else if (event == TouchEvent::Ended && action && std::exchange(*heardDown, false)) {
+            action();
+        }
+    });
 }
 
 void showNumber(Node& group, std::string_view label, int number) {

@@ -170,3 +170,20 @@ TEST_F(Tutorial, TheBoosterStepsPointAtTheirButtons) {
 }
 
 }  // namespace
+
+// A finger that came down on the close button while the card opened, and lifts once the lesson is up, does not take
+// the card away from under the lesson, which would then cover the map with nothing to tap.
+TEST_F(LevelStart, AFingerDownBeforeTheLessonCannotLeaveItOnTheMap) {
+    uiData::teachIndex = TeachStep::ChooseLongLine;
+    openDialog<LayerLevelRequst>(scene(), 1);
+    runFrames(10);
+    const engine::Node* close = drive::findNode("Button_0");
+    ASSERT_TRUE(close);
+    const engine::Vec2 spot = close->convertToWorldSpace(close->getContentSize().center());
+    engine::InputDispatcher::get().touchBegan(spot);
+    for (int frames = 0; !LayerTeach::on(scene()) && frames < 200; ++frames) runFrames(1);
+    engine::InputDispatcher::get().touchEnded(spot);
+    runFrames(60);
+    EXPECT_TRUE(isShown("LayerLevelRequst"));
+    EXPECT_EQ(teachStep(), TeachStep::ChooseLongLine);
+}
