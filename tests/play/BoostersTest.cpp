@@ -101,6 +101,36 @@ TEST_F(Boosters, EachClearsItsOwnShapeAndCostsNoMove) {
     }
 }
 
+TEST_F(Boosters, AnUndoneBoosterShotIsArmedAgain) {
+    const std::tuple<std::string_view, int, BoosterType> kArmed[] = {
+        {kRainbow, SkillId::Rainbow, BoosterType::Rainbow},
+        {kBomb, SkillId::Bomb, BoosterType::Bomb},
+        {kMissile, SkillId::Missile, BoosterType::Missile},
+    };
+    for (const auto& [button, skill, booster] : kArmed) {
+        SCOPED_TRACE(button);
+        start({.board = "y y r r r r b b p", .shots = "g y b"});
+        // A shot that pops nothing, so that there is something to undo.
+        shootInto({8, 1});
+        arm(button, skill);
+        runFrames(30);
+        const std::string before = picture();
+        const int moves = level().remainMove;
+        const float aim = Math::getRotation(layer().getCannonPos(), board().getCellWorldPos({5, 1}));
+        shoot(aim);
+        const std::string after = picture();
+        ASSERT_NE(after, before);
+
+        undo();
+        EXPECT_EQ(layer().getBooster(), booster);
+        EXPECT_EQ(picture(), before);
+        EXPECT_EQ(level().remainMove, moves);
+        EXPECT_EQ(uiData::skillsNum[skill], 0) << "it is given back, not refunded as well";
+        shoot(aim);
+        EXPECT_EQ(picture(), after);
+    }
+}
+
 TEST_F(Boosters, NothingIsPaidDuringASwapOrAnUndoOrWithABombArmed) {
     start({.board = "r g b", .shots = "o o"});
     shoot(0);
