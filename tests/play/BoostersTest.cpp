@@ -82,7 +82,7 @@ TEST_F(Boosters, EachClearsItsOwnShapeAndCostsNoMove) {
     const std::tuple<std::string_view, int, std::string_view, BoosterType> kShots[] = {
         {kRainbow, SkillId::Rainbow, "y y . . . . . . p", BoosterType::Rainbow},
         {kBomb, SkillId::Bomb, "y y r r r . . b p", BoosterType::Bomb},
-        {kMissile, SkillId::Missile, "y y r r r . . b p", BoosterType::None},
+        {kMissile, SkillId::Missile, "y y r r r . . b p", BoosterType::Missile},
     };
     for (const auto& [button, skill, after, armedByUndo] : kShots) {
         SCOPED_TRACE(button);
