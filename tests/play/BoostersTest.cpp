@@ -1,6 +1,7 @@
 // Boosters and how they are paid for, combo goals, and what an undo takes back of each.
 #include <fmt/format.h>
 
+#include "shell/tables/DataTaskDaily.h"
 #include "tests/board/LevelTest.h"
 
 namespace test {
@@ -222,9 +223,12 @@ TEST_F(Combos, FiveGiveAMove) {
     startRun({5});
     pop(5);
     EXPECT_EQ(level().remainMove, 16);
+    const int popped = DataTaskDaily::getTaskCurCount(TaskBoxId::Daily, DailyTaskId::PopBubbles);
     undo();
     EXPECT_EQ(level().remainMove, 16);
     EXPECT_EQ(layer().getDecks().count(), 14);
+    EXPECT_EQ(DataTaskDaily::getTaskCurCount(TaskBoxId::Daily, DailyTaskId::PopBubbles), popped)
+        << "the bubble that came with the move goes again unpopped";
 }
 
 TEST_F(Combos, SixArmARainbowWhichAnUndoCancelsWithoutRefund) {
