@@ -82,7 +82,10 @@ BubbleSprite* Board::showAddBubble(const BubbleData& data) {
 
 void Board::ShowRemoveBubble(const BubbleData& data) {
     BubbleSprite* bubble = getBubble(data.cell);
-    if (bubble && !bubble->isBossChild()) removeBubble(*bubble, false);
+    if (!bubble || bubble->isBossChild()) return;
+    // Taken back, not popped: it goes to its pool without counting for the tasks.
+    removeBubble(*bubble, true);
+    bubble->recycle();
 }
 
 void Board::UndoFrogBubbleSkin(const BubbleData& data) {

@@ -70,10 +70,12 @@ void Board::endTurn() {
     GameState::_state = TurnState::Ready;
     setAllBubbles();
 
+    // A miss belongs to its own turn: one in a turn that popped must not shake the button after a later shot.
     const bool landed = std::exchange(shotLanded_, false);
+    const bool missed = std::exchange(missedShot, false);
     if (std::exchange(explodedThisTurn, false)) {
         if (landed) shotHistory.pop_back();
-    } else if (std::exchange(missedShot, false)) {
+    } else if (missed) {
         playLayer->tipsWithDraw();
     }
 }

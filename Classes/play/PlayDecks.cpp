@@ -102,7 +102,8 @@ void GamePlayLayer::ComboDecBubbleFromDecks() {
     if (deckAdditions_.empty()) return;
     const int fromEnd = deckAdditions_.takeLast().fromEnd;
     if (decks_.empty()) return;
-    decks_.takeAt(std::max(decks_.count() - 1 - fromEnd, 0))->onDestroy();
+    // Never shot, so never popped: it counts for no task.
+    decks_.takeAt(std::max(decks_.count() - 1 - fromEnd, 0))->recycle();
     modifyDecksPos(true);
 }
 

@@ -127,12 +127,9 @@ std::optional<IntVec2> GamePlayLayer::restoreBoard() {
 }
 
 void GamePlayLayer::restoreCannon(const ShotRecord& shot, std::optional<IntVec2> landedAt) {
-    // A missile took no bubble and no move, and does not come back.
-    const bool spentMove = shot.booster != BoosterType::Missile;
-    if (spentMove) {
-        pushBackCannonBubbles();
-        level_->incRemainMove(1, false);
-    }
+    // What was shot takes the cannon's place again, a missile as well as a bubble. The missile took no move.
+    pushBackCannonBubbles();
+    if (shot.booster != BoosterType::Missile) level_->incRemainMove(1, false);
     level_->movesTotal -= level_->decRemainMove(shot.grantedMoves, false);
     if (level_->remainMove < 2) pushbackToDecks();
     for (int i = 0; i < shot.grantedMoves; ++i) ComboDecBubbleFromDecks();
@@ -142,11 +139,10 @@ void GamePlayLayer::restoreCannon(const ShotRecord& shot, std::optional<IntVec2>
         cannonBubble_->setPosition(getCannonPos());
         cannonBubble_->setScale(Board::bubbleScale);
         stage_->addChild(cannonBubble_, LoadedZ);
-    } else if (spentMove) {
+    } else {
         standBooster(shot.booster, shot.boosterWasReward);
     }
     swingIntoPlace(0.15f);
-    if (!spentMove) return;
 
     Node& loaded = boosterNode_ ? *boosterNode_ : *cannonBubble_;
     if (landedAt) {

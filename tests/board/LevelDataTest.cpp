@@ -187,6 +187,17 @@ TEST_F(LevelData, TheTextFileStandsInAndWithoutEitherThereIsNoLevel) {
     EXPECT_FALSE(catalogue.getCurrentLevel());
 }
 
+TEST_F(LevelData, AnOverlayBelowEveryBubbleRaisesTheHighestRow) {
+    ASSERT_TRUE(load({.trailer = R"(, [0,2,"0_0_200/","1_4_210/"])"}));
+    EXPECT_EQ(level.maxRow, 4);
+
+    writeResource("levels/level9001.txt", R"({"mode": 1, "move_count": 7, "target_count": 1, "map": "0_0_11/",
+                                              "overlap": "0_3_220/", "cannon_bubbles": "4_100/"})");
+    LevelManager catalogue;
+    ASSERT_TRUE(catalogue.setCurrentLevel(9001, true));
+    EXPECT_EQ(catalogue.getCurrentLevel()->maxRow, 3);
+}
+
 TEST(PoolQueue, KeepsItsOrderWhenItGrowsWrappedRound) {
     Queue<int> queue;
     int items[100];

@@ -139,7 +139,7 @@ protected:
             EXPECT_EQ(after.upcoming, before.upcoming);
             EXPECT_EQ(after.rescued, before.rescued);
             EXPECT_EQ(after.comboGoalCount, before.comboGoalCount);
-            EXPECT_EQ(layer().getBooster(), booster == BoosterType::Missile ? BoosterType::None : booster);
+            EXPECT_EQ(layer().getBooster(), booster);
         }
         comeToRest();
     }

@@ -108,6 +108,9 @@ const Rule kRules[] = {
     {"AMatchBesideStrawBreaksIt",
      "g g y# r r b", "r", {{{4, 1}}},
      "g g y . . b"},
+    {"StrawInAMatchKeepsItsBubble",
+     "Kr Kr Kr# Kr Kr Kg", "r", {{{0, 1}}},
+     ". . Kr . . Kg", 4, LevelMode::Feathers},
     {"SlimeTakesOnePop",
      "g g g r~ r b", "r", {{{4, 1}}},
      "g g g r . b"},
@@ -126,6 +129,13 @@ const Rule kRules[] = {
 };
 // clang-format on
 
+// What the task board counts of the bubbles that go: the plain ones, of each colour, and the birds set free.
+std::array<int, DailyTaskId::FreeWhiteBirds + 1> poppedForTasks() {
+    std::array<int, DailyTaskId::FreeWhiteBirds + 1> counts{};
+    std::ranges::copy_n(DataTaskDaily::curTaskCount[TaskBoxId::Daily].begin(), counts.size(), counts.begin());
+    return counts;
+}
+
 struct BoardRule : LevelTest, testing::WithParamInterface<Rule> {};
 
 TEST_P(BoardRule, HoldsAndCanBeUndone) {
@@ -137,8 +147,10 @@ TEST_P(BoardRule, HoldsAndCanBeUndone) {
     EXPECT_EQ(picture(), drawn(rule.after));
     EXPECT_EQ(level().targetReality, rule.rescued);
 
+    const auto popped = poppedForTasks();
     for (size_t i = 0; i < rule.shots.size(); ++i) undo();
     EXPECT_TRUE(board().takeSnapshot() == first) << picture();
+    EXPECT_EQ(poppedForTasks(), popped) << "what is taken back was never popped";
     runFrames(200);
     EXPECT_TRUE(board().takeSnapshot() == first) << "after a while:" << picture();
     EXPECT_EQ(level().target, 0);
@@ -155,6 +167,15 @@ TEST_F(BoardTest, AMatchAndItsFallAreScoredAndPaid) {
     EXPECT_EQ(uiData::winCoinCollect, 1 + 2);
     ASSERT_TRUE(runUntil([] { return !board().fallingCount; }));
     EXPECT_GE(level().score, 30 + 2 * 200) << "both fruits end in a pot";
+}
+
+TEST_F(BoardTest, AMatchThroughStrawIsPaidOnce) {
+    start({.board = "Kr Kr Kr# Kr Kr Kg", .shots = "r", .mode = LevelMode::Feathers});
+    shootInto({0, 1});
+    // A match of six pays 6 - 2 coins, and 40 points for each that pops. The one that lost its straw instead stays.
+    EXPECT_EQ(uiData::winCoinCollect, 4);
+    EXPECT_EQ(level().score, 5 * 40);
+    EXPECT_EQ(at({2, 0}), "Kr");
 }
 
 TEST_F(BoardTest, AMysteryBoxOpensIntoAPlainBubble) {
@@ -285,6 +306,17 @@ TEST_F(BoardTest, AShotThatMeetsNoneOfItsColourShakesTheUndoButton) {
         EXPECT_EQ(runUntil(isShaking, 200), shakes) << before;
         settle();
     }
+}
+
+TEST_F(BoardTest, AMissInATurnThatPoppedIsForgottenByTheNext) {
+    // The red shot pops three, and frees a yellow that has none of its colour beside it: a miss in a turn that hit.
+    start({.board = "b g g r r y# . . . g", .shots = "r g"});
+    shootInto({4, 1});
+    ASSERT_EQ(picture(), drawn("b g g . . y . . . g"));
+    // The green makes a pair, which is no miss either.
+    tapAt(aimAt(angleInto({9, 1})));
+    EXPECT_FALSE(runUntil([] { return drive::findNode(kUndo)->getRotation() != 0; }, 200));
+    settle();
 }
 
 TEST_F(BoardTest, ADeepBoardScrollsToKeepItsLowestRowInPlace) {

@@ -1,6 +1,7 @@
 // Boosters and how they are paid for, combo goals, and what an undo takes back of each.
 #include <fmt/format.h>
 
+#include "shell/tables/DataTaskDaily.h"
 #include "tests/board/LevelTest.h"
 
 namespace test {
@@ -82,7 +83,7 @@ TEST_F(Boosters, EachClearsItsOwnShapeAndCostsNoMove) {
     const std::tuple<std::string_view, int, std::string_view, BoosterType> kShots[] = {
         {kRainbow, SkillId::Rainbow, "y y . . . . . . p", BoosterType::Rainbow},
         {kBomb, SkillId::Bomb, "y y r r r . . b p", BoosterType::Bomb},
-        {kMissile, SkillId::Missile, "y y r r r . . b p", BoosterType::None},
+        {kMissile, SkillId::Missile, "y y r r r . . b p", BoosterType::Missile},
     };
     for (const auto& [button, skill, after, armedByUndo] : kShots) {
         SCOPED_TRACE(button);
@@ -98,6 +99,36 @@ TEST_F(Boosters, EachClearsItsOwnShapeAndCostsNoMove) {
         undo();
         EXPECT_EQ(picture(), drawn("y y r r r r b b p"));
         EXPECT_EQ(layer().getBooster(), armedByUndo);
+    }
+}
+
+TEST_F(Boosters, AnUndoneBoosterShotIsArmedAgain) {
+    const std::tuple<std::string_view, int, BoosterType> kArmed[] = {
+        {kRainbow, SkillId::Rainbow, BoosterType::Rainbow},
+        {kBomb, SkillId::Bomb, BoosterType::Bomb},
+        {kMissile, SkillId::Missile, BoosterType::Missile},
+    };
+    for (const auto& [button, skill, booster] : kArmed) {
+        SCOPED_TRACE(button);
+        start({.board = "y y r r r r b b p", .shots = "g y b"});
+        // A shot that pops nothing, so that there is something to undo.
+        shootInto({8, 1});
+        arm(button, skill);
+        runFrames(30);
+        const std::string before = picture();
+        const int moves = level().remainMove;
+        const float aim = Math::getRotation(layer().getCannonPos(), board().getCellWorldPos({5, 1}));
+        shoot(aim);
+        const std::string after = picture();
+        ASSERT_NE(after, before);
+
+        undo();
+        EXPECT_EQ(layer().getBooster(), booster);
+        EXPECT_EQ(picture(), before);
+        EXPECT_EQ(level().remainMove, moves);
+        EXPECT_EQ(uiData::skillsNum[skill], 0) << "it is given back, not refunded as well";
+        shoot(aim);
+        EXPECT_EQ(picture(), after);
     }
 }
 
@@ -192,9 +223,12 @@ TEST_F(Combos, FiveGiveAMove) {
     startRun({5});
     pop(5);
     EXPECT_EQ(level().remainMove, 16);
+    const int popped = DataTaskDaily::getTaskCurCount(TaskBoxId::Daily, DailyTaskId::PopBubbles);
     undo();
     EXPECT_EQ(level().remainMove, 16);
     EXPECT_EQ(layer().getDecks().count(), 14);
+    EXPECT_EQ(DataTaskDaily::getTaskCurCount(TaskBoxId::Daily, DailyTaskId::PopBubbles), popped)
+        << "the bubble that came with the move goes again unpopped";
 }
 
 TEST_F(Combos, SixArmARainbowWhichAnUndoCancelsWithoutRefund) {

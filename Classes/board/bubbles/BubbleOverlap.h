@@ -14,6 +14,8 @@ public:
     virtual void onAttach() {}
     // Breaks, and leaves its host.
     virtual void explode() = 0;
+    // Breaks in place of its host, which a match has reached. The host's part in that match is over.
+    virtual void absorbMatch() { explode(); }
 
     BubbleKind kind;
     BubbleSprite* host = nullptr;  // Null in the pool.
@@ -38,6 +40,8 @@ public:
     void onAttach() override { host->strawLocked = true; }
     // Also has the board look for the freed bubble's match.
     void explode() override;
+    // Had it looked again, the bubble would have joined the rest of the same match, and been paid for twice.
+    void absorbMatch() override { distoryStraw(); }
     void distoryStraw();
 
 private:

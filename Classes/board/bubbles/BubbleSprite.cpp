@@ -100,7 +100,7 @@ void BubbleSprite::onTouched(BubbleSprite&, bool) {
 bool BubbleSprite::explode(ExplosionReason reason, int score) {
     if (isExploded) return false;
     if (reason == ExplosionReason::Match && overlay && overlay->isExplodable()) {
-        overlay->explode();
+        overlay->absorbMatch();
         return false;
     }
     explodeSelf(reason, score);

@@ -83,7 +83,7 @@ public:
     List<int> comboGoods;
     std::array<int, 3> starScores{};
     std::array<int, 3> starRewards{};
-    int maxRow = 0;
+    int maxRow = 0;  // The lowest row that the file places a bubble or an overlay in, counting from the top.
 
     ColorCounts colorQuota{};
     ColorCounts colorCounts{};

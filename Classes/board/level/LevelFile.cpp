@@ -157,8 +157,10 @@ bool Level::readText(const Json& root) {
     read(root["hard_mode"], hardMode);
     readThree(root["star_scores"], 0, starScores);
     readThree(root["star_rewards"], 0, starRewards);
+    maxRow = 0;
+    if (!parseMap(textOf(root["map"]))) return false;
     parseMapOne(textOf(root["overlap"]));
-    return parseMap(textOf(root["map"])) && parseBubblesPro(textOf(root["cannon_bubbles"]), cannonBubbles) &&
+    return parseBubblesPro(textOf(root["cannon_bubbles"]), cannonBubbles) &&
            parseBubblesPro(textOf(root["random_bubbles"]), randomBubbles);
 }
 
@@ -173,7 +175,10 @@ bool Level::place(IntVec2 cell, BubbleCode code) {
 void Level::placeOverlay(IntVec2 cell, BubbleCode code) {
     const int number = code / 10;
     if (number < 0 || number >= kBubbleTypeCount || !isPlausible(cell)) return;
-    if (const auto type = static_cast<BubbleType>(number); isOverlay(type)) overlapBubbles.push_back({cell, {type}});
+    const auto type = static_cast<BubbleType>(number);
+    if (!isOverlay(type)) return;
+    overlapBubbles.push_back({cell, {type}});
+    maxRow = std::max(maxRow, cell.y);
 }
 
 bool Level::parseMap(std::string_view items) {

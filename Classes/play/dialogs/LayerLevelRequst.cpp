@@ -189,10 +189,11 @@ void LayerLevelRequst::ShowGameRun() {
     uiRms::writeRMS();
 }
 
-// Nobody is turned away: a player who cannot pay is offered a video, and plays all the same.
+// Nobody is turned away: a player who cannot pay is offered a video, and plays all the same. A free round shows
+// neither tickets nor a price, and takes neither.
 void LayerLevelRequst::payEntry() const {
-    if (useItem(SkillId::FreeEntry, "use_free_round")) return;
-    if (uiData::plusCoin(-uiData::getCostLevel(level_ + 1)) || isFreeRound()) return;
+    if (isFreeRound() || useItem(SkillId::FreeEntry, "use_free_round")) return;
+    if (uiData::plusCoin(-uiData::getCostLevel(level_ + 1))) return;
     HostBridge::trackEvent("VideoBuyLevel");
     RewardVideoPoll::request(RewardVideoId::LevelEntry);
 }

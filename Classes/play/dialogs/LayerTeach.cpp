@@ -29,6 +29,11 @@ bool showsWholeBoard(int step) {
     return step == TeachStep::FirstShot || step == TeachStep::BankShot;
 }
 
+// On a tall screen the board hangs above their hole, and a new player is left to see all of it.
+bool isLeftBright(int step) {
+    return showsWholeBoard(step) && spare::height().y > 0;
+}
+
 // The board hangs higher on a tall screen, and a new player taps the bubbles themselves.
 void reachUpToBoard(Node& box) {
     const Size size = box.getContentSize();
@@ -67,7 +72,7 @@ bool LayerTeach::init() {
         stencil->detach();
         Node& shade = clipTo(*stencil, require("Panel_bg"), /*inverted=*/true);
         shade.shift(shift);
-        shade.setVisible(!showsWholeBoard(step_));
+        shade.setVisible(!isLeftBright(step_));
         if (Node* highlight = rootNode->find("Node_sencil_on")) {
             clipTo(*stencil, *highlight, /*inverted=*/false).shift(shift);
         }

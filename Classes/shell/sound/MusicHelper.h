@@ -15,8 +15,9 @@ public:
     void playClick() { playEffect("sound/click.mp3"); }
     void stopEffect(engine::audio::Id id) { engine::audio::stop(id); }
 
-    // Music is streamed, so stopping it always releases it.
-    void stopMusic(bool /*release*/ = true) { engine::audio::stopStream(); }
+    // Stops the music that this helper plays itself, and it plays none. The music that SoundManager plays is not its
+    // to stop: the home music goes on through the loading scene, until the level puts its own in its place.
+    void stopMusic(bool /*release*/ = true) {}
 
     void setm_bPlayMusic(bool on) { m_bPlayMusic = on; }
 

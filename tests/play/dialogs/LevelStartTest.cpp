@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "engine/render/ClippingNode.h"
 #include "engine/timeline/NodeFiles.h"
 #include "play/dialogs/LayerLevelRequst.h"
 #include "play/dialogs/LayerTeach.h"
@@ -47,6 +48,26 @@ TEST_F(LevelStart, TakesATicketOrThePriceAndTurnsNobodyAway) {
         EXPECT_EQ(savedCoins(), c.coinsAfter);
         EXPECT_EQ(uiData::skillsNum[SkillId::FreeEntry], c.ticketsAfter);
         EXPECT_EQ(host.count("showRewardAd"), c.videos);
+    }
+}
+
+TEST_F(LevelStart, AFreeRoundShowsNoPriceAndTakesNone) {
+    uiData::free_round = 1;
+    host.config.rewardedVideo = HostConfig::Video::Fails;
+    for (const auto& [tickets, coins] : {std::pair{2, 9999}, {1, 9999}, {0, 9999}, {0, 0}}) {
+        SCOPED_TRACE(testing::Message() << tickets << " tickets, " << coins << " coins");
+        uiData::skillsNum[SkillId::FreeEntry] = tickets;
+        uiData::curCoin = coins;
+        host.takeCalls();
+        open<LayerLevelRequst>(9);
+        for (const char* price : {"Sprite_left", "Sprite_Free", "Sprite_coast", "Sprite_Ad_Video"}) {
+            EXPECT_FALSE(isShown(price)) << price;
+        }
+        tap("Button_1");
+        EXPECT_EQ(takeDestination(), SceneId::Level);
+        EXPECT_EQ(savedCoins(), coins);
+        EXPECT_EQ(uiData::skillsNum[SkillId::FreeEntry], tickets);
+        EXPECT_EQ(host.count("showRewardAd"), 0);
     }
 }
 
@@ -155,6 +176,26 @@ TEST_F(Tutorial, EveryStepHasAWayOnAndOnlyTheDueOneMovesTheChain) {
         }
     }
     EXPECT_EQ(uiData::teachIndex, TeachStep::Switch + 1);
+}
+
+// On a tall screen the board hangs higher than the hole of the first two shots, and the whole of it is left bright.
+TEST_F(Tutorial, TheFirstShotsDarkenRoundTheirHoleUnlessTheScreenIsTall) {
+    for (const auto& [spare, darkens] : {std::pair{0, true}, {280, false}}) {
+        uiData::mobileOffY = spare;
+        for (const int step : {TeachStep::FirstShot, TeachStep::BankShot}) {
+            SCOPED_TRACE(testing::Message() << "step " << step << ", " << spare << " points to spare");
+            LayerTeach* overlay = LayerTeach::open(scene(), step);
+            ASSERT_TRUE(overlay);
+            const auto& children = overlay->getChildren();
+            const auto shade = std::ranges::find_if(children, [](const auto& child) {
+                const auto* clipper = dynamic_cast<const engine::ClippingNode*>(child.get());
+                return clipper && clipper->isInverted();
+            });
+            ASSERT_NE(shade, children.end());
+            EXPECT_EQ((*shade)->isVisible(), darkens);
+            overlay->removeFromParent();
+        }
+    }
 }
 
 TEST_F(Tutorial, TheBoosterStepsPointAtTheirButtons) {

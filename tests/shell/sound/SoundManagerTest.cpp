@@ -87,8 +87,13 @@ TEST_F(Sound, MusicRestartsUnlessAskedNotTo) {
     sounds.playMusic(MusicKind::Home);
     manager.playMusic(fileOf(MusicKind::Home), true, 1, /*restart=*/false);
     EXPECT_EQ(played.size(), 2u);
+}
+
+// The dialogs that start a level call it, and the home music goes on until the level's own takes its place.
+TEST_F(Sound, TheHelperStopsNoMusicButItsOwn) {
+    sounds.playMusic(MusicKind::Home);
     MusicHelper::shared().stopMusic(true);
-    EXPECT_EQ(audio::getState(lastId), State::Stopped);
+    EXPECT_EQ(status(lastId), kHeard);
 }
 
 TEST_F(Sound, TheFrameLimitCountsEachFrameAnew) {
