@@ -157,7 +157,7 @@ BubbleSprite* Board::convertBubble(BubbleSprite& bubble, BubbleKind kind) {
     // Spawned first, so that the pool does not hand back the very bubble that is being replaced.
     BubbleSprite& replacement = SpawnManager::getInstance()->spawnBubbleSprite(kind, *this);
     const IntVec2 cell = bubble.cell;
-    removeBubble(bubble, false);
+    discardBubble(bubble);
     return addBubble(replacement, cell);
 }
 
@@ -165,6 +165,11 @@ void Board::removeBubble(BubbleSprite& bubble, bool keep) {
     if (bubble.isBoss()) static_cast<BubbleBoss&>(bubble).releaseChildren();
     liftBubble(bubble);
     if (!keep) bubble.onDestroy();
+}
+
+void Board::discardBubble(BubbleSprite& bubble) {
+    removeBubble(bubble, true);
+    bubble.recycle();
 }
 
 void Board::liftBubble(BubbleSprite& bubble) {

@@ -88,6 +88,8 @@ public:
     void removeBubble(BubbleSprite& bubble, bool keep);
     // Only forgets it: clears its cell, if it has one, and takes it out of every pending group.
     void liftBubble(BubbleSprite& bubble);
+    // Takes it off the grid and back to its pool as if it had never been there: it counts as no pop.
+    void discardBubble(BubbleSprite& bubble);
 
     void swapBubbles(BubbleSprite& a, BubbleSprite& b);
     // Moves the bubble to the cell, and whatever stands there to the bubble's.

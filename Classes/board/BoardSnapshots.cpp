@@ -83,9 +83,9 @@ BubbleSprite* Board::showAddBubble(const BubbleData& data) {
 void Board::ShowRemoveBubble(const BubbleData& data) {
     BubbleSprite* bubble = getBubble(data.cell);
     if (!bubble || bubble->isBossChild()) return;
-    // Taken back, not popped: it goes to its pool without counting for the tasks.
-    removeBubble(*bubble, true);
-    bubble->recycle();
+    // Taken back, not popped. Between turns no group is pending; none may keep it.
+    bubbleLists.clear();
+    discardBubble(*bubble);
 }
 
 void Board::UndoFrogBubbleSkin(const BubbleData& data) {

@@ -169,6 +169,16 @@ TEST_F(BoardTest, AMatchAndItsFallAreScoredAndPaid) {
     EXPECT_GE(level().score, 30 + 2 * 200) << "both fruits end in a pot";
 }
 
+TEST_F(BoardTest, ABubbleTurnedIntoAnotherKindIsNoPop) {
+    // The shot turns to mud; the bucket paints its row. Nothing pops, so the task board counts nothing.
+    for (const char* board : {"r g g m m m", "g g g g g g g \n r 3 . o Ub \n . - -"}) {
+        start({.board = board, .shots = "r"});
+        const auto before = poppedForTasks();
+        shootInto({5, 1});
+        EXPECT_EQ(poppedForTasks(), before) << board;
+    }
+}
+
 TEST_F(BoardTest, AMatchThroughStrawIsPaidOnce) {
     start({.board = "Kr Kr Kr# Kr Kr Kg", .shots = "r", .mode = LevelMode::Feathers});
     shootInto({0, 1});
