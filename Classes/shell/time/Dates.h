@@ -38,7 +38,10 @@ inline int today() {
 // Seconds since the midnight before the player's first start.
 int GetAbsSecs(MyDate date);
 
-// The week's number in leaderboard keys.
+// The number of the week, from Monday to Sunday, within its year; the week that holds 1 January is the first.
 int GetYWeek(MyDate date);
+
+// The start of the date's week, at midnight; the year may be the one before.
+MyDate mondayOf(MyDate date);
 
 }  // namespace uiTools
