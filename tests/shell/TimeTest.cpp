@@ -49,9 +49,15 @@ std::vector<int> calendarTimers() {
             D::taskOnLineSecond[2], W::weeklyTimes,     F::festivalTimes};
 }
 
-std::vector<int> timersOfMondayMorningAfter(int seconds) {
+// The task boxes that are not shown count only the time that the game is away, which may be less.
+std::vector<int> timersOfMondayMorningAfter(int seconds, std::optional<int> secondsAway = {}) {
+    constexpr int kFirstBox = 2;
     std::vector<int> timers = {3600, 5000, 86400, 604800, 604800, 6 * 86400 - 36000, 29 * 86400 - 36000};
-    for (int& timer : timers) timer = std::max(timer - seconds, 0);
+    for (int i = 0; int& timer : timers) {
+        const bool isHiddenBox = i >= kFirstBox && i < kFirstBox + TaskBoxId::Count && i - kFirstBox != D::curTaskType;
+        timer = std::max(timer - (isHiddenBox ? secondsAway.value_or(seconds) : seconds), 0);
+        ++i;
+    }
     return timers;
 }
 
@@ -128,11 +134,12 @@ TEST(Timers, FramesRunThemAll) {
     launchAt();
     T::startClock();
     startEveryTimer();
+    D::curTaskType = TaskBoxId::Weekly;
     for (int frame = 0; frame < 3 * 60; ++frame) {
         Clock::advance(1.0 / 60);
         engine::Scheduler::get().tick(1.0f / 60);
     }
-    EXPECT_EQ(calendarTimers(), timersOfMondayMorningAfter(3));
+    EXPECT_EQ(calendarTimers(), timersOfMondayMorningAfter(3, 0));
     EXPECT_EQ(std::tuple(T::onLineDragonSecond, DataTask::taskOnLineSecond, T::timeShowQuitLevelFullAd,
                          uiData::timeBackGround),
               std::tuple(597, 86397, 3, 3));
@@ -156,7 +163,8 @@ TEST(Timers, TimeAwayIsTakenOffOnce) {
         setClock("2026-03-02T10:10:00");
         T::enterGameModifyTimeData();
         T::enterGameModifyTimeData();
-        EXPECT_EQ(calendarTimers(), timersOfMondayMorningAfter(600)) << "and then asleep";
+        // Of the 120 seconds before the save, 20 were played, and the boxes not shown did not count them.
+        EXPECT_EQ(calendarTimers(), timersOfMondayMorningAfter(600, 580)) << "and then asleep";
     });
 }
 

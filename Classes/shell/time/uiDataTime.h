@@ -63,5 +63,6 @@ public:
     static inline ReplayCount curLevelReplayCount = {};
 
 private:
-    static inline int secondsAppliedSinceStamp_ = 0;
+    static inline int secondsAppliedSinceStamp_ = 0;  // counted by the clock
+    static inline int secondsAwaySinceStamp_ = 0;     // taken off as time away
 };
