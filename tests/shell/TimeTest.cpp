@@ -168,6 +168,37 @@ TEST(Timers, TimeAwayIsTakenOffOnce) {
     });
 }
 
+// The harvest is ready once its timer has run out. Setting the clock back, before the first start too, and forward
+// again runs it only through the seconds that were played or spent away; ten years on, each day counts by itself.
+TEST(Timers, AClockSetBackAndForwardAgainRunsThemThroughNoSecondTwice) {
+    struct Step {
+        const char* time;
+        int harvestSeconds;  // as the game starts
+        bool harvest;
+        int played;
+    };
+    runGameAt("2026-03-01T09:00:00", [] {
+        T::onLineSecond = T::kHarvestSeconds;
+        uiRms::writeRMS();
+    });
+    for (const Step& step : {Step{"2026-02-28T23:00:00", 3600, false, 0},
+                             {"2026-03-01T09:10:00", 3000, false, 0},
+                             {"2026-03-02T10:00:00", 0, true, 0},
+                             {"2026-03-01T10:01:00", 3600, false, 600},
+                             {"2026-03-02T10:02:00", 3000, false, 0},
+                             {"2026-03-02T10:30:00", 1800, false, 0},
+                             {"2036-02-01T22:00:00", 1800, true, 0},
+                             {"2036-02-02T08:00:00", 3600, false, 0},
+                             {"2036-02-02T09:00:00", 0, false, 0}}) {
+        runGameAt(step.time, [&] {
+            EXPECT_EQ(T::onLineSecond, step.harvestSeconds) << step.time;
+            if (step.harvest) T::onLineSecond = T::kHarvestSeconds;
+            play(step.played);
+            uiRms::writeRMS();
+        });
+    }
+}
+
 TEST(Timers, TheRealClockThreadCountsWhileTheGameSaves) {
     uiData::Ins();
     T::startClock();

@@ -21,7 +21,6 @@ int GetAbsDays(MyDate date) {
 
 int GetAbsSecs(MyDate date) {
     // Other days count from their own midnight, which keeps the number within its saved field.
-    constexpr int kLastCountedDay = 3599;
     const int64_t days = int64_t{GetAbsDays(date)} - uiDataTime::firstLoginAllDays;
     return date.secondOfDay() + (days > 0 && days <= kLastCountedDay ? static_cast<int>(days) * kSecondsPerDay : 0);
 }

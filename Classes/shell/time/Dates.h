@@ -35,8 +35,10 @@ inline int today() {
     return GetAbsDays(getcurrTime());
 }
 
-// Seconds since the midnight before the player's first start.
+// Seconds since the midnight before the player's first start. The seconds of a day after the last counted one, or
+// before the first start, count from that day's own midnight.
 int GetAbsSecs(MyDate date);
+inline constexpr int kLastCountedDay = 3599;  // after the first start
 
 // The number of the week, from Monday to Sunday, within its year; the week that holds 1 January is the first.
 int GetYWeek(MyDate date);

@@ -33,6 +33,11 @@ void startDay(int today) {
 }
 
 // The box shown counts down with the clock, and the others only with the time away.
+// Negative when the clock is set before the first start.
+int64_t daysSinceFirstStart(MyDate date) {
+    return int64_t{uiTools::GetAbsDays(date)} - T::firstLoginAllDays;
+}
+
 void correctTaskBoxes(int secondsUncounted, int secondsUnwaited) {
     for (int box = 0; box < TaskBoxId::Count; ++box) {
         int& secondsLeft = DataTaskDaily::taskOnLineSecond[box];
@@ -100,8 +105,9 @@ void uiDataTime::recordFirstLoginTimeData(bool countStart) {
 
 void uiDataTime::enterGameModifyTimeData() {
     applyElapsedSeconds();
-    if (lastOnlineSecs == 0) return;
-    int sinceStamp = uiTools::GetAbsSecs(uiTools::getcurrTime());
+    const MyDate date = uiTools::getcurrTime();
+    if (lastOnlineSecs == 0 || daysSinceFirstStart(date) < 0) return;
+    int sinceStamp = uiTools::GetAbsSecs(date);
     countDown(sinceStamp, lastOnlineSecs);
     if (sinceStamp == 0) return;
 
@@ -118,7 +124,14 @@ void uiDataTime::enterGameModifyTimeData() {
 
 void uiDataTime::recordTimeData() {
     applyElapsedSeconds();
-    lastOnlineSecs = uiTools::GetAbsSecs(uiTools::getcurrTime());
+    const MyDate date = uiTools::getcurrTime();
+    const int now = uiTools::GetAbsSecs(date);
+    // A clock set back leaves the stamp where the timers have run to, or setting it forward again would run them
+    // through the same seconds once more, and pay the harvest again. Where every day counts from its own midnight, an
+    // earlier second is simply a new day.
+    const int64_t days = daysSinceFirstStart(date);
+    const bool isSetBack = (days < 0 || now < lastOnlineSecs) && days <= uiTools::kLastCountedDay;
+    lastOnlineSecs = isSetBack ? saturatedSum(lastOnlineSecs, secondsAppliedSinceStamp_) : now;
     secondsAppliedSinceStamp_ = secondsAwaySinceStamp_ = 0;
 }
 
