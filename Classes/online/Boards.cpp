@@ -21,9 +21,11 @@ constexpr int kNoWeeklyRank = 9999;
 constexpr int kNoAllTimeRank = 99;
 constexpr int kNotOnBoard = -1;  // in place of the own score
 
+// A contest runs from Monday to Sunday on one board, also when a new year begins during it: its board is named after
+// its Monday.
 std::string thisWeek() {
-    const MyDate today = uiTools::getcurrTime();
-    return LeaderBoard::makeDateKey(today.year, uiTools::GetYWeek(today));
+    const MyDate monday = uiTools::mondayOf(uiTools::getcurrTime());
+    return LeaderBoard::makeDateKey(monday.year, uiTools::GetYWeek(monday));
 }
 
 LeaderBoardUserInfo ownProfile() {

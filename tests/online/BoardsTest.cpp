@@ -1,5 +1,7 @@
 #include "online/Boards.h"
 
+#include <mutex>
+
 #include "tests/online/OnlineTest.h"
 #include "tests/support/LoopbackServer.h"
 
@@ -106,6 +108,49 @@ TEST_F(BoardReplies, ALateReplyKeepsAnAvatarChosenMeanwhile) {
     settle();
     EXPECT_EQ(uiData::headID, 2);
     EXPECT_EQ(uiData::theRstGlobal, 1);
+}
+
+// What the service is asked for: the board that each request names.
+class BoardRequests : public test::OnlineTest {
+protected:
+    BoardRequests() { zel::LeaderBoard::setURL(service.url()); }
+
+    std::vector<std::string> boardsAskedFor() {
+        settle();
+        const std::lock_guard lock(mutex);
+        return std::exchange(boards, {});
+    }
+
+    std::mutex mutex;
+    std::vector<std::string> boards;
+    test::LoopbackServer<> service{[this](const httplib::Request& request, httplib::Response& response) {
+        const std::lock_guard lock(mutex);
+        boards.push_back(request.get_param_value("type"));
+        response.body = R"({"status":1,"data":[{"r":1,"s":5}]})";
+    }};
+};
+
+// Monday to Sunday of one contest, the new year's day among them, is one board: the score sent on one day is the one
+// ranked on another.
+TEST_F(BoardRequests, EveryDayOfAContestAsksForOneWeeklyBoard) {
+    const std::pair<const char*, std::vector<const char*>> contests[] = {
+        {"202610", {"2026-03-02", "2026-03-04", "2026-03-05", "2026-03-08"}},
+        {"202611", {"2026-03-09"}},
+        {"202653", {"2026-12-28", "2026-12-31", "2027-01-01", "2027-01-03"}},
+        {"202702", {"2027-01-04"}},  // 2027 begins on a Friday: its first week is 2026's last contest
+        {"202401", {"2024-01-01", "2024-01-07"}},
+        {"202402", {"2024-01-08"}},
+        {"202102", {"2021-01-04", "2021-01-10"}},
+    };
+    for (const auto& [board, days] : contests) {
+        for (const char* day : days) {
+            test::setClock(fmt::format("{}T23:59:59", day));
+            Boards::fetch(Weekly);
+            Boards::commitWeeklyScore(5);
+            const std::string expected = fmt::format(R"({{"week":"{}"}})", board);
+            EXPECT_THAT(boardsAskedFor(), ElementsAre(expected, expected)) << day;
+        }
+    }
 }
 
 }  // namespace

@@ -49,9 +49,15 @@ std::vector<int> calendarTimers() {
             D::taskOnLineSecond[2], W::weeklyTimes,     F::festivalTimes};
 }
 
-std::vector<int> timersOfMondayMorningAfter(int seconds) {
+// The task boxes that are not shown count only the time that the game is away, which may be less.
+std::vector<int> timersOfMondayMorningAfter(int seconds, std::optional<int> secondsAway = {}) {
+    constexpr int kFirstBox = 2;
     std::vector<int> timers = {3600, 5000, 86400, 604800, 604800, 6 * 86400 - 36000, 29 * 86400 - 36000};
-    for (int& timer : timers) timer = std::max(timer - seconds, 0);
+    for (int i = 0; int& timer : timers) {
+        const bool isHiddenBox = i >= kFirstBox && i < kFirstBox + TaskBoxId::Count && i - kFirstBox != D::curTaskType;
+        timer = std::max(timer - (isHiddenBox ? secondsAway.value_or(seconds) : seconds), 0);
+        ++i;
+    }
     return timers;
 }
 
@@ -67,7 +73,12 @@ TEST(Dates, DayAndWeekNumbers) {
                                     {"2023-01-02", 2},
                                     {"2024-01-07", 1},
                                     {"2024-01-08", 2},
-                                    {"2024-12-31", 53}}) {
+                                    {"2024-12-31", 53},
+                                    {"2026-03-02", 10},
+                                    {"2026-03-08", 10},
+                                    {"2026-12-31", 53},
+                                    {"2027-01-03", 1},
+                                    {"2027-01-04", 2}}) {
         EXPECT_EQ(uiTools::GetYWeek(dateOf(day)), week) << day;
     }
     EXPECT_FALSE(Clock::simulate("2026-03-02"));
@@ -123,11 +134,12 @@ TEST(Timers, FramesRunThemAll) {
     launchAt();
     T::startClock();
     startEveryTimer();
+    D::curTaskType = TaskBoxId::Weekly;
     for (int frame = 0; frame < 3 * 60; ++frame) {
         Clock::advance(1.0 / 60);
         engine::Scheduler::get().tick(1.0f / 60);
     }
-    EXPECT_EQ(calendarTimers(), timersOfMondayMorningAfter(3));
+    EXPECT_EQ(calendarTimers(), timersOfMondayMorningAfter(3, 0));
     EXPECT_EQ(std::tuple(T::onLineDragonSecond, DataTask::taskOnLineSecond, T::timeShowQuitLevelFullAd,
                          uiData::timeBackGround),
               std::tuple(597, 86397, 3, 3));
@@ -151,8 +163,40 @@ TEST(Timers, TimeAwayIsTakenOffOnce) {
         setClock("2026-03-02T10:10:00");
         T::enterGameModifyTimeData();
         T::enterGameModifyTimeData();
-        EXPECT_EQ(calendarTimers(), timersOfMondayMorningAfter(600)) << "and then asleep";
+        // Of the 120 seconds before the save, 20 were played, and the boxes not shown did not count them.
+        EXPECT_EQ(calendarTimers(), timersOfMondayMorningAfter(600, 580)) << "and then asleep";
     });
+}
+
+// The harvest is ready once its timer has run out. Setting the clock back, before the first start too, and forward
+// again runs it only through the seconds that were played or spent away; ten years on, each day counts by itself.
+TEST(Timers, AClockSetBackAndForwardAgainRunsThemThroughNoSecondTwice) {
+    struct Step {
+        const char* time;
+        int harvestSeconds;  // as the game starts
+        bool harvest;
+        int played;
+    };
+    runGameAt("2026-03-01T09:00:00", [] {
+        T::onLineSecond = T::kHarvestSeconds;
+        uiRms::writeRMS();
+    });
+    for (const Step& step : {Step{"2026-02-28T23:00:00", 3600, false, 0},
+                             {"2026-03-01T09:10:00", 3000, false, 0},
+                             {"2026-03-02T10:00:00", 0, true, 0},
+                             {"2026-03-01T10:01:00", 3600, false, 600},
+                             {"2026-03-02T10:02:00", 3000, false, 0},
+                             {"2026-03-02T10:30:00", 1800, false, 0},
+                             {"2036-02-01T22:00:00", 1800, true, 0},
+                             {"2036-02-02T08:00:00", 3600, false, 0},
+                             {"2036-02-02T09:00:00", 0, false, 0}}) {
+        runGameAt(step.time, [&] {
+            EXPECT_EQ(T::onLineSecond, step.harvestSeconds) << step.time;
+            if (step.harvest) T::onLineSecond = T::kHarvestSeconds;
+            play(step.played);
+            uiRms::writeRMS();
+        });
+    }
 }
 
 TEST(Timers, TheRealClockThreadCountsWhileTheGameSaves) {
@@ -198,13 +242,13 @@ TEST(Festival, FollowsTheMonths) {
         int state, secondsLeft, season, artSet;
     };
     launchAt();
-    for (const Case& c : {Case{"2023-02-28T00:00:00", 2001, 86400, 10, 2},
-                          {"2023-10-01T00:00:00", 10001, 2592000, 2, 2},
-                          {"2023-11-30T12:00:00", 11001, 43200, 1, 1},
+    for (const Case& c : {Case{"2023-02-28T00:00:00", 202302001, 86400, 10, 2},
+                          {"2023-10-01T00:00:00", 202310001, 2592000, 2, 2},
+                          {"2023-11-30T12:00:00", 202311001, 43200, 1, 1},
                           {"2023-12-31T00:00:00", 0, 0, 2, 2},
-                          {"2024-01-30T23:59:59", 1001, 1, 3, 1},
+                          {"2024-01-30T23:59:59", 202401001, 1, 3, 1},
                           {"2024-02-29T00:00:00", 0, 0, 4, 2},
-                          {"2024-04-30T23:00:00", 4001, 3600, 6, 2}}) {
+                          {"2024-04-30T23:00:00", 202404001, 3600, 6, 2}}) {
         F::festivalTimes = 0;
         setClock(c.time);
         F::setStartFestival();
@@ -225,11 +269,60 @@ TEST(Festival, KeepsProgressUntilTheNextMonthStarts) {
     EXPECT_TRUE(F::checkMapControlReady(4, 3));
 
     play(3605);
-    EXPECT_EQ(std::tuple(F::completeState, F::festivalTimes, F::getMapStar(449)), std::tuple(4100, 0, 3));
+    EXPECT_EQ(std::tuple(F::completeState, F::festivalTimes, F::getMapStar(449)), std::tuple(202404100, 0, 3));
     F::setStartFestival();
-    EXPECT_EQ(std::pair(F::completeState, F::curFMaxmapID), std::pair(5001, 0));
+    EXPECT_EQ(std::pair(F::completeState, F::curFMaxmapID), std::pair(202405001, 0));
     EXPECT_THAT(F::mapStar, Each(0));
     EXPECT_THAT(F::mapControl, Each(Mark::None));
+}
+
+// Every month of every year has its festival, which begins once. One seen out, or left while it ran, gives way to the
+// same month's of a later year; a clock set back to an earlier month begins nothing, and leaves the progress.
+TEST(Festival, EachYearHasItsOwn) {
+    struct Step {
+        const char* time;
+        bool running;
+        int reached;  // 0 when the festival is new
+        int reach;
+        int played;
+    };
+    constexpr int kSeenOut = 30 * 86400 + 1;  // from the 1st at midnight
+    for (const Step& step : {Step{"2026-03-10T10:00:00", true, 0, 7, 0},
+                             {"2028-03-10T10:00:00", true, 0, 8, 0},
+                             {"2026-03-15T10:00:00", false, 8, 8, 0},
+                             {"2028-03-12T10:00:00", true, 8, 9, 0},
+                             {"2028-12-01T00:00:00", true, 0, 5, kSeenOut},
+                             {"2029-12-05T10:00:00", true, 0, 6, 0}}) {
+        runGameAt(step.time, [&] {
+            F::setStartFestival();
+            EXPECT_EQ(std::pair(F::isRunning(), F::curFMaxmapID), std::pair(step.running, step.reached)) << step.time;
+            F::curFMaxmapID = step.reach;
+            play(step.played);
+            uiRms::writeRMS();
+        });
+    }
+}
+
+// A save from before the festival's year was kept holds the month alone, and keeps its festival of this month.
+TEST(Festival, ASaveThatNamesOnlyTheMonthKeepsThisMonthsFestival) {
+    struct Case {
+        int state;
+        bool running, isNew;
+    };
+    for (const Case& c : {Case{3001, true, false}, {3100, false, false}, {2001, true, true}, {2100, true, true}}) {
+        SCOPED_TRACE(c.state);
+        runGame([&] {
+            F::FestivalStateBase = c.state / 1000 * 1000;
+            F::completeState = c.state;
+            F::festivalTimes = 5000;
+            F::curFMaxmapID = 9;
+            uiRms::writeRMS();
+        });
+        runGameAt("2026-03-02T10:00:00", [&] {
+            F::setStartFestival();
+            EXPECT_EQ(std::pair(F::isRunning(), F::curFMaxmapID == 0), std::pair(c.running, c.isNew));
+        });
+    }
 }
 
 TEST(ADsControl, AllowsAnInterstitialOnlyAfterALongTripOfThePlayersOwn) {

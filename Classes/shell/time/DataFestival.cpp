@@ -18,6 +18,20 @@ int seasonOf(MyDate date) {
     return std::abs(years * 12 + date.month - kFirstMonth) + 1;
 }
 
+// Each month of each year has a festival of its own: that of March 2026 is known by 202603.
+int festivalBase(MyDate date) {
+    constexpr int kLastYear = 9999;  // which keeps the state within its saved field
+    return (std::clamp(date.year, 1, kLastYear) * 100 + date.month) * EventPhase::kBaseStep;
+}
+
+// Saves from before the year was part of the festival's base held the month alone, and such a state of this month is
+// taken to be this year's.
+void adoptMonthOnlyState(MyDate date) {
+    using F = DataFestival;
+    if (EventPhase::baseOf(F::completeState) != date.month * EventPhase::kBaseStep) return;
+    F::completeState = EventPhase::state(F::FestivalStateBase, F::completeState % EventPhase::kBaseStep);
+}
+
 int* findMarker(int level) {
     return cc::hasIndex(DataFestival::mapControl, level) ? &DataFestival::mapControl[level] : nullptr;
 }
@@ -44,7 +58,11 @@ void DataFestival::setStartFestival() {
         return;
     }
 
-    FestivalStateBase = now.month * EventPhase::kBaseStep;
+    FestivalStateBase = festivalBase(now);
+    adoptMonthOnlyState(now);
+    // The state is that of the latest festival begun. A clock set back to an earlier month leaves it, or that month's
+    // festival would begin again, and pay its gifts once more.
+    if (EventPhase::baseOf(completeState) > FestivalStateBase) return;
     if (isRunning() || isInPhase(EventPhase::Finished)) return;
     start((daysToLast + 1) * kSecondsPerDay - now.secondOfDay());
     uiRms::writeRMS();

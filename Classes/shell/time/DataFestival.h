@@ -35,7 +35,7 @@ public:
     static bool checkMapControlReady(int level, int kind);
     static bool checkMapControlComplete(int level, int kind);
 
-    static inline int FestivalStateBase = 0;
+    static inline int FestivalStateBase = 0;   // names the year and the month
     static inline int completeState = 0;       // 0 outside the festival's days
     static inline int festivalTimes = 0;       // seconds left
     static inline int DAYS_ALL_FATHERDAY = 0;  // the absolute day on which it ends

@@ -25,6 +25,9 @@ void DataWContest::setStartWeeklyContest() {
     const int week = days / kDaysPerWeek;
     if (days < week * kDaysPerWeek) return;  // a date before the first contest
     WeeklyStateBase = (week + 1) * EventPhase::kBaseStep;
+    // The state is that of the latest week begun. A clock set back to an earlier week leaves it, or that week would
+    // begin again, and pay its reward once more.
+    if (EventPhase::baseOf(completeState) > WeeklyStateBase) return;
 
     if (now.wday == kSunday) {
         if (!isRunning()) return;

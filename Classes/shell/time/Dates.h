@@ -35,10 +35,15 @@ inline int today() {
     return GetAbsDays(getcurrTime());
 }
 
-// Seconds since the midnight before the player's first start.
+// Seconds since the midnight before the player's first start. The seconds of a day after the last counted one, or
+// before the first start, count from that day's own midnight.
 int GetAbsSecs(MyDate date);
+inline constexpr int kLastCountedDay = 3599;  // after the first start
 
-// The week's number in leaderboard keys.
+// The number of the week, from Monday to Sunday, within its year; the week that holds 1 January is the first.
 int GetYWeek(MyDate date);
+
+// The start of the date's week, at midnight; the year may be the one before.
+MyDate mondayOf(MyDate date);
 
 }  // namespace uiTools

@@ -14,4 +14,5 @@ struct EventPhase {
     static constexpr int kBaseStep = 1000;
 
     static constexpr int state(int base, int phase) { return static_cast<int>(int64_t{base} + phase); }
+    static constexpr int baseOf(int state) { return state / kBaseStep * kBaseStep; }
 };

@@ -32,9 +32,16 @@ void startDay(int today) {
     }
 }
 
-void correctTaskBoxes(int secondsAway) {
+// The box shown counts down with the clock, and the others only with the time away.
+// Negative when the clock is set before the first start.
+int64_t daysSinceFirstStart(MyDate date) {
+    return int64_t{uiTools::GetAbsDays(date)} - T::firstLoginAllDays;
+}
+
+void correctTaskBoxes(int secondsUncounted, int secondsUnwaited) {
     for (int box = 0; box < TaskBoxId::Count; ++box) {
         int& secondsLeft = DataTaskDaily::taskOnLineSecond[box];
+        const int secondsAway = box == DataTaskDaily::curTaskType ? secondsUncounted : secondsUnwaited;
         // The day's first start has drawn a fresh daily box, which the night before must not shorten.
         const bool drawnAtThisStart = box == TaskBoxId::Daily && T::curdayLoginCount == 0;
         if (!drawnAtThisStart) countDown(secondsLeft, secondsAway, DataTaskDaily::boxSeconds(box));
@@ -62,17 +69,15 @@ void uiDataTime::applyElapsedSeconds() {
 
 void uiDataTime::updataTimeSecond() {
     for (int* timer : {&onLineSecond, &onLineAccSecond, &onLineDragonSecond}) countDown(*timer, 1);
-    // Every box ages while the game runs, not only the one shown, as all of them do while the game is away.
-    if (DataTaskDaily::isStarted()) {
-        for (int& timer : DataTaskDaily::taskOnLineSecond) countDown(timer, 1);
-    }
+    // While the game runs, only the box shown ages.
+    if (DataTaskDaily::isStarted()) countDown(DataTaskDaily::taskOnLineSecond[DataTaskDaily::curTaskType], 1);
     ++timeShowQuitLevelFullAd;
 }
 
 void uiDataTime::initAfterReadRms() {
     // Seconds counted before the save was read are part of the time away.
     Clock::takeElapsedSeconds();
-    secondsAppliedSinceStamp_ = 0;
+    secondsAppliedSinceStamp_ = secondsAwaySinceStamp_ = 0;
 
     curLevelReplayCount = {};
     recordFirstLoginTimeData(true);
@@ -100,24 +105,34 @@ void uiDataTime::recordFirstLoginTimeData(bool countStart) {
 
 void uiDataTime::enterGameModifyTimeData() {
     applyElapsedSeconds();
-    if (lastOnlineSecs == 0) return;
-    int sinceStamp = uiTools::GetAbsSecs(uiTools::getcurrTime());
+    const MyDate date = uiTools::getcurrTime();
+    if (lastOnlineSecs == 0 || daysSinceFirstStart(date) < 0) return;
+    int sinceStamp = uiTools::GetAbsSecs(date);
     countDown(sinceStamp, lastOnlineSecs);
     if (sinceStamp == 0) return;
 
     const int uncounted = std::max(sinceStamp - secondsAppliedSinceStamp_, 0);
+    const int unwaited = std::max(sinceStamp - secondsAwaySinceStamp_, 0);
     countDown(onLineSecond, uncounted, kHarvestSeconds);
     countDown(onLineAccSecond, uncounted, kAddTimeSeconds);
-    if (DataTaskDaily::isStarted()) correctTaskBoxes(uncounted);
+    if (DataTaskDaily::isStarted()) correctTaskBoxes(uncounted, unwaited);
     if (DataWContest::isRunning()) countDown(DataWContest::weeklyTimes, uncounted);
     if (DataFestival::isRunning()) countDown(DataFestival::festivalTimes, uncounted);
     secondsAppliedSinceStamp_ += uncounted;
+    secondsAwaySinceStamp_ += unwaited;
 }
 
 void uiDataTime::recordTimeData() {
     applyElapsedSeconds();
-    lastOnlineSecs = uiTools::GetAbsSecs(uiTools::getcurrTime());
-    secondsAppliedSinceStamp_ = 0;
+    const MyDate date = uiTools::getcurrTime();
+    const int now = uiTools::GetAbsSecs(date);
+    // A clock set back leaves the stamp where the timers have run to, or setting it forward again would run them
+    // through the same seconds once more, and pay the harvest again. Where every day counts from its own midnight, an
+    // earlier second is simply a new day.
+    const int64_t days = daysSinceFirstStart(date);
+    const bool isSetBack = (days < 0 || now < lastOnlineSecs) && days <= uiTools::kLastCountedDay;
+    lastOnlineSecs = isSetBack ? saturatedSum(lastOnlineSecs, secondsAppliedSinceStamp_) : now;
+    secondsAppliedSinceStamp_ = secondsAwaySinceStamp_ = 0;
 }
 
 void uiDataTime::recordLevelReplayCount(int level, bool won) {

@@ -22,7 +22,7 @@ public:
     static void recordFirstLoginTimeData(bool countStart);
     // The away correction: takes off the timers what has passed since the last save without the clock counting it.
     static void enterGameModifyTimeData();
-    // Notes that the timers are right as of now.
+    // Notes that the timers are right as of now; or, with the clock set back, as of the time that they have run to.
     static void recordTimeData();
     static void updataTimeSecond();
 
@@ -50,7 +50,7 @@ public:
     static inline int loginDays7 = 0, last7AllDays = 0;
     static inline int loginDays28 = 0, last28AllDays = 0;
 
-    static inline int lastOnlineSecs = 0;              // the absolute second of the last save
+    static inline int lastOnlineSecs = 0;              // the absolute second that the last save holds the timers at
     static inline int onLineSecond = kHarvestSeconds;  // until the next harvest
     static inline int onLineAccSecond = 0;             // left of the add-time bonus
     static inline int onLineDragonSecond = 0;          // left of the map dragon's pause
@@ -63,5 +63,6 @@ public:
     static inline ReplayCount curLevelReplayCount = {};
 
 private:
-    static inline int secondsAppliedSinceStamp_ = 0;
+    static inline int secondsAppliedSinceStamp_ = 0;  // counted by the clock
+    static inline int secondsAwaySinceStamp_ = 0;     // taken off as time away
 };
