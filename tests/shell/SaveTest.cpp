@@ -61,7 +61,31 @@ std::set<std::string> savedNames() {
     return names;
 }
 
-// A file built from offsets alone. Every int holds its own offset, unless it is given a value.
+// The names of what is kept beside a save file.
+std::vector<std::string> keptAside(const fs::path& file) {
+    std::vector<std::string> kept;
+    for (const std::string& name : savedNames()) {
+        if (name.starts_with(file.filename().native() + ".")) kept.push_back(name);
+    }
+    return kept;
+}
+
+// Some file in the data directory has exactly these bytes.
+bool holds(std::string_view bytes) {
+    const std::set<std::string> names = savedNames();
+    return std::ranges::any_of(
+        names, [&](const std::string& name) { return files::read((files::writablePath() / name).native()) == bytes; });
+}
+
+// The values that a field may hold.
+struct Range {
+    int lowest = INT_MIN;
+    int highest = INT_MAX;
+};
+constexpr Range kStars = {0, 3}, kFlag = {0, 1}, kMark = {-1, 100}, kItems = {-1, 99};
+
+// A file built from offsets alone. Every int holds its own offset, or, where its range is narrower, its place among
+// the ints counted round that range, unless it is given a value.
 struct Blueprint {
     std::string bytes;
     std::map<size_t, std::pair<const int*, int>> expected = {};
@@ -70,20 +94,22 @@ struct Blueprint {
         putInt(bytes, offset, value);
         expected[offset] = {&field, value};
     }
-    void run(size_t offset, std::initializer_list<const int*> fields) {
+    void run(size_t offset, std::initializer_list<const int*> fields, Range range = {}) {
         for (const int* field : fields) {
-            put(offset, *field, static_cast<int>(offset));
+            const auto place = static_cast<int64_t>(offset);
+            const int64_t values = int64_t{range.highest} - range.lowest + 1;
+            put(offset, *field, static_cast<int>(place <= range.highest ? place : range.lowest + place / 4 % values));
             offset += 4;
         }
     }
-    void array(size_t offset, std::span<const int> fields) {
-        for (size_t i = 0; i < fields.size(); ++i) run(offset + 4 * i, {&fields[i]});
+    void array(size_t offset, std::span<const int> fields, Range range = {}) {
+        for (size_t i = 0; i < fields.size(); ++i) run(offset + 4 * i, {&fields[i]}, range);
     }
     void levels(size_t offset, size_t first) {
         array(offset, std::span(P::mapInfo).subspan(first, 3000));
-        array(offset + 12000, std::span(P::mapStar).subspan(first, 3000));
-        array(offset + 24000, std::span(P::mapOpenAni).subspan(first, 3000));
-        for (size_t i = 0; i < 3000; ++i) array(offset + 36000 + 20 * i, P::mapControl[first + i]);
+        array(offset + 12000, std::span(P::mapStar).subspan(first, 3000), kStars);
+        array(offset + 24000, std::span(P::mapOpenAni).subspan(first, 3000), kFlag);
+        for (size_t i = 0; i < 3000; ++i) array(offset + 36000 + 20 * i, P::mapControl[first + i], kMark);
     }
     void expectLoaded() const {
         for (const auto& [offset, field] : expected) ASSERT_EQ(*field.first, field.second) << "at offset " << offset;
@@ -101,30 +127,39 @@ Blueprint mainBlueprint() {
     file.put(96027, P::curUnlockCropNum, 500);
     file.put(96031, P::curBoxAtCropID, 499);
     file.put(96035, P::curBoxType, 4);
-    file.run(96039, {&P::curBoxStarNum, &P::newBoxStarNum});
-    file.array(96047, P::cropsInfo);
-    file.array(98047, P::skillsNum);
-    file.array(98107, P::powerUpsNum);
+    file.run(96039, {&P::curBoxStarNum, &P::newBoxStarNum}, {0, 999});
+    file.array(96047, P::cropsInfo, kFlag);
+    file.array(98047, P::skillsNum, kItems);
+    file.array(98107, P::powerUpsNum, kItems);
     file.put(98107, P::powerUpsNum[0], -1);
     file.run(98131, {&T::installDays, &T::lastLoginAllDays, &T::curdayLoginCount, &T::curdayWinCount,
-                     &T::curdayFailCount, &T::rateShowAllCount, &T::curdayShowRateCount, &T::loginDays7,
-                     &T::firstLoginAllDays, &T::last7AllDays, &T::loginDays28, &T::last28AllDays});
+                     &T::curdayFailCount, &T::rateShowAllCount, &T::curdayShowRateCount});
+    file.run(98159, {&T::loginDays7}, {0, 7});
+    file.run(98163, {&T::firstLoginAllDays, &T::last7AllDays});
+    file.run(98171, {&T::loginDays28}, {0, 28});
+    file.run(98175, {&T::last28AllDays});
     file.put(98179, T::lastOnlineSecs, 36000);  // as a save at ten in the morning stamps it
-    file.run(98183, {&T::onLineSecond, &T::onLineAccSecond, &T::onLineDragonSecond, &T::pickCount});
+    file.run(98183, {&T::onLineSecond}, {0, 3600});
+    file.run(98187, {&T::onLineAccSecond}, {0, 86400});
+    file.run(98191, {&T::onLineDragonSecond, &T::pickCount});
     file.put(98199, DataTask::curTaskID, 5);
-    file.run(98203, {&DataTask::taskOnLineSecond});
+    file.run(98203, {&DataTask::taskOnLineSecond}, {0, 86400});
     file.array(98207, DataTask::curTaskCount);
-    file.array(98267, DataTask::taskMarkType);
+    file.array(98267, DataTask::taskMarkType, {0, 100});
     for (int slot = 0; slot < 3; ++slot) file.put(98327 + 4 * slot, DataTask::taskBox[slot], slot + 1);
-    file.array(98339, DataChallenge::cMapInfo);
-    file.array(103139, DataChallenge::cCropInfo);
-    file.array(103539, P::VideShowCount);
-    file.run(103559, {&D::curTaskDailyShow});
+    file.array(98339, DataChallenge::cMapInfo, {-1, 3});
+    file.array(103139, DataChallenge::cCropInfo, kFlag);
+    for (int offer = 0; const int videos : {1, 2, 3, 1, 1}) {
+        file.run(103539 + size_t{4} * offer, {&P::VideShowCount[offer]}, {0, videos - 1});
+        ++offer;
+    }
+    file.run(103559, {&D::curTaskDailyShow}, kFlag);
     file.put(103563, D::curTaskType, 2);
     for (int box = 0; const size_t start : {103567, 103779, 103991}) {
-        file.run(start, {&D::taskActivePoints[box], &D::taskOnLineSecond[box]});
+        file.run(start, {&D::taskActivePoints[box]});
+        file.run(start + 4, {&D::taskOnLineSecond[box]}, {0, box == 0 ? 86400 : 604800});
         file.array(start + 8, D::curTaskCount[box]);
-        file.array(start + 96, D::taskMarkType[box]);
+        file.array(start + 96, D::taskMarkType[box], {0, 100});
         for (int i = 0; i < 7; ++i) file.put(start + 184 + size_t{4} * i, D::taskBox[box][i], box * 7 + i + 1);
         ++box;
     }
@@ -133,22 +168,26 @@ Blueprint mainBlueprint() {
     file.array(104443, P::achievementLvs);
     file.run(104523, {&P::birdFeather});
     file.put(104527, P::birdID, 7);
-    file.array(104531, P::birdInfo);
-    file.run(104571, {&P::isShowHouse});
+    file.array(104531, P::birdInfo, kFlag);
+    file.run(104571, {&P::isShowHouse}, kFlag);
     file.put(104575, P::houseOpenIndex, 20);
-    file.array(104579, P::houseInfo);
+    file.array(104579, P::houseInfo, kFlag);
     file.run(104699,
              {&T::inter_harvest_reward_count, &T::inter_shop_exit_count, &T::inter_setting_exit_count,
               &T::inter_golden_exit_count, &T::inter_achievement_exit_count, &T::inter_task_exit_count, &P::playerID});
-    file.run(104727, {&W::isShowWeeklyControl, &W::weeklyTimes, &W::weekScore, &W::completeState, &W::WeeklyStateBase,
-                      &W::isShowWeeklyInfo, &W::mapBtWeeklyShowState});
+    file.run(104727, {&W::isShowWeeklyControl}, kFlag);
+    file.run(104731, {&W::weeklyTimes, &W::weekScore, &W::completeState, &W::WeeklyStateBase});
+    file.run(104747, {&W::isShowWeeklyInfo}, {0, 2});
+    file.run(104751, {&W::mapBtWeeklyShowState}, {0, 99});
     file.run(104767, {&P::privacyShowCount});
     file.put(104771, P::headID, 8);
-    file.run(104775, {&P::theRstGlobal, &P::submitData, &P::submitNameState, &T::curdayFestivalWinCount});
+    file.run(104775, {&P::theRstGlobal, &P::submitData});
+    file.run(104783, {&P::submitNameState}, kFlag);
+    file.run(104787, {&T::curdayFestivalWinCount});
     file.put(104791, F::curFMaxmapID, 449);
     file.run(104795, {&F::completeState, &F::festivalTimes, &F::FestivalStateBase});
-    file.array(104807, F::mapStar);
-    file.array(106607, F::mapControl);
+    file.array(104807, F::mapStar, kStars);
+    file.array(106607, F::mapControl, kMark);
     file.bytes += std::string("\x07\0\0\0Player5", 11);
     return file;
 }
@@ -156,14 +195,14 @@ Blueprint mainBlueprint() {
 // Progress that lies partly in each file.
 void saveProgress(int step) {
     P::curCoin = step;
-    P::setMapStar(3000, step);
+    P::mapInfo[3000] = step;
     uiRms::writeRMS();
 }
 
 void expectProgress(int step) {
     runGame([&] {
         EXPECT_EQ(P::curCoin, step);
-        EXPECT_EQ(P::getMapStar(3000), step);
+        EXPECT_EQ(P::mapInfo[3000], step);
     });
 }
 
@@ -276,7 +315,7 @@ TEST(Save, KilledAtAnyPointItComesBackAllOldOrAllNew) {
         if (ending == Ending::NotTraceable) GTEST_SKIP() << "processes cannot be traced here";
         runGame([] {
             EXPECT_THAT(P::curCoin, AnyOf(1, 2));
-            EXPECT_EQ(P::getMapStar(3000), P::curCoin);
+            EXPECT_EQ(P::mapInfo[3000], P::curCoin);
         });
         EXPECT_THAT(savedNames(), ElementsAre("pipwickd_db", "pipwickd_v2_db"));  // nothing half-written is left
     }
@@ -358,9 +397,209 @@ TEST(Save, AFileThatCannotBeReadIsKeptAndNotOverwritten) {
     fs::create_symlink("/a/disk/that/is/not/mounted", mainFile());
 
     runGame([] { saveProgress(2); });
-    EXPECT_TRUE(fs::is_symlink(mainFile().native() + ".unreadable1"));
-    EXPECT_TRUE(bytesOf(levelsFile().native() + ".unreadable1") == levels);
+    EXPECT_THAT(keptAside(mainFile()), ElementsAre("pipwickd_db.unreadable-2026-03-02-100000"));
+    EXPECT_TRUE(fs::is_symlink(files::writablePath() / keptAside(mainFile()).at(0)));
+    EXPECT_THAT(keptAside(levelsFile()), ElementsAre("pipwickd_v2_db.unreadable-main-save-2026-03-02-100000"));
+    EXPECT_TRUE(holds(levels));
     expectProgress(2);
+}
+
+// Files that lie where a save is staged, but that were never a whole save, as a kill of an older game, a copy by hand
+// or a disk that lost its last writes leave them.
+TEST(Save, StagedFilesThatAreNotKnownWholeLeaveTheSaveAsItWas) {
+    runGame([] { saveProgress(2); });
+    const std::string main = bytesOf(mainFile());
+    const std::string levels = bytesOf(levelsFile());
+    const std::string sums = fmt::format("{} 0\n{} 0\n", main.size(), levels.size());
+    struct Staged {
+        std::string_view what;
+        std::string main, levels;
+        std::optional<std::string> sums;
+    };
+    const Staged cases[] = {
+        {"both empty", "", "", std::nullopt},
+        {"the levels empty", main, "", std::nullopt},
+        {"whole, without their sums", main, levels, std::nullopt},
+        {"with sums that they do not match", main.substr(0, 100), levels, sums},
+    };
+    for (const Staged& staged : cases) {
+        SCOPED_TRACE(staged.what);
+        runGame([] { saveProgress(1); });
+        writeFile(mainFile().native() + ".next", staged.main);
+        writeFile(levelsFile().native() + ".next", staged.levels);
+        if (staged.sums) writeFile(mainFile().native() + ".next.sums", *staged.sums);
+
+        runGame([] {
+            EXPECT_EQ(P::curCoin, 1);
+            EXPECT_EQ(P::mapInfo[3000], 1);
+            EXPECT_THAT(takeLog(),
+                        Contains(AllOf(HasSubstr("not been finished"), HasSubstr("the last whole save stays"),
+                                       HasSubstr("unfinished-2026-03-02-100000"))));
+        });
+        EXPECT_TRUE(holds(staged.main) && holds(staged.levels));
+        EXPECT_THAT(savedNames(), Not(Contains(EndsWith(".next"))));
+        for (const std::string& name : savedNames()) {
+            if (name.find("unfinished") != std::string::npos) fs::remove(files::writablePath() / name);
+        }
+    }
+}
+
+void clearDataDirectory() {
+    for (const std::string& name : savedNames()) fs::remove_all(files::writablePath() / name);
+}
+
+TEST(Save, FilesThatBelongToNoSaveBesideThemAreKeptAfterTheGameHasSaved) {
+    struct Misplaced {
+        std::string_view what;
+        std::function<void()> change;
+        bool mainStays;
+    };
+    const Misplaced cases[] = {
+        {"swapped",
+         [] {
+             const fs::path swap = files::writablePath() / "swap";
+             fs::rename(mainFile(), swap);
+             fs::rename(levelsFile(), mainFile());
+             fs::rename(swap, levelsFile());
+         },
+         true},
+        {"levels without their main file", [] { fs::remove(mainFile()); }, false},
+    };
+    for (const Misplaced& misplaced : cases) {
+        SCOPED_TRACE(misplaced.what);
+        clearDataDirectory();
+        runGame([] {
+            P::mapInfo[2999] = 1;
+            saveProgress(3);
+        });
+        const std::string main = bytesOf(mainFile());
+        const std::string levels = bytesOf(levelsFile());
+        misplaced.change();
+
+        runGame([] { saveProgress(4); });
+        EXPECT_TRUE(holds(levels));
+        if (misplaced.mainStays) {
+            EXPECT_TRUE(holds(main));
+        }
+        expectProgress(4);
+    }
+}
+
+TEST(Save, DamageIsToldOnceInPlainWordsAndTheFileIsKeptAsItWas) {
+    runGame([] { saveProgress(5); });
+    const std::string main = bytesOf(mainFile());
+    const std::string levels = bytesOf(levelsFile());
+    struct Damage {
+        std::string_view what;
+        fs::path file;
+        std::string bytes;
+        std::string_view found;
+    };
+    std::vector<Damage> cases;
+    for (const size_t size : {0, 1, 2, 3, 4, 36, 100, 50'000, 111'000}) {
+        cases.push_back({"cut", mainFile(), main.substr(0, size), size == 0 ? "it is empty" : "it ends after"});
+    }
+    cases.push_back({"filled with 0xff", mainFile(), std::string(kMainSize, '\xff'), "could not be right"});
+    cases.push_back({"grown", mainFile(), main + "more", "bytes long, where a save has 111559"});
+    cases.push_back({"levels cut", levelsFile(), levels.substr(0, 12000), "ends after 12000 of its 96000 bytes"});
+
+    for (const Damage& damage : cases) {
+        SCOPED_TRACE(fmt::format("{}, {} bytes", damage.what, damage.bytes.size()));
+        clearDataDirectory();
+        writeFile(mainFile(), main);
+        writeFile(levelsFile(), levels);
+        writeFile(damage.file, damage.bytes);
+
+        for (int run = 0; run < 2; ++run) {
+            runGame([&] {
+                const std::vector<std::string> log = takeLog();
+                const auto isDamage = [](const std::string& line) { return line.find("damaged") != std::string::npos; };
+                EXPECT_EQ(std::ranges::count_if(log, isDamage), 1) << PrintToString(log);
+                EXPECT_THAT(log, Contains(AllOf(HasSubstr(damage.file.string()), HasSubstr(damage.found),
+                                                HasSubstr("The file as it was is kept as"))));
+            });
+        }
+        EXPECT_EQ(keptAside(damage.file).size(), 1);  // not once each time the game starts
+        EXPECT_TRUE(holds(damage.bytes));
+        runGame([] { saveProgress(6); });
+        EXPECT_TRUE(holds(damage.bytes));
+    }
+}
+
+TEST(Save, AMissingLevelsFileIsToldOfWhenThePlayerHadComeSoFar) {
+    for (const bool farEnough : {false, true}) {
+        runGame([&] {
+            P::mapInfo[2999] = farEnough;
+            saveProgress(5);
+        });
+        fs::remove(levelsFile());
+        runGame([&] {
+            EXPECT_EQ(P::mapInfo[3000], 0);
+            const Matcher<std::string> told = AllOf(HasSubstr("levels from level 3001 on"), HasSubstr("missing"));
+            if (farEnough) {
+                EXPECT_THAT(takeLog(), Contains(told));
+            } else {
+                EXPECT_THAT(takeLog(), Not(Contains(told)));
+            }
+        });
+    }
+}
+
+TEST(Save, ValuesOutOfRangeAreBroughtIntoItAsTheyAreRead) {
+    struct OutOfRange {
+        size_t offset;
+        int value;
+        const int& field;
+        int loaded;
+        std::string_view told;
+    };
+    const OutOfRange cases[] = {
+        {15, -1, P::curCoin, 0, "coins"},
+        {19, INT_MIN, P::curZuan, 0, "gems"},
+        {12027, 4, P::mapStar[0], 3, "stars"},
+        {96039, -1, P::curBoxStarNum, 0, "the star box"},
+        {98047 + 4 * 3, 100, P::skillsNum[3], 99, "boosters"},
+        {98107, -2, P::powerUpsNum[0], -1, "power-ups"},
+        {103539, -1, P::VideShowCount[0], 0, "videos watched"},
+        {103543, INT_MAX, P::VideShowCount[1], 1, "videos watched"},
+        {104523, -45, P::birdFeather, 0, "feathers"},
+        {104723, -7, P::playerID, 0, "your player number"},
+    };
+    for (const OutOfRange& range : cases) {
+        SCOPED_TRACE(range.offset);
+        std::string bytes(kMainSize, '\0');
+        putInt(bytes, range.offset, range.value);
+        writeFile(mainFile(), bytes);
+        runGame([&] {
+            EXPECT_EQ(range.field, range.loaded);
+            EXPECT_THAT(takeLog(), Contains(AllOf(HasSubstr("could not be right"), HasSubstr(range.told))));
+        });
+    }
+}
+
+TEST(Save, ASaveThatIsALinkIsSavedThroughItAndStaysALink) {
+    runGame([] { saveProgress(1); });
+    const fs::path elsewhere = files::writablePath() / "elsewhere";
+    fs::create_directory(elsewhere);
+    fs::rename(mainFile(), elsewhere / "main");
+    fs::rename(levelsFile(), elsewhere / "levels");
+    fs::create_symlink("elsewhere/main", mainFile());
+    fs::create_symlink(elsewhere / "levels", levelsFile());
+
+    runGame([] {
+        saveProgress(2);  // both files change
+        P::curCoin = 3;   // only the main file does
+        uiRms::writeRMS();
+    });
+    EXPECT_TRUE(fs::is_symlink(mainFile()) && fs::is_symlink(levelsFile()));
+    EXPECT_THAT(savedNames(), ElementsAre("elsewhere", "pipwickd_db", "pipwickd_v2_db"));
+    std::set<std::string> targets;
+    for (const auto& entry : fs::directory_iterator(elsewhere)) targets.insert(entry.path().filename());
+    EXPECT_THAT(targets, ElementsAre("levels", "main"));
+    runGame([] {
+        EXPECT_EQ(P::curCoin, 3);
+        EXPECT_EQ(P::mapInfo[3000], 2);
+    });
 }
 
 TEST(Save, SavingBeforeThePlayerIsLoadedLosesNothing) {

@@ -238,7 +238,7 @@ private:
         std::error_code ignored;
         for (const auto& entry : fs::directory_iterator(options_.dataDirectory, ignored)) {
             const std::string name = entry.path().filename();
-            if (name.ends_with(".tmp") || name.ends_with(".next")) return true;
+            if (name.ends_with(".tmp") || name.ends_with(".next") || name.ends_with(".next.sums")) return true;
         }
         return false;
     }

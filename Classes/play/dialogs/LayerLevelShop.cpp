@@ -13,7 +13,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int VideMax[] = {1, 2, 3};
 // What each offer is worth, in entries to the furthest level.
 constexpr int kEntriesPaid[] = {3, 9, 18};
 
@@ -46,7 +45,7 @@ void LayerLevelShop::BtBuyItemByVideo(int offer) {
 
 void LayerLevelShop::countVideo(int offer) {
     int& watched = uiData::VideShowCount[offer];
-    if (++watched >= VideMax[offer]) {
+    if (++watched >= uiData::videosPerCoinOffer[offer]) {
         watched = 0;
         ShowAddCoin(offer);
         uiRms::writeRMS();  // With the coins that are still in the air.
@@ -64,6 +63,6 @@ void LayerLevelShop::updateShowData() {
     for (int offer = 0; offer < kOfferCount; ++offer) {
         offerButton(offer)
             .require<AtlasLabel>("AtlasLabel_num")
-            .setString(fmt::format("{}/{}", uiData::VideShowCount[offer], VideMax[offer]));
+            .setString(fmt::format("{}/{}", uiData::VideShowCount[offer], uiData::videosPerCoinOffer[offer]));
     }
 }

@@ -25,6 +25,8 @@ public:
     static constexpr int kAvatarCount = 9;
     static constexpr int kLocked = -1;  // in place of an item count
     static constexpr int kMaxItemCount = 99;
+    static constexpr int kMostStars = 3;
+    static constexpr std::array<int, 3> videosPerCoinOffer = {1, 2, 3};  // videos watched for each coin-shop reward
 
     static uiData& Ins();
 

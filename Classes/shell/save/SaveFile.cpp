@@ -2,17 +2,29 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 
 namespace {
 
 constexpr int kIntBytes = 4;
+constexpr std::string_view kSwitches = "settings";
 
 }  // namespace
 
 std::string_view SaveFile::take(size_t count) {
     const std::string_view taken = std::string_view(bytes_).substr(position_, count);
     position_ += taken.size();
+    wanted_ += count;
     return taken;
+}
+
+void SaveFile::limit(std::span<const SavedRange> ranges) {
+    ranges_.assign(ranges.begin(), ranges.end());
+    std::ranges::sort(ranges_, std::less<>(), [](const SavedRange& range) { return range.fields.data(); });
+}
+
+void SaveFile::mend(std::string_view what) {
+    if (std::ranges::find(mended_, what) == mended_.end()) mended_.push_back(what);
 }
 
 void SaveFile::field(int& value) {
@@ -21,6 +33,16 @@ void SaveFile::field(int& value) {
         uint32_t bits = 0;
         for (size_t i = 0; i < taken.size(); ++i) bits |= uint32_t{static_cast<uint8_t>(taken[i])} << (8 * i);
         value = static_cast<int>(bits);
+
+        const auto after = std::ranges::upper_bound(ranges_, &value, std::less<>(),
+                                                    [](const SavedRange& range) { return range.fields.data(); });
+        if (after == ranges_.begin()) return;
+        const SavedRange& range = *std::prev(after);
+        if (std::less<>()(&value, range.fields.data() + range.fields.size()) &&
+            (value < range.lowest || value > range.highest)) {
+            value = std::clamp(value, range.lowest, range.highest);
+            mend(range.what);
+        }
     } else {
         for (int i = 0; i < kIntBytes; ++i) bytes_ += static_cast<char>(value >> (8 * i));
     }
@@ -30,6 +52,7 @@ void SaveFile::field(bool& value) {
     if (isReading()) {
         const std::string_view taken = take(1);
         value = !taken.empty() && taken.front() != 0;
+        if (value && taken.front() != 1) mend(kSwitches);
     } else {
         bytes_ += static_cast<char>(value);
     }

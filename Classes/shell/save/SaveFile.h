@@ -6,10 +6,20 @@
 #pragma once
 
 #include <ranges>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 enum class RMS_Operator { Read, Write };
+
+// The values that saved ints may hold. One read from outside them is damage, and is brought to the nearer end.
+struct SavedRange {
+    std::span<const int> fields;
+    int lowest;
+    int highest;
+    std::string_view what;  // in the player's words, such as "coins"
+};
 
 class SaveFile {
 public:
@@ -35,17 +45,29 @@ public:
     // The next bytes, or as many as are left.
     std::string_view take(size_t count);
 
+    // While reading, each int that lies in one of these ranges' fields is brought into it. The ranges must not overlap.
+    void limit(std::span<const SavedRange> ranges);
+
+    // After reading: the bytes that the fields asked for, which a whole file has exactly, and what had to be brought
+    // into range, each named once.
+    size_t wanted() const { return wanted_; }
+    const std::vector<std::string_view>& mended() const { return mended_; }
+
 private:
     void field(int& value);
     void field(bool& value);
     void field(std::ranges::range auto& values) {
         for (auto& value : values) field(value);
     }
+    void mend(std::string_view what);
 
     std::string stem_;
     RMS_Operator mode_;
     std::string bytes_;
     size_t position_ = 0;
+    size_t wanted_ = 0;
+    std::vector<SavedRange> ranges_;  // by the address of their first field
+    std::vector<std::string_view> mended_;
 };
 
 class IOHelper {

@@ -43,8 +43,6 @@ bool DataTask::checkTaskIsCompleted(int mission) {
 
 void DataTask::readTaskRMS(SaveFile& file) {
     SaveMissionBlock(file);
-    bringIntoRange(curTaskID, kNoMission, kMissionSlots - 1);
-    for (int& mission : taskBox) bringIntoRange(mission, 0, kMissionSlots - 1);
 }
 
 void DataTask::writeTaskRMS(SaveFile& file) {

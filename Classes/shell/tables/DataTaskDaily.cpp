@@ -107,10 +107,6 @@ int DataTaskDaily::getTaskCompleteAllPoins(int box) {
 
 void DataTaskDaily::readTaskRMS(SaveFile& file) {
     SaveDailyTaskBlock(file);
-    bringIntoRange(curTaskType, 0, TaskBoxId::Count - 1);
-    for (Tasks& tasks : taskBox) {
-        for (int& task : tasks) bringIntoRange(task, 0, DailyTaskId::Count - 1);
-    }
 }
 
 void DataTaskDaily::writeTaskRMS(SaveFile& file) {
