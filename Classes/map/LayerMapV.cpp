@@ -38,6 +38,7 @@
 #include "shell/time/DataFestival.h"
 #include "shell/time/DataWContest.h"
 #include "shell/time/uiDataTime.h"
+#include "shell/ui/Flights.h"
 #include "shell/ui/uiTools.h"
 
 using namespace engine;
@@ -166,6 +167,7 @@ void LayerMapV::onKeyReleased(Key key) {
         LayerAdLoading::ShowAdLoading(*this, true, [this] { openDialog<LayerExitGame>(*this); });
         return;
     }
+    payAllOwed();  // The game ends here, so what is in the air lands now.
     uiRms::writeRMS();
     HostBridge::onQuit();
 }

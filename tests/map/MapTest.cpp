@@ -10,6 +10,7 @@
 #include "shell/player/OwedCoins.h"
 #include "shell/save/uiRms.h"
 #include "shell/tables/DataRewardLevel.h"
+#include "shell/tables/DataTask.h"
 #include "shell/time/DataFestival.h"
 #include "shell/time/DataWContest.h"
 #include "shell/time/Dates.h"
@@ -376,6 +377,68 @@ TEST(Map, LeavingBeforeTheBoxIsOpenedKeepsItWaiting) {
             EXPECT_EQ(uiData::curUnlockCropNum, 2);
         });
         forgetSaves();
+    }
+}
+
+// What waits on the next level is the player's from the sequence's first frame too, and is paid once: by the sequence
+// if it runs on after a save, or at the next visit if the game ended there. The wheel and the cup are handed over by
+// their dialogs, so the next visit opens them; the add-time item and the crop's mission need no dialog.
+TEST(Map, LeavingTheSequenceKeepsWhatWaitsOnTheNextLevel) {
+    const int cup = DataRewardLevel::getLevelNumber(0) - 1;
+    const auto hasMedalOf = [](int level) {
+        for (size_t medal = 0; medal < uiData::achievementLvs.size(); ++medal) {
+            if (uiData::achievementLvs[medal] == level + 1) return uiData::achievementInfo[medal] > 0;
+        }
+        return false;
+    };
+    struct Case {
+        std::string_view what;
+        int level;
+        std::string_view dialog;  // That hands it over, if any.
+        std::function<bool()> isKept;
+    };
+    const Case kCases[] = {
+        {"the add-time item", 10, "",
+         [] { return uiDataTime::onLineSecond == 0 && uiData::checkMapControlComplete(11, MapControlKind::AddTime); }},
+        {"the crop's mission", 8, "",
+         [] { return uiData::cropsInfo[1] == 1 && DataTask::getTaskCurCount(MissionId::UnlockCrops) == 1; }},
+        {"the wheel", kFirstWheel - 1, "LayerLuckyDraw",
+         [] { return uiData::checkMapControlComplete(kFirstWheel, MapControlKind::LuckyWheel); }},
+        {"the cup and its medal", cup - 1, "LayerMapReward",
+         [&] { return uiData::checkMapControlComplete(cup, MapControlKind::RewardCup) && hasMedalOf(cup); }},
+    };
+    constexpr int kNextVisitFrames = 600;
+    for (const Case& c : kCases) {
+        for (const bool runsOn : {true, false}) {
+            SCOPED_TRACE(fmt::format("{}, {}", c.what, runsOn ? "running on" : "ended"));
+            const auto shows = [&](MapVisit& visit) {
+                return !c.dialog.empty() &&
+                       visit.driver.runUntil([&] { return findNode(c.dialog) != nullptr; }, kNextVisitFrames);
+            };
+            test::inOwnProcess([&] {
+                MapVisit visit(c.level);
+                uiDataTime::onLineSecond = 2000;
+                visit.enter(MapReturnMode::WonGoOn, 1);
+                visit.driver.runFrames(20);
+                visit.driver.visitBackground(5);
+                if (!runsOn) return;
+                EXPECT_EQ(shows(visit), !c.dialog.empty());
+                visit.settle();
+                EXPECT_TRUE(c.isKept());
+            });
+            test::runGame([&] {
+                MapVisit visit;
+                visit.enter();
+                EXPECT_EQ(shows(visit), !runsOn && !c.dialog.empty());
+                visit.settle();
+                visit.driver.runFrames(kNextVisitFrames);
+                EXPECT_TRUE(c.isKept());
+                visit.enter();
+                EXPECT_FALSE(shows(visit));
+            });
+            test::runGame([&] { EXPECT_TRUE(c.isKept()); });
+            forgetSaves();
+        }
     }
 }
 

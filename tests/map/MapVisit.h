@@ -12,6 +12,8 @@ class MapVisit {
 public:
     // With every level before `level` won, with one star, and the crops that come with them.
     explicit MapVisit(int level) { drive::winLevelsBefore(level); }
+    // As the save left the player.
+    MapVisit() = default;
 
     void enter(int outcome = MapReturnMode::None, int stars = 0) {
         uiData::winMapState = outcome;

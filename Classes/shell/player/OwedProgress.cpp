@@ -27,6 +27,15 @@ void OwedProgress::owe(int& cell, int value) {
     cells_.emplace_back(&cell, value);
 }
 
+void OwedProgress::oweChange(std::initializer_list<std::reference_wrapper<int>> cells,
+                             const std::function<void()>& change) {
+    std::vector<int> live;
+    for (const int& cell : cells) live.push_back(cell);
+    change();
+    auto value = live.begin();
+    for (int& cell : cells) owe(cell, std::exchange(cell, *value++));
+}
+
 void OwedProgress::settle(const int& cell) {
     std::erase_if(cells_, [&](const auto& owed) { return owed.first == &cell; });
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,9 @@ public:
 
     // From now on a save writes `value` into the cell, until settle() or pay(). The cell must outlive this object.
     void owe(int& cell, int value);
+    // The same for each cell, with the value that `change` gives it. The change is made and undone at once, so the
+    // cells keep their values; it must touch no others. For a count that the animation takes on later.
+    void oweChange(std::initializer_list<std::reference_wrapper<int>> cells, const std::function<void()>& change);
     // The animation has set the cell, or has moved on from the owed value: a save writes the live one again.
     void settle(const int& cell);
     // Sets every owed value, and owes nothing until the next owe().
