@@ -8,6 +8,7 @@
 #include "engine/ui/AtlasLabel.h"
 #include "map/LayerMapV.h"
 #include "play/ItemUse.h"
+#include "shell/Numbers.h"
 #include "shell/player/uiData.h"
 #include "shell/time/uiDataTime.h"
 #include "shell/ui/Flights.h"
@@ -28,7 +29,7 @@ void startAddTimeBonus() {
 
 void credit(Reward reward) {
     if (reward.isEmpty()) return;
-    if (reward.good == GoodType::Coins) {
+    if (isCoins(reward.good)) {
         uiData::addCoins(reward.count);
     } else if (reward.good == GoodType::AddTime) {
         startAddTimeBonus();
@@ -37,7 +38,24 @@ void credit(Reward reward) {
     }
 }
 
+// What credit() leaves in the player's state, with no counting for the daily tasks and no event.
+void creditInSave(Reward reward) {
+    if (reward.isEmpty()) return;
+    if (isCoins(reward.good)) {
+        uiData::curCoin = saturatedSum(uiData::curCoin, reward.count);
+    } else if (reward.good == GoodType::AddTime) {
+        uiDataTime::onLineSecond = 0;
+        uiDataTime::onLineAccSecond = uiDataTime::kAddTimeSeconds;
+    } else {
+        uiData::addSkillCount(reward.good, reward.count);
+    }
+}
+
 }  // namespace
+
+bool isCoins(int good) {
+    return good == GoodType::Coins || good == GoodType::CoinSack;
+}
 
 std::vector<Reward> rewardsIn(const GoodsPairs& goods) {
     std::vector<Reward> rewards;
@@ -50,7 +68,7 @@ std::string pictureOf(int good) {
 }
 
 std::string amountText(Reward reward) {
-    return fmt::format("{}{}", reward.good == GoodType::Coins ? "" : "/", reward.count);
+    return fmt::format("{}{}", isCoins(reward.good) ? "" : "/", reward.count);
 }
 
 void showReward(Node& slot, Reward reward) {
@@ -63,7 +81,7 @@ void showReward(Node& slot, Reward reward) {
 void grantReward(Reward reward, Node& screen, Vec2 coinsFrom) {
     if (reward.isEmpty()) return;
     auto* map = dynamic_cast<LayerMapV*>(&screen);
-    if (reward.good == GoodType::Coins) {
+    if (isCoins(reward.good)) {
         uiTools::AddCoinFlyEffect(reward.count, screen, map ? map->coinLabel : nullptr, coinsFrom, coinCorner());
     } else if (reward.good == GoodType::AddTime) {
         if (map) return map->addFlyAccTime();
@@ -78,6 +96,15 @@ std::shared_ptr<OwedReward> owe(std::vector<Reward> rewards, std::function<void(
         std::ranges::for_each(rewards, credit);
         if (markTaken) markTaken();
     });
+}
+
+std::shared_ptr<OwedReward> oweInEverySave(std::vector<Reward> rewards) {
+    using T = uiDataTime;
+    return std::make_shared<OwedReward>(
+        [rewards] { std::ranges::for_each(rewards, credit); },
+        std::initializer_list<std::span<int>>{std::span(&uiData::curCoin, 1), uiData::skillsNum, uiData::powerUpsNum,
+                                              std::span(&T::onLineSecond, 1), std::span(&T::onLineAccSecond, 1)},
+        [rewards] { std::ranges::for_each(rewards, creditInSave); });
 }
 
 void flyAddTime(Node& parent, Vec2 to, Node* target) {

@@ -32,12 +32,6 @@ namespace {
 
 constexpr int kTaskBoardLevel = 5;
 
-// The cells of the mission that counts the crops unlocked.
-template <class Cells>
-int& cropMission(Cells& cells) {
-    return cells[MissionId::UnlockCrops];
-}
-
 // Stars come one after another.
 float starDelay(int index) {
     return static_cast<float>(index) * 0.5f + 0.1f;
@@ -113,7 +107,7 @@ void LayerMapV::oweTheRoadOn() {
     if (const auto crop = checkIsCropLv(nextPos)) {
         owed_.owe(uiData::cropsInfo[*crop], 1);
         owed_.owe(uiData::curUnlockCropNum, *crop + 1);
-        owed_.oweChange({cropMission(DataTask::curTaskCount), cropMission(DataTask::taskMarkType)},
+        owed_.oweChange({DataTask::curTaskCount, DataTask::taskMarkType},
                         [] { DataTask::alterTaksCount(MissionId::UnlockCrops, 1); });
     }
     const int next = nextPos < levelCount()
@@ -303,8 +297,7 @@ bool LayerMapV::isWheelDue() const {
 void LayerMapV::ControlLogicStep_4() {
     if (const auto crop = checkIsCropLv(nextPos)) {
         DataTask::alterTaksCount(MissionId::UnlockCrops, 1);
-        owed_.settle(cropMission(DataTask::curTaskCount));
-        owed_.settle(cropMission(DataTask::taskMarkType));
+        owed_.settle(DataTask::curTaskCount[MissionId::UnlockCrops]);
         uiData::curUnlockCropNum = *crop + 1;
         uiData::cropsInfo[*crop] = 1;
         modifyUnlockCropsShow(ObjMapCrop::Ripe);

@@ -28,12 +28,6 @@ namespace {
 constexpr int kFirstWheel = 13;
 constexpr int kFirstBoxStart = 9, kFirstBoxEnd = 27;
 
-// Each case in a process of its own starts from the files that the last one left.
-void forgetSaves() {
-    for (const auto& file : std::filesystem::directory_iterator(files::writablePath()))
-        std::filesystem::remove_all(file);
-}
-
 Node& levelButton(int level) {
     return *findNode(fmt::format("ProjectNode_Lv_{}/Button_0", level - uiData::getPageLevelID(0) + 1));
 }

@@ -1,12 +1,21 @@
 // A prepared player on the world map, who works it by touch.
 #pragma once
 
+#include <filesystem>
+
+#include "engine/base/Files.h"
 #include "engine/scene/Director.h"
 #include "map/LayerMapV.h"
 #include "play/dialogs/LayerTeach.h"
 #include "tests/support/GameRun.h"
 #include "tools/drive/Journey.h"
 #include "tools/drive/Samples.h"
+
+// Each case in a process of its own starts from the files that the last one left.
+inline void forgetSaves() {
+    for (const auto& file : std::filesystem::directory_iterator(engine::files::writablePath()))
+        std::filesystem::remove_all(file);
+}
 
 class MapVisit {
 public:
