@@ -1,7 +1,9 @@
 // The world map, entered with prepared players and worked by touch.
 #include <gmock/gmock.h>
 
+#include "engine/audio/Audio.h"
 #include "engine/base/Files.h"
+#include "engine/input/InputDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/ScrollView.h"
 #include "map/LayerMapV.h"
@@ -9,6 +11,7 @@
 #include "shell/AppDelegate.h"
 #include "shell/player/OwedCoins.h"
 #include "shell/save/uiRms.h"
+#include "shell/sound/SoundManager.h"
 #include "shell/tables/DataRewardLevel.h"
 #include "shell/tables/DataTask.h"
 #include "shell/time/DataFestival.h"
@@ -21,6 +24,7 @@
 
 using namespace engine;
 using drive::findNode;
+using testing::Contains;
 
 namespace {
 
@@ -122,6 +126,32 @@ TEST(Map, OnlyOpenLevelsCanBeChosen) {
     EXPECT_FALSE(findNode("LayerLevelRequst"));
     visit.driver.tap(levelButton(4));
     EXPECT_EQ(visit.offeredLevel(), 5);
+}
+
+// While the sequence after a level runs, a menu button still clicks and dips under the finger, and does nothing more.
+TEST(Map, TheMenuAnswersAFingerWhileBusyAndDoesNothingMore) {
+    MapVisit visit(6);
+    for (const bool isBusy : {true, false}) {
+        SCOPED_TRACE(isBusy ? "busy" : "free");
+        if (isBusy) {
+            visit.enter(MapReturnMode::WonGoOn, 1);
+        } else {
+            visit.enterAndSettle();
+        }
+        ASSERT_EQ(LayerMapV::isBusy, isBusy);
+        Node& settings = visit.driver.get("LayerMapV/Node_UI_Down/Button_1");
+        const Vec2 finger = drive::worldRectOf(settings).center();
+        std::vector<std::string> played;
+        audio::setObserver([&](audio::Id, std::string_view file) { played.emplace_back(file); });
+        InputDispatcher::get().touchBegan(finger);
+        visit.driver.runFrames(1);
+        EXPECT_LT(settings.getScale().x, 1);
+        EXPECT_THAT(played, Contains(fileOf(SoundEffect::Click)));
+        audio::setObserver({});
+        InputDispatcher::get().touchEnded(finger);
+        visit.driver.runFrames(30);
+        EXPECT_EQ(findNode("LayerMapSet") != nullptr, !isBusy);
+    }
 }
 
 TEST(Map, WhatIsOfferedAndSavedAfterALevel) {

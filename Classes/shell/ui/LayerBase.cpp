@@ -44,12 +44,13 @@ void onClick(Widget& widget, std::function<void()> action, Press press, std::fun
     widget.setTouchCallback([action = std::move(action), press, listens = std::move(listens),
                              heardDown = std::make_shared<bool>(false)](Widget& sender, TouchEvent event) {
         const bool listening = !listens || listens();
-        if (event == TouchEvent::Began) *heardDown = listening;
-        if (!listening) return;
         if (event == TouchEvent::Began) {
+            *heardDown = listening;
+            if (!listening && press != Press::ClickAndDipAlways) return;
             if (press != Press::Quiet) playSound(SoundEffect::Click);
-            if (press == Press::ClickAndDip) uiTools::uiButtonPressedEffect(sender);
-        } else if (event == TouchEvent::Ended && action && std::exchange(*heardDown, false)) {
+            if (press == Press::ClickAndDip || press == Press::ClickAndDipAlways)
+                uiTools::uiButtonPressedEffect(sender);
+        } else if (event == TouchEvent::Ended && listening && action && std::exchange(*heardDown, false)) {
             action();
         }
     });

@@ -26,8 +26,8 @@
 #include "shell/ads/ExitInterstitialRule.h"
 #include "shell/ui/Screen.h"
 
-// How a button answers the finger coming down.
-enum class Press { ClickAndDip, Click, Quiet };
+// How a button answers the finger coming down. The last also answers so while the button is deaf, and does no more.
+enum class Press { ClickAndDip, Click, Quiet, ClickAndDipAlways };
 
 // Runs `action` when the widget is clicked. It is deaf whenever `listens`, if there is one, says no.
 void onClick(engine::Widget& widget, std::function<void()> action, Press press = Press::ClickAndDip,
