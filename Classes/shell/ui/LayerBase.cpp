@@ -155,9 +155,9 @@ void LayerBase::bindButton(Widget& widget, Callback action, Press press) {
 
 // --- Advertisements
 
-bool LayerBase::requestVideo(RewardVideoId id, std::string_view event) {
+bool LayerBase::requestVideo(RewardVideoId id, std::string_view event, const NoticePlace& notice) {
     if (RewardVideoPoll::request(id, event)) return true;
-    RewardVideoPoll::showNoVideoNotice(*this);
+    RewardVideoPoll::showNoVideoNotice(notice.parent ? *notice.parent : *this, notice.position, notice.z);
     return false;
 }
 
