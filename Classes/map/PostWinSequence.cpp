@@ -22,6 +22,7 @@
 #include "shell/sound/SoundManager.h"
 #include "shell/tables/DataTask.h"
 #include "shell/tables/DataTaskDaily.h"
+#include "shell/time/DataFestival.h"
 #include "shell/time/uiDataTime.h"
 #include "shell/ui/Flights.h"
 #include "shell/ui/uiTools.h"
@@ -136,7 +137,7 @@ void LayerMapV::oweWhatWaitsAhead() {
 // was handed over.
 bool LayerMapV::takeUpWhatWasLeft() {
     nextPos = cursorPos + 1;
-    if (nextPos >= levelCount()) return false;
+    if (nextPos >= levelCount() || DataFestival::isInFestivalMode) return false;  // The festival's map comes first.
     const int level = uiData::getPageLevelID(nextPos);
     if (uiData::checkMapIsLock(level) || !(uiData::checkMapControlReady(level, MapControlKind::LuckyWheel) ||
                                            uiData::checkMapControlReady(level, MapControlKind::RewardCup))) {
