@@ -14,15 +14,6 @@ namespace {
 
 constexpr Vec2 kCoinsFrom{kScreenCenter.x, 0};
 
-// Without the show: for a game that is left while the page is open.
-void credit(Reward gift) {
-    if (isCoins(gift.good)) {
-        uiData::addCoins(gift.count);
-    } else if (!gift.isEmpty()) {
-        uiData::addSkillCount(gift.good, gift.count);
-    }
-}
-
 }  // namespace
 
 bool LayerMapReward::init() {
@@ -39,7 +30,8 @@ bool LayerMapReward::init() {
         showGift(place);
         gifts.push_back(gift(place));
     }
-    debt_ = std::make_shared<OwedReward>([gifts] { std::ranges::for_each(gifts, credit); });
+    // The cup is marked as collected already, and the medal's landing saves.
+    debt_ = oweInEverySave(gifts, Payout::AddTimeAsItem);
     playSound(SoundEffect::LevelReward);
     return true;
 }

@@ -27,23 +27,18 @@ void startAddTimeBonus() {
     uiDataTime::onLineAccSecond = uiDataTime::kAddTimeSeconds;
 }
 
-void credit(Reward reward) {
+// Without the show. `inSave` leaves the player's state as the credit would, but counts nothing for the daily tasks and
+// sends no event.
+void credit(Reward reward, Payout payout, bool inSave = false) {
     if (reward.isEmpty()) return;
     if (isCoins(reward.good)) {
-        uiData::addCoins(reward.count);
-    } else if (reward.good == GoodType::AddTime) {
-        startAddTimeBonus();
-    } else {
-        uiData::addSkillCount(reward.good, reward.count);
-    }
-}
-
-// What credit() leaves in the player's state, with no counting for the daily tasks and no event.
-void creditInSave(Reward reward) {
-    if (reward.isEmpty()) return;
-    if (isCoins(reward.good)) {
-        uiData::curCoin = saturatedSum(uiData::curCoin, reward.count);
-    } else if (reward.good == GoodType::AddTime) {
+        if (inSave) {
+            uiData::curCoin = saturatedSum(uiData::curCoin, reward.count);
+        } else {
+            uiData::addCoins(reward.count);
+        }
+    } else if (reward.good == GoodType::AddTime && payout == Payout::Usual) {
+        if (!inSave) return startAddTimeBonus();
         uiDataTime::onLineSecond = 0;
         uiDataTime::onLineAccSecond = uiDataTime::kAddTimeSeconds;
     } else {
@@ -93,18 +88,21 @@ void grantReward(Reward reward, Node& screen, Vec2 coinsFrom) {
 
 std::shared_ptr<OwedReward> owe(std::vector<Reward> rewards, std::function<void()> markTaken) {
     return std::make_shared<OwedReward>([rewards = std::move(rewards), markTaken = std::move(markTaken)] {
-        std::ranges::for_each(rewards, credit);
+        for (const Reward reward : rewards) credit(reward, Payout::Usual);
         if (markTaken) markTaken();
     });
 }
 
-std::shared_ptr<OwedReward> oweInEverySave(std::vector<Reward> rewards) {
+std::shared_ptr<OwedReward> oweInEverySave(std::vector<Reward> rewards, Payout payout) {
     using T = uiDataTime;
+    const auto creditAll = [rewards, payout](bool inSave) {
+        for (const Reward reward : rewards) credit(reward, payout, inSave);
+    };
     return std::make_shared<OwedReward>(
-        [rewards] { std::ranges::for_each(rewards, credit); },
+        [creditAll] { creditAll(false); },
         std::initializer_list<std::span<int>>{std::span(&uiData::curCoin, 1), uiData::skillsNum, uiData::powerUpsNum,
                                               std::span(&T::onLineSecond, 1), std::span(&T::onLineAccSecond, 1)},
-        [rewards] { std::ranges::for_each(rewards, creditInSave); });
+        [creditAll] { creditAll(true); });
 }
 
 void flyAddTime(Node& parent, Vec2 to, Node* target) {

@@ -1,6 +1,7 @@
 // The world map, entered with prepared players and worked by touch.
 #include <gmock/gmock.h>
 
+#include "dialogs/Rewards.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Files.h"
 #include "engine/input/InputDispatcher.h"
@@ -464,6 +465,36 @@ TEST(Map, LeavingTheSequenceKeepsWhatWaitsOnTheNextLevel) {
             forgetSaves();
         }
     }
+}
+
+// The medal lands, and saves, while the cup's page is still open: that save holds the gifts that the page has still to
+// hand over.
+TEST(Map, TheMedalsSaveHoldsTheGiftsOfItsCup) {
+    const int cup = DataRewardLevel::getLevelNumber(0) - 1;
+    const auto gifts = [cup] {
+        std::pair<int, decltype(uiData::skillsNum)> purse{0, {}};
+        const int row = DataRewardLevel::getDataPos(cup + 1);
+        for (int place = 0; place < Table::kRewardPairs; ++place) {
+            const int good = DataRewardLevel::getGiftId(row, place), count = DataRewardLevel::getGiftNum(row, place);
+            if (good < 0 || count < 1) continue;
+            (isCoins(good) ? purse.first : purse.second.at(good)) += count;
+        }
+        return purse;
+    };
+    test::inOwnProcess([&] {
+        MapVisit visit(cup - 1);
+        uiData::curCoin = 0;
+        uiData::skillsNum.fill(0);
+        LayerMapV::mapBtAchieveShowState = 0;
+        visit.enter(MapReturnMode::WonGoOn, 1);
+        ASSERT_TRUE(visit.driver.runUntil([] { return LayerMapV::mapBtAchieveShowState != 0; }));
+        EXPECT_TRUE(findNode("LayerMapReward"));
+    });
+    test::runGame([&] {
+        EXPECT_EQ(uiData::getCoins(), gifts().first);
+        EXPECT_EQ(uiData::skillsNum, gifts().second);
+    });
+    forgetSaves();
 }
 
 TEST(Map, ACupsMedalLeavesTheNextCupOnTheAchievementsButton) {
