@@ -537,6 +537,31 @@ TEST(Map, TheDragonPaysUntilItMustRest) {
     }
 }
 
+// The back key quits at once: a prize that is claimed and still on its way is in the save it writes.
+TEST(Map, TheBackKeyKeepsAWheelsPrizeOnItsWay) {
+    const auto hasAny = [] {
+        return uiData::getCoins() > 0 || uiDataTime::onLineAccSecond > 0 ||
+               std::ranges::any_of(uiData::skillsNum, [](int count) { return count > 0; });
+    };
+    test::inOwnProcess([&] {
+        MapVisit visit(kFirstWheel - 1);
+        visit.enter(MapReturnMode::WonGoOn, 1);
+        visit.tap("LayerLuckyDraw/Button_0");
+        visit.driver.waitFor("LayerLuckyDraw/Button_2");
+        uiData::curCoin = 0;
+        uiData::skillsNum.fill(0);
+        uiDataTime::onLineAccSecond = 0;
+        visit.driver.tap(visit.driver.get("LayerLuckyDraw/Button_2"));
+        ASSERT_FALSE(hasAny());
+        visit.driver.pressBack();
+    });
+    test::runGame([&] {
+        EXPECT_TRUE(hasAny());
+        EXPECT_TRUE(uiData::checkMapControlComplete(kFirstWheel, MapControlKind::LuckyWheel));
+    });
+    forgetSaves();
+}
+
 TEST(Map, AWheelIsSpunOnce) {
     MapVisit visit(kFirstWheel - 1);
     visit.enter(MapReturnMode::WonGoOn, 1);
