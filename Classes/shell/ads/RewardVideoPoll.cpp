@@ -13,8 +13,8 @@ bool RewardVideoPoll::request(RewardVideoId id, std::string_view event) {
     return true;
 }
 
-void RewardVideoPoll::showNoVideoNotice(engine::Node& parent, engine::Vec2 position) {
-    ObjEffectExp::ShowExpAni(parent, EffectKind::NoVideo, 1, position);
+void RewardVideoPoll::showNoVideoNotice(engine::Node& parent, engine::Vec2 position, int z) {
+    if (ObjEffectExp* notice = ObjEffectExp::ShowExpAni(parent, EffectKind::NoVideo, 1, position)) notice->setZOrder(z);
 }
 
 bool RewardVideoPoll::take(RewardVideoId id) {

@@ -44,12 +44,13 @@ void onClick(Widget& widget, std::function<void()> action, Press press, std::fun
     widget.setTouchCallback([action = std::move(action), press, listens = std::move(listens),
                              heardDown = std::make_shared<bool>(false)](Widget& sender, TouchEvent event) {
         const bool listening = !listens || listens();
-        if (event == TouchEvent::Began) *heardDown = listening;
-        if (!listening) return;
         if (event == TouchEvent::Began) {
+            *heardDown = listening;
+            if (!listening && press != Press::ClickAndDipAlways) return;
             if (press != Press::Quiet) playSound(SoundEffect::Click);
-            if (press == Press::ClickAndDip) uiTools::uiButtonPressedEffect(sender);
-        } else if (event == TouchEvent::Ended && action && std::exchange(*heardDown, false)) {
+            if (press == Press::ClickAndDip || press == Press::ClickAndDipAlways)
+                uiTools::uiButtonPressedEffect(sender);
+        } else if (event == TouchEvent::Ended && listening && action && std::exchange(*heardDown, false)) {
             action();
         }
     });
@@ -154,9 +155,9 @@ void LayerBase::bindButton(Widget& widget, Callback action, Press press) {
 
 // --- Advertisements
 
-bool LayerBase::requestVideo(RewardVideoId id, std::string_view event) {
+bool LayerBase::requestVideo(RewardVideoId id, std::string_view event, const NoticePlace& notice) {
     if (RewardVideoPoll::request(id, event)) return true;
-    RewardVideoPoll::showNoVideoNotice(*this);
+    RewardVideoPoll::showNoVideoNotice(notice.parent ? *notice.parent : *this, notice.position, notice.z);
     return false;
 }
 

@@ -26,8 +26,15 @@
 #include "shell/ads/ExitInterstitialRule.h"
 #include "shell/ui/Screen.h"
 
-// How a button answers the finger coming down.
-enum class Press { ClickAndDip, Click, Quiet };
+// How a button answers the finger coming down. The last also answers so while the button is deaf, and does no more.
+enum class Press { ClickAndDip, Click, Quiet, ClickAndDipAlways };
+
+// Where the notice that there is no video shows: over the dialog, in the middle of the screen, unless a node is named.
+struct NoticePlace {
+    engine::Node* parent = nullptr;
+    engine::Vec2 position = kScreenCenter;
+    int z = kDialogZ;
+};
 
 // Runs `action` when the widget is clicked. It is deaf whenever `listens`, if there is one, says no.
 void onClick(engine::Widget& widget, std::function<void()> action, Press press = Press::ClickAndDip,
@@ -93,7 +100,7 @@ protected:
     // --- Advertisements.
 
     // Asks for a rewarded video, with an analytics event if one is named, or shows the notice that there is none.
-    bool requestVideo(RewardVideoId id, std::string_view event = {});
+    bool requestVideo(RewardVideoId id, std::string_view event = {}, const NoticePlace& notice = {});
     // From now on, `grant` runs for every video of this id that is watched to its end.
     void onVideoWatched(RewardVideoId id, Callback grant);
     // Runs `action` after an interstitial if one is due, and at once otherwise.
