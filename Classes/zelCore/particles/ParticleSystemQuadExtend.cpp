@@ -12,9 +12,13 @@ namespace {
 
 constexpr Rect kWholePicture{{}, {1, 1}};
 
-// The colour and opacity that reach a node, as they multiply down the tree.
-ColorF displayedTint(const Node* node) {
-    return node ? ColorF::from(node->getColor(), node->getOpacity()) * displayedTint(node->getParent()) : ColorF();
+// The node's own colour and opacity, and those that reach it from above.
+ColorF displayedTint(const Node& node) {
+    ColorF tint = ColorF::from(node.getColor(), node.getOpacity());
+    for (const Node* above = node.getParent(); above; above = above->getParent()) {
+        if (above->isCascadeColorAndOpacity()) tint = tint * ColorF::from(above->getColor(), above->getOpacity());
+    }
+    return tint;
 }
 
 uint8_t toByte(float unit) {
@@ -98,7 +102,7 @@ void ParticleSystemQuadExtend::shapeQuads() {
 
 void ParticleSystemQuadExtend::colorQuads() {
     const ParticleDataExtend& p = particleData;
-    const ColorF tint = displayedTint(this);
+    const ColorF tint = displayedTint(*this);
     // Colours that carry their alpha take no tint, but what fades the node fades them too.
     const float opacity = tint.a;
     for (int i = 0; i < particleCount; ++i) {

@@ -275,18 +275,24 @@ TEST_F(ExtendedParticles, InRadiusModeAParticleFacesItsOwnWayHoweverItsEmitterMo
     }
 }
 
-// White squares of 100 points under a parent, whose opacity they take on like any other child.
+// White squares of 100 points under a parent, whose opacity they take on like any other child, while it cascades.
 TEST_F(ExtendedParticles, AParentsOpacityReachesTheParticles) {
     const auto png = writeResource("white.png", "");
     savePng({8, 8, std::vector<uint8_t>(size_t{8} * 8 * 4, 255)}, png);
     data.textureFile = "white.png";
     data.blendFuncSource = cc::kBlendSourceAlpha;
-    for (const auto& [opacity, shown] : {std::pair<uint8_t, uint8_t>{255, 255}, {128, 128}, {0, 0}}) {
-        SCOPED_TRACE(static_cast<int>(opacity));
+    const struct {
+        uint8_t opacity;
+        bool cascades;
+        int shown;
+    } parents[] = {{255, true, 255}, {128, true, 128}, {0, true, 0}, {128, false, 255}, {0, false, 255}};
+    for (const auto& [opacity, cascades, shown] : parents) {
+        SCOPED_TRACE(testing::Message() << int{opacity} << " " << cascades);
         Scene& stage = startScene();
         Node& parent = addTo(stage);
         parent.setPosition(kMiddle);
         parent.setOpacity(opacity);
+        parent.setCascadeColorAndOpacity(cascades);
         set(data, {{ParticleCount, 1},
                    {StartSize, 100},
                    {SizeScaleOverLife, 100},
