@@ -387,7 +387,7 @@ void Node::visit(Renderer& renderer, const DrawState& parent) {
 }
 
 void Node::drawTree(Renderer& renderer, const DrawState& state) {
-    const DrawState below = cascades_ ? state : DrawState{state.transform, passedOnTint_};
+    const DrawState below = childState(state);
     auto child = children_.begin();
     for (; child != children_.end() && (*child)->zOrder_ < 0; ++child) (*child)->visit(renderer, below);
     draw(renderer, state);

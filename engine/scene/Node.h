@@ -222,6 +222,10 @@ protected:
     virtual void draw(Renderer& /*renderer*/, const DrawState& /*state*/) {}
     // draw() between the children behind and those in front. Nodes that clip wrap this.
     virtual void drawTree(Renderer& renderer, const DrawState& state);
+    // How the children are drawn, under this node drawn so.
+    DrawState childState(const DrawState& state) const {
+        return cascades_ ? state : DrawState{state.transform, passedOnTint_};
+    }
 
 private:
     friend class Director;
