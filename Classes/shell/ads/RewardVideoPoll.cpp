@@ -1,6 +1,7 @@
 #include "shell/ads/RewardVideoPoll.h"
 
-#include <map>
+#include <array>
+#include <limits>
 
 #include "online/HostBridge.h"
 #include "shell/animation/ObjEffectExp.h"
@@ -13,12 +14,21 @@ namespace {
 // The asker of a video that was handed on, until another takes it over. Askers are numbered from 1, and never twice,
 // so that one made where another has gone does not inherit its videos.
 constexpr uint64_t kHandedOn = 0;
+constexpr uint64_t kNobody = std::numeric_limits<uint64_t>::max();
 uint64_t lastAsker = kHandedOn;
 
-// Who waits for the outcome of each id that was asked for.
-std::map<RewardVideoId, uint64_t>& waiting() {
-    static std::map<RewardVideoId, uint64_t> askers;
-    return askers;
+// Who waits for the outcome of each id. Plain numbers, which a dialog that is freed as the program ends still finds.
+constexpr size_t kIds = 32;
+std::array<uint64_t, kIds> waiting = [] {
+    std::array<uint64_t, kIds> nobody{};
+    nobody.fill(kNobody);
+    return nobody;
+}();
+
+// Null for an id that no one can ask for, such as one that a host made up.
+uint64_t* waiterFor(RewardVideoId id) {
+    const auto index = static_cast<size_t>(id);
+    return index < kIds ? &waiting[index] : nullptr;
 }
 
 RewardVideoId arrived() {
@@ -31,10 +41,11 @@ void clearArrived() {
 }
 
 bool ask(RewardVideoId id, std::string_view event, uint64_t asker) {
-    if (!HostBridge::hasRewardAd()) return false;
+    uint64_t* waiter = waiterFor(id);
+    if (!waiter || !HostBridge::hasRewardAd()) return false;
     if (!event.empty()) HostBridge::trackEvent(event);
     ADsControl::getInstance().setShowAdTime();
-    waiting()[id] = asker;
+    *waiter = asker;
     HostBridge::showRewardAd(id);
     return true;
 }
@@ -48,25 +59,23 @@ bool Asker::request(RewardVideoId id, std::string_view event) {
 }
 
 bool Asker::take(RewardVideoId id) {
-    if (arrived() != id) return false;
-    const auto wait = waiting().find(id);
-    if (wait != waiting().end() && wait->second != number_) return false;
+    uint64_t* waiter = waiterFor(id);
+    if (arrived() != id || !waiter || *waiter != number_) return false;
+    *waiter = kNobody;
     const bool success = uiData::RewardResult;
     clearArrived();
-    if (wait == waiting().end()) return false;
-    waiting().erase(wait);
     return success;
 }
 
 void Asker::takeOver(RewardVideoId id) {
-    const auto wait = waiting().find(id);
-    if (wait != waiting().end() && wait->second == kHandedOn) wait->second = number_;
+    if (uint64_t* waiter = waiterFor(id); waiter && *waiter == kHandedOn) *waiter = number_;
 }
 
 void Asker::stopWaiting() {
-    const auto wait = waiting().find(arrived());
-    if (wait != waiting().end() && wait->second == number_) clearArrived();
-    std::erase_if(waiting(), [this](const auto& entry) { return entry.second == number_; });
+    if (const uint64_t* waiter = waiterFor(arrived()); waiter && *waiter == number_) clearArrived();
+    for (uint64_t& waiter : waiting) {
+        if (waiter == number_) waiter = kNobody;
+    }
 }
 
 bool requestHandedOn(RewardVideoId id, std::string_view event) {
@@ -78,7 +87,8 @@ void showNoVideoNotice(engine::Node& parent, engine::Vec2 position) {
 }
 
 void arrive(bool success, RewardVideoId id) {
-    if (!waiting().contains(id)) return;
+    const uint64_t* waiter = waiterFor(id);
+    if (!waiter || *waiter == kNobody) return;
     uiData::RewardResult = success;
     uiData::RewardVideID = static_cast<int>(id);
 }
