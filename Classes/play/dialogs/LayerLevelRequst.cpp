@@ -80,10 +80,6 @@ bool LayerLevelRequst::init() {
     }
     bindButtons(*rootNode, {[this] { tapGiftBox(); }});
     onVideoWatched(RewardVideoId::StartGift, [this] { getRandGiftId(); });
-    onVideoWatched(RewardVideoId::LevelEntry, [this] {
-        uiData::plusCoin(kEntryVideoCoins);
-        showEntry();
-    });
 
     showNumber(*rootNode, "AtlasLabel_Lv", level_ + 1);
     showFirst(*rootNode, "Sprite_Star_", storedStars(level_));
@@ -195,7 +191,8 @@ void LayerLevelRequst::payEntry() const {
     if (isFreeRound() || useItem(SkillId::FreeEntry, "use_free_round")) return;
     if (uiData::plusCoin(-uiData::getCostLevel(level_ + 1))) return;
     HostBridge::trackEvent("VideoBuyLevel");
-    RewardVideoPoll::request(RewardVideoId::LevelEntry);
+    // The level's play layer is paid for it.
+    RewardVideoPoll::requestHandedOn(RewardVideoId::LevelEntry);
 }
 
 void LayerLevelRequst::togglePowerUp(int slot) {

@@ -9,7 +9,6 @@
 #include "engine/timeline/NodeFiles.h"
 #include "engine/ui/AtlasLabel.h"
 #include "engine/ui/Layout.h"
-#include "shell/ads/RewardVideoPoll.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/ui/uiTools.h"
 
@@ -129,7 +128,10 @@ void LayerBase::AniActionOut(Callback lastly) {
 }
 
 bool LayerBase::beginClosing() {
-    return !std::exchange(closing_, true);
+    if (closing_) return false;
+    closing_ = true;
+    videos_.stopWaiting();
+    return true;
 }
 
 void LayerBase::finishClosing(const Callback& lastly) {
@@ -156,14 +158,14 @@ void LayerBase::bindButton(Widget& widget, Callback action, Press press) {
 // --- Advertisements
 
 bool LayerBase::requestVideo(RewardVideoId id, std::string_view event, const NoticePlace& notice) {
-    if (RewardVideoPoll::request(id, event)) return true;
+    if (videos_.request(id, event)) return true;
     RewardVideoPoll::showNoVideoNotice(notice.parent ? *notice.parent : *this, notice.position, notice.z);
     return false;
 }
 
 void LayerBase::onVideoWatched(RewardVideoId id, Callback grant) {
     schedule(fmt::format("video {}", static_cast<int>(id)), 0, [this, id, grant = std::move(grant)] {
-        if (!closing_ && RewardVideoPoll::take(id)) grant();
+        if (!closing_ && videos_.take(id)) grant();
     });
 }
 

@@ -24,6 +24,7 @@
 #include "engine/ui/Button.h"
 #include "online/RewardVideoId.h"
 #include "shell/ads/ExitInterstitialRule.h"
+#include "shell/ads/RewardVideoPoll.h"
 #include "shell/ui/Screen.h"
 
 // How a button answers the finger coming down. The last also answers so while the button is deaf, and does no more.
@@ -101,7 +102,8 @@ protected:
 
     // Asks for a rewarded video, with an analytics event if one is named, or shows the notice that there is none.
     bool requestVideo(RewardVideoId id, std::string_view event = {}, const NoticePlace& notice = {});
-    // From now on, `grant` runs for every video of this id that is watched to its end.
+    // From now on, `grant` runs for every video of this id that this dialog asked for and that is watched to its end
+    // while it is open.
     void onVideoWatched(RewardVideoId id, Callback grant);
     // Runs `action` after an interstitial if one is due, and at once otherwise.
     void afterInterstitial(ExitAd kind, Callback action);
@@ -128,6 +130,7 @@ private:
     void finishClosing(const Callback& lastly);
 
     std::vector<engine::RefPtr<engine::Button>> buttons_;
+    RewardVideoPoll::Asker videos_;
     Callback onClosed_;
     bool closing_ = false;
 };
