@@ -83,7 +83,9 @@ Database::Database(const std::filesystem::path& file) : file_(file), connection_
             PRAGMA cache_size = -32768;  -- At most 32 MiB for each connection.
         )");
     } catch (const DatabaseError& error) {
-        throw DatabaseError(fmt::format("{} is not a database that can be used ({})", file.string(), error.what()));
+        throw DatabaseError(
+            fmt::format("{} is not a database that can be used ({}): give --db a leaderboard database, or a new file",
+                        file.string(), error.what()));
     }
 }
 
