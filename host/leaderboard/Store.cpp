@@ -156,12 +156,14 @@ void Store::count(int64_t board, std::string_view country, int64_t place, int pl
         SELECT ?1, ?2, level, ?3 >> ({} * level), ?4 FROM levels WHERE true
         ON CONFLICT DO UPDATE SET players = players + excluded.players)",
                                                kLevelList, kDigitBits);
-    static const std::string removeEmpty = fmt::format(R"({}
-        DELETE FROM place_counts WHERE players = 0 AND (board, country, level, prefix) IN
-            (SELECT ?1, ?2, level, ?3 >> ({} * level) FROM levels))",
-                                                       kLevelList, kDigitBits);
     database_.change(add, {board, country, place, players});
-    if (players < 0) database_.change(removeEmpty, {board, country, place});
+    // A node that comes to count nobody has only such nodes below it, so the empty ones end at the first that is not.
+    for (int level = 1; players < 0 && level <= kLevels; ++level) {
+        const int removed = database_.change(
+            "DELETE FROM place_counts WHERE board = ?1 AND country = ?2 AND level = ?3 AND prefix = ?4 AND players = 0",
+            {board, country, level, place >> (kDigitBits * level)});
+        if (removed == 0) break;
+    }
 }
 
 int64_t Store::countAbove(int64_t board, const Country& country, int64_t place) {
