@@ -101,6 +101,15 @@ protected:
         });
     }
 
+    void playThroughTheService(int players, int commits) {
+        play(
+            [&](const std::string& name, const std::string& country, int score) {
+                playAs(name, country);
+                commit(score);
+            },
+            players, commits);
+    }
+
     static std::vector<std::string> rowsOf(const Json& data) {
         std::vector<std::string> rows;
         for (size_t i = 1; i < data.size(); ++i)
@@ -185,12 +194,7 @@ TEST_F(LeaderboardRanks, RanksAndPagesAreThoseOfACountOfEveryBetterScore) {
     expectRanksAsCounted();
 
     // Through the service too, while it serves.
-    play(
-        [&](const std::string& name, const std::string& country, int score) {
-            playAs(name, country);
-            commit(score);
-        },
-        1600, 150);
+    playThroughTheService(1600, 150);
     expectRanksAsCounted();
 }
 
@@ -199,12 +203,7 @@ TEST_F(LeaderboardRanks, AFileOfTheFirstLayoutIsBroughtUpWithNothingLost) {
     startService();
     expectRanksAsCounted();
 
-    play(
-        [&](const std::string& name, const std::string& country, int score) {
-            playAs(name, country);
-            commit(score);
-        },
-        800, 100);
+    playThroughTheService(800, 100);
     expectRanksAsCounted();
     service.reset();
     EXPECT_EQ(leaderboard::Database(databaseFile).pragma("user_version"), leaderboard::kLayout);
