@@ -11,18 +11,27 @@ namespace {
 constexpr int64_t kApplicationId = 0x50697077;
 
 // A board's order is one number for each player, its place: higher is better. The score fills the high bits, and
-// the arrival on the board the low ones, reversed, so that of equal scores the earlier stands higher.
-constexpr int64_t kArrivals = int64_t{1} << 32;
+// the player's arrival at that score on that board the low ones, reversed, so that of equal scores the earlier stands
+// higher. A player reaches a score at most once, since a best only rises, so a score's arrivals never run out.
+constexpr int kArrivalBits = 32;
+constexpr int64_t kArrivals = int64_t{1} << kArrivalBits;
 
 // Ranks are counted in a tree of counts kept beside the places, in the same transaction: a node counts the places
-// that begin with its prefix of 4-bit digits. Above a place there are 15 levels of nodes, so that a rank adds up at
-// most 15 siblings on each level, and a change touches one node on each: both in time that grows with the logarithm of
-// the board. A node at level L has the prefix place >> (4 * L); none is kept with a count of 0.
+// that begin with its prefix of 4-bit digits, and has the prefix place >> (4 * level). Above a place there are 15
+// levels, so that a rank adds at most 15 siblings on each, and a change touches one node on each: both in time that
+// grows with the logarithm of the board. None is kept with a count of 0.
 constexpr int kDigitBits = 4;
 constexpr int64_t kLastDigit = (1 << kDigitBits) - 1;
 constexpr int kLevels = 15;
+// Levels from this one up count scores; those below, the arrivals at one score. A score that has had no more than
+// 16^L arrivals keeps no nodes at level L below this, since all its places share that digit: there the nodes would
+// only repeat their parent. So most scores, held by a few players, cost one node on each level above.
+constexpr int kScoreLevel = kArrivalBits / kDigitBits;
 // The counts of all of a board's players go under this in place of a country, which has letters and digits only.
 constexpr std::string_view kAllCountries = "*";
+
+// Whether a score with `arrivals` so far keeps nodes at `level`, in SQL.
+const std::string kKeptLevel = fmt::format("(level >= {} OR {{}} > (1 << ({} * level)))", kScoreLevel, kDigitBits);
 
 // What the service wrote before the file had a layout number.
 constexpr const char* kFirstLayout = R"(
@@ -55,9 +64,9 @@ constexpr std::string_view kFirstLayoutColumns =
     "boards.id boards.app boards.tag boards.period players.id players.app players.uid players.public_id players.nick "
     "players.flag players.head scores.arrival scores.player scores.board scores.country scores.score";
 
-// The arrivals of the first layout ran over all boards; here each board counts its own.
-const std::string kFromFirstLayout = fmt::format(R"(
-    ALTER TABLE boards ADD COLUMN arrivals INTEGER NOT NULL DEFAULT 0;
+// The arrivals of the first layout ran over all boards; here each score of each board counts its own.
+const std::string kFromFirstLayout =
+    fmt::format(R"(
     CREATE TABLE places (
         player  INTEGER NOT NULL REFERENCES players,
         board   INTEGER NOT NULL REFERENCES boards,
@@ -67,12 +76,17 @@ const std::string kFromFirstLayout = fmt::format(R"(
         PRIMARY KEY (player, board)) WITHOUT ROWID;
     INSERT INTO places (player, board, country, score, place)
         SELECT player, board, country, score,
-               score * {0} + {0} - row_number() OVER (PARTITION BY board ORDER BY arrival) FROM scores;
-    UPDATE boards SET arrivals = (SELECT count(*) FROM scores WHERE board = boards.id);
+               score * {0} + {0} - row_number() OVER (PARTITION BY board, score ORDER BY arrival) FROM scores;
     DROP TABLE scores;
     ALTER TABLE places RENAME TO scores;
     CREATE INDEX overall_order ON scores (board, place);
     CREATE INDEX country_order ON scores (board, country, place);
+    CREATE TABLE arrivals (
+        board    INTEGER NOT NULL,
+        score    INTEGER NOT NULL,
+        arrivals INTEGER NOT NULL,
+        PRIMARY KEY (board, score)) WITHOUT ROWID;
+    INSERT INTO arrivals SELECT board, score, count(*) FROM scores GROUP BY board, score;
     CREATE TABLE place_counts (
         board   INTEGER NOT NULL,
         country TEXT NOT NULL,
@@ -82,11 +96,13 @@ const std::string kFromFirstLayout = fmt::format(R"(
         PRIMARY KEY (board, country, level, prefix)) WITHOUT ROWID;
     WITH RECURSIVE levels (level) AS (SELECT 1 UNION ALL SELECT level + 1 FROM levels WHERE level < {1})
     INSERT INTO place_counts
-        SELECT board, country, level, place >> ({2} * level), count(*)
-        FROM (SELECT board, '{3}' AS country, place FROM scores UNION ALL SELECT board, country, place FROM scores)
-        JOIN levels GROUP BY 1, 2, 3, 4;
+        SELECT places.board, country, level, place >> ({2} * level), count(*)
+        FROM (SELECT board, score, '{3}' AS country, place FROM scores
+              UNION ALL SELECT board, score, country, place FROM scores) AS places
+        JOIN arrivals USING (board, score) JOIN levels WHERE {4}
+        GROUP BY 1, 2, 3, 4;
 )",
-                                                 kArrivals, kLevels, kDigitBits, kAllCountries);
+                kArrivals, kLevels, kDigitBits, kAllCountries, fmt::format(fmt::runtime(kKeptLevel), "arrivals"));
 
 const std::string kLevelList = fmt::format(
     "WITH RECURSIVE levels (level) AS (SELECT 1 UNION ALL SELECT level + 1 FROM levels WHERE level < {})", kLevels);
@@ -150,20 +166,26 @@ void Store::prepareLayout() {
         fmt::format("PRAGMA user_version = {}; PRAGMA application_id = {};", kLayout, kApplicationId).c_str());
 }
 
-void Store::count(int64_t board, std::string_view country, int64_t place, int players) {
+void Store::count(int64_t board, std::string_view country, int64_t place, int players, int64_t arrivals) {
     static const std::string add = fmt::format(R"({}
         INSERT INTO place_counts (board, country, level, prefix, players)
-        SELECT ?1, ?2, level, ?3 >> ({} * level), ?4 FROM levels WHERE true
+        SELECT ?1, ?2, level, ?3 >> ({} * level), ?4 FROM levels WHERE {}
         ON CONFLICT DO UPDATE SET players = players + excluded.players)",
-                                               kLevelList, kDigitBits);
-    database_.change(add, {board, country, place, players});
+                                               kLevelList, kDigitBits, fmt::format(fmt::runtime(kKeptLevel), "?5"));
+    database_.change(add, {board, country, place, players, arrivals});
     // A node that comes to count nobody has only such nodes below it, so the empty ones end at the first that is not.
     for (int level = 1; players < 0 && level <= kLevels; ++level) {
+        if (level < kScoreLevel && arrivals <= int64_t{1} << (kDigitBits * level)) continue;
         const int removed = database_.change(
             "DELETE FROM place_counts WHERE board = ?1 AND country = ?2 AND level = ?3 AND prefix = ?4 AND players = 0",
             {board, country, level, place >> (kDigitBits * level)});
         if (removed == 0) break;
     }
+}
+
+int64_t Store::arrivalsAt(int64_t board, int64_t score) {
+    return firstNumber(
+        database_.query("SELECT arrivals FROM arrivals WHERE board = ?1 AND score = ?2", {board, score}));
 }
 
 int64_t Store::countAbove(int64_t board, const Country& country, int64_t place) {
@@ -187,14 +209,16 @@ void Store::setPlayer(const Account& account, const Profile& profile, const std:
             int64_t board;
             std::string country;
             int64_t place;
+            int64_t score;
         };
         std::vector<Moved> moved;
-        Rows found = database_.query("SELECT board, country, place FROM scores WHERE player = ?1 AND country <> ?2",
-                                     {player, country});
-        while (found.next()) moved.push_back({found.number(0), found.text(1), found.number(2)});
+        Rows found = database_.query(
+            "SELECT board, country, place, score FROM scores WHERE player = ?1 AND country <> ?2", {player, country});
+        while (found.next()) moved.push_back({found.number(0), found.text(1), found.number(2), found.number(3)});
         for (const Moved& score : moved) {
-            count(score.board, score.country, score.place, -1);
-            count(score.board, country, score.place, 1);
+            const int64_t arrivals = arrivalsAt(score.board, score.score);
+            count(score.board, score.country, score.place, -1, arrivals);
+            count(score.board, country, score.place, 1, arrivals);
         }
         database_.change("UPDATE scores SET country = ?2 WHERE player = ?1 AND country <> ?2", {player, country});
     });
@@ -221,15 +245,31 @@ void Store::commit(const Account& account, const Profile& profile, const std::st
         if (best && best->first >= score) return;
 
         // A better score arrives anew, and so after those that it equals.
-        const int64_t arrival = firstNumber(
-            database_.query("UPDATE boards SET arrivals = arrivals + 1 WHERE id = ?1 RETURNING arrivals - 1", {id}));
-        if (arrival >= kArrivals) throw DatabaseError("The board has taken all the scores that it can");
-        const int64_t place = score * kArrivals + (kArrivals - 1 - arrival);
+        const int64_t arrival = firstNumber(database_.query(R"(INSERT INTO arrivals VALUES (?1, ?2, 1)
+            ON CONFLICT DO UPDATE SET arrivals = arrivals + 1 RETURNING arrivals - 1)",
+                                                            {id, score}));
+        if (arrival >= kArrivals) throw DatabaseError("A score has had more arrivals than there are players");
+        const int64_t lowest = score * kArrivals;
+        const int64_t highest = lowest + kArrivals - 1;
+        const int64_t place = highest - arrival;
+        for (int level = 1; level < kScoreLevel; ++level) {
+            if (arrival != int64_t{1} << (kDigitBits * level)) continue;
+            // The score's arrivals begin to differ at this level, so from now on it keeps its nodes there.
+            database_.change(R"(
+                INSERT INTO place_counts (board, country, level, prefix, players)
+                SELECT ?1, ?2, ?3, ?4, count(*) FROM scores WHERE board = ?1 AND place BETWEEN ?5 AND ?6
+                HAVING count(*) > 0
+                UNION ALL
+                SELECT ?1, country, ?3, ?4, count(*) FROM scores WHERE board = ?1 AND place BETWEEN ?5 AND ?6
+                GROUP BY country)",
+                             {id, kAllCountries, level, highest >> (kDigitBits * level), lowest, highest});
+        }
         database_.change("REPLACE INTO scores (player, board, country, score, place) VALUES (?1, ?2, ?3, ?4, ?5)",
                          {player, id, country, score, place});
+        const int64_t oldArrivals = best ? arrivalsAt(id, best->first) : 0;
         for (const std::string_view counts : {kAllCountries, std::string_view(country)}) {
-            if (best) count(id, counts, best->second, -1);
-            count(id, counts, place, 1);
+            if (best) count(id, counts, best->second, -1, oldArrivals);
+            count(id, counts, place, 1, arrival + 1);
         }
     });
 }
@@ -261,12 +301,19 @@ std::vector<Row> Store::rows(const std::string& app, const Board& board, const C
                 WHERE board = ?1 AND country = ?2 AND level = ?3 AND prefix BETWEEN ?4 AND ?5 ORDER BY prefix DESC)",
                 {id, countsOf(country), level, prefix << kDigitBits, (prefix << kDigitBits) | kLastDigit});
             bool isFound = false;
+            bool isAny = false;
             while (!isFound && nodes.next()) {
+                isAny = true;
                 isFound = skipped < nodes.number(1);
                 if (isFound)
                     prefix = nodes.number(0);
                 else
                     skipped -= nodes.number(1);
+            }
+            // A score of few arrivals keeps no node here: its places all go on by the last digit.
+            if (!isAny && level < kScoreLevel) {
+                prefix = (prefix << kDigitBits) | kLastDigit;
+                continue;
             }
             if (!isFound) return {};
         }

@@ -65,7 +65,9 @@ public:
 private:
     void prepareLayout();
     // Takes `place` into the counts of one board's players (with kAllCountries) or one country's, or with -1 out.
-    void count(int64_t board, std::string_view country, int64_t place, int players);
+    // `arrivals` is the number that the place's score has had on the board.
+    void count(int64_t board, std::string_view country, int64_t place, int players, int64_t arrivals);
+    int64_t arrivalsAt(int64_t board, int64_t score);
     // How many players of the board, or of the country, stand above `place`.
     int64_t countAbove(int64_t board, const Country& country, int64_t place);
 

@@ -76,19 +76,19 @@ protected:
     }
 
     // Many players with few different scores, so that most of them tie; some move to another country on the way.
-    void play(const std::function<void(const std::string&, const std::string&, int)>& commit, int players,
-              int commits) {
+    void play(const std::function<void(const std::string&, const std::string&, int)>& commit, int players, int commits,
+              int scores = 40) {
         std::mt19937 random(players);
         for (int i = 0; i < commits; ++i) {
             const std::string name = fmt::format("P{}", random() % players);
             const std::string country = kCountries[random() % std::size(kCountries)];
-            const int score = static_cast<int>(random() % 40);
+            const int score = static_cast<int>(random() % scores);
             commit(name, country, score);
             counted.commit(name, country, score);
         }
     }
 
-    void playThroughTheStore(int players, int commits) {
+    void playThroughTheStore(int players, int commits, int scores = 40) {
         leaderboard::Database database(databaseFile);
         leaderboard::Store store(database);
         database.transact([&] {
@@ -97,7 +97,7 @@ protected:
                     store.commit({LeaderBoard::getAppID(), "secret-" + name}, {name, country, 7}, country,
                                  {tag, "week " + week}, score);
                 },
-                players, commits);
+                players, commits, scores);
         });
     }
 
@@ -187,6 +187,15 @@ protected:
     CountedBoard counted;
     std::unique_ptr<Service> service;
 };
+
+// Hundreds of players on each of a few scores.
+TEST_F(LeaderboardRanks, RanksAndPagesOfLargeTiesAreThoseOfACount) {
+    playThroughTheStore(2000, 4000, 3);
+    startService();
+    expectRanksAsCounted();
+    playThroughTheService(2000, 100);
+    expectRanksAsCounted();
+}
 
 TEST_F(LeaderboardRanks, RanksAndPagesAreThoseOfACountOfEveryBetterScore) {
     playThroughTheStore(1500, 3000);
