@@ -243,6 +243,7 @@ void measure(int size, const fs::path& folder, int connections, double seconds, 
         }
     }
     const double built = secondsSince(start);
+    const double megabytes = static_cast<double>(fs::file_size(file)) / 1e6;
 
     // The store's own lookups, in this process, on a connection of their own.
     double rankMicros = 0;
@@ -339,7 +340,8 @@ void measure(int size, const fs::path& folder, int connections, double seconds, 
         waitpid(process, nullptr, 0);
     }
 
-    fmt::print("\n{} players (board built through the store in {:.1f} s)\n", size, built);
+    fmt::print("\n{} players (board built through the store in {:.1f} s, a file of {:.0f} MB)\n", size, built,
+               megabytes);
     fmt::print("  service, {} connections: {:.0f} fetches/s, p50 {:.2f} ms, p99 {:.2f} ms, {} failed\n", connections,
                fetches.perSecond, fetches.p50, fetches.p99, fetches.failed);
     fmt::print("  service, {} connections: {:.0f} commits/s, p50 {:.2f} ms, p99 {:.2f} ms, {} failed\n", connections,
