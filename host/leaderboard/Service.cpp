@@ -354,7 +354,7 @@ private:
         connection.stage = Stage::Answering;
         line_.erase(connection.inLine);
         connection.bytes.clear();
-        watch(connection.socket, EPOLLRDHUP, EPOLL_CTL_MOD);
+        watch(connection.socket, 0, EPOLL_CTL_MOD);  // Only a hang-up or an error, which are always told.
         {
             const std::lock_guard lock(jobsMutex_);
             jobs_.push_back({connection.socket, connection.serial, std::move(*request)});

@@ -229,6 +229,7 @@ TEST_F(LeaderboardService, IdleAndTricklingClientsDoNotKeepOthersWaiting) {
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     for (int i = 0; i < 5; ++i) EXPECT_EQ(summary(fetch()), "#1 50: Ann 50");
     EXPECT_EQ(cut, 0);
+    for (std::jthread& trickler : tricklers) trickler.request_stop();
     tricklers.clear();
     for (const int socket : idle) ::close(socket);
 }
