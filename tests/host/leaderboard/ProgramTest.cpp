@@ -2,6 +2,7 @@
 #include <httplib.h>
 #include <netinet/in.h>
 #include <spawn.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -185,6 +186,27 @@ TEST_F(LeaderboardProgram, SaysWhatIsWrongWithAFileThatItCannotUse) {
         EXPECT_THAT(text, testing::HasSubstr("--db"));
     }
     EXPECT_EQ(leaderboard::Database(folder / "notes.db").pragma("user_version"), 0);
+}
+
+TEST_F(LeaderboardProgram, SaysWhatIsWrongWithAFileOnAReadOnlyMount) {
+    const auto mounted = engine::files::writablePath() / "mount";
+    std::filesystem::create_directories(mounted);
+    if (mount("tmpfs", mounted.c_str(), "tmpfs", 0, "size=1m") != 0) GTEST_SKIP() << "no right to mount here";
+    struct Unmount {
+        ~Unmount() { umount(folder.c_str()); }
+        std::filesystem::path folder;
+    } unmount{mounted};
+    {
+        leaderboard::Database database(mounted / "boards.db");
+        leaderboard::Store store(database);
+    }
+    ASSERT_EQ(mount(nullptr, mounted.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+    for (const char* name : {"boards.db", "new.db"}) {
+        const auto [status, text] = failToStart(mounted / name);
+        EXPECT_NE(status, 0);
+        EXPECT_THAT(text,
+                    testing::HasSubstr("(Read-only file system): give --db a file in a folder that this user may"));
+    }
 }
 
 }  // namespace
