@@ -33,6 +33,7 @@ namespace {
 constexpr const char* kCountries[] = {"US", "DE", "FR", "GB", "BR", "IN", "JP", "CN", "RU", "MX"};
 constexpr int kLevels = 3641;
 constexpr int kRows = 50;
+constexpr int kRounds = 2;
 
 struct Player {
     std::string uid;
@@ -222,8 +223,15 @@ double redisTimeOf(Redis& redis, std::string_view command) {
     return std::stod(stats.substr(per + 14));
 }
 
-void measure(int size, const fs::path& folder, int connections, double seconds, const std::string& redisServer) {
-    const std::vector<Player> players = makePlayers(size);
+struct Built {
+    int size = 0;
+    std::vector<Player> players;
+    fs::path file;
+};
+
+// Fills the board, and measures the store's lookups and Redis on its scores.
+Built build(int size, const fs::path& folder, const std::string& redisServer) {
+    std::vector<Player> players = makePlayers(size);
     const fs::path file = folder / fmt::format("board-{}.db", size);
 
     // The board, through the store, in transactions of many commits.
@@ -267,29 +275,6 @@ void measure(int size, const fs::path& folder, int connections, double seconds, 
         pageMicros = microsecondsEach(2000, [&](int) {
             const int from = static_cast<int>(random() % players.size());
             store.rows(LeaderBoard::getAppID(), kBoard, std::nullopt, from, from + kRows);
-        });
-    }
-
-    // The real service, over loopback: the map's fetch of its own entry and 50 rows, then commits.
-    Load fetches;
-    Load commits;
-    {
-        const auto service = leaderboard::Service::start({.database = file});
-        if (!service) throw std::runtime_error("the service did not start");
-        const std::string type = encoded(R"({"allrak":"allrak"})");
-        fetches = drive(service->url(), connections, seconds, false, [&](std::mt19937& random) {
-            const Player& player = players[random() % players.size()];
-            return fmt::format("/api/index/getUserRakInfo?appid={}&uid={}&tag={}&type={}&start=0&end={}",
-                               LeaderBoard::getAppID(), player.uid, LeaderBoard::getGlobalTag(), type, kRows);
-        });
-        std::atomic<int> raised = 0;
-        commits = drive(service->url(), connections, seconds / 2, true, [&](std::mt19937& random) {
-            const Player& player = players[random() % players.size()];
-            const std::string profile =
-                LeaderBoard::createJsonSentence(LeaderBoard::makeUserInfo("Player", player.country, 1));
-            return fmt::format("/api/index/setRaktype?appid={}&uid={}&tag={}&score={}&type={}&country={}&uinfo={}",
-                               LeaderBoard::getAppID(), player.uid, LeaderBoard::getGlobalTag(),
-                               player.score + ++raised, type, player.country, encoded(profile));
         });
     }
 
@@ -340,12 +325,8 @@ void measure(int size, const fs::path& folder, int connections, double seconds, 
         waitpid(process, nullptr, 0);
     }
 
-    fmt::print("\n{} players (board built through the store in {:.1f} s, a file of {:.0f} MB)\n", size, built,
+    fmt::print("\n{} players (board built through the store in {:.1f} s, a file of {:.1f} MB)\n", size, built,
                megabytes);
-    fmt::print("  service, {} connections: {:.0f} fetches/s, p50 {:.2f} ms, p99 {:.2f} ms, {} failed\n", connections,
-               fetches.perSecond, fetches.p50, fetches.p99, fetches.failed);
-    fmt::print("  service, {} connections: {:.0f} commits/s, p50 {:.2f} ms, p99 {:.2f} ms, {} failed\n", connections,
-               commits.perSecond, commits.p50, commits.p99, commits.failed);
     fmt::print(
         "  store, in process: rank {:.1f} us, country rank {:.1f} us, top 50 rows {:.1f} us, 50 rows anywhere "
         "{:.1f} us\n",
@@ -356,9 +337,35 @@ void measure(int size, const fs::path& folder, int connections, double seconds, 
                zrevrankServer, zrevrangeServer, zaddServer);
     fmt::print("  store rank / redis ZREVRANK round trip: {:.2f}x\n", rankMicros / zrevrank);
     std::fflush(stdout);
-    fs::remove(file);
-    fs::remove(fs::path(file) += "-wal");
-    fs::remove(fs::path(file) += "-shm");
+    return {size, std::move(players), file};
+}
+
+// The real service, over loopback: the map's fetch of its own entry and 50 rows, then commits.
+std::pair<Load, Load> driveService(const Built& board, int connections, double seconds) {
+    const std::vector<Player>& players = board.players;
+    Load fetches;
+    Load commits;
+    {
+        const auto service = leaderboard::Service::start({.database = board.file});
+        if (!service) throw std::runtime_error("the service did not start");
+        const std::string type = encoded(R"({"allrak":"allrak"})");
+        fetches = drive(service->url(), connections, seconds, false, [&](std::mt19937& random) {
+            const Player& player = players[random() % players.size()];
+            return fmt::format("/api/index/getUserRakInfo?appid={}&uid={}&tag={}&type={}&start=0&end={}",
+                               LeaderBoard::getAppID(), player.uid, LeaderBoard::getGlobalTag(), type, kRows);
+        });
+        std::atomic<int> raised = 0;
+        commits = drive(service->url(), connections, seconds / 2, true, [&](std::mt19937& random) {
+            const Player& player = players[random() % players.size()];
+            const std::string profile =
+                LeaderBoard::createJsonSentence(LeaderBoard::makeUserInfo("Player", player.country, 1));
+            return fmt::format("/api/index/setRaktype?appid={}&uid={}&tag={}&score={}&type={}&country={}&uinfo={}",
+                               LeaderBoard::getAppID(), player.uid, LeaderBoard::getGlobalTag(),
+                               player.score + ++raised, type, player.country, encoded(profile));
+        });
+    }
+
+    return {fetches, commits};
 }
 
 }  // namespace
@@ -379,7 +386,27 @@ int main(int argc, char** argv) try {
     fs::create_directories(folder);
     const auto started = Clock::now();
     try {
-        for (const int size : sizes) measure(size, folder, connections, seconds, redisServer);
+        std::vector<Built> boards;
+        for (const int size : sizes) boards.push_back(build(size, folder, redisServer));
+        // In turn over the sizes, so that a change in the machine's load falls on all of them alike.
+        fmt::print("\nThe service, {} connections, {} rounds in turn:\n", connections, kRounds);
+        std::vector<double> perSecond(boards.size());
+        for (int round = 1; round <= kRounds; ++round) {
+            for (size_t i = 0; i < boards.size(); ++i) {
+                const auto [fetches, commits] = driveService(boards[i], connections, seconds);
+                perSecond[i] += fetches.perSecond / kRounds;
+                fmt::print(
+                    "  {} players, round {}: {:.0f} fetches/s, p50 {:.2f} ms, p99 {:.2f} ms, {} failed; {:.0f} "
+                    "commits/s, p50 {:.2f} ms, p99 {:.2f} ms, {} failed\n",
+                    boards[i].size, round, fetches.perSecond, fetches.p50, fetches.p99, fetches.failed,
+                    commits.perSecond, commits.p50, commits.p99, commits.failed);
+                std::fflush(stdout);
+            }
+        }
+        for (size_t i = 0; i < boards.size(); ++i) {
+            fmt::print("  {} players: {:.0f} fetches/s over the rounds, {:.0f}% of those at {} players\n",
+                       boards[i].size, perSecond[i], 100 * perSecond[i] / perSecond[0], boards[0].size);
+        }
     } catch (...) {
         fs::remove_all(folder);
         throw;

@@ -81,6 +81,7 @@ Database::Database(const std::filesystem::path& file) : file_(file), connection_
             PRAGMA journal_mode = WAL;
             PRAGMA synchronous = FULL;
             PRAGMA cache_size = -32768;  -- At most 32 MiB for each connection.
+            PRAGMA mmap_size = 1073741824;  -- Reads from the first GiB of the file share the system's cache.
         )");
     } catch (const DatabaseError& error) {
         throw DatabaseError(
