@@ -282,7 +282,13 @@ private:
             const int socket = ::accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
             if (socket < 0) {
                 // Out of descriptors: the oldest waiting connection makes room, and the next round takes this one.
-                if ((errno == EMFILE || errno == ENFILE) && closeOldest()) continue;
+                const bool isOutOfDescriptors = errno == EMFILE || errno == ENFILE;
+                if (isOutOfDescriptors && closeOldest()) continue;
+                // Every connection is being answered: the listener waits for one of them to end.
+                if (isOutOfDescriptors) {
+                    ::epoll_ctl(epoll_, EPOLL_CTL_DEL, listener_, nullptr);
+                    isListenerResting_ = true;
+                }
                 return;
             }
             if (static_cast<int>(connections_.size()) >= options_.connections && !closeOldest()) {
@@ -313,6 +319,10 @@ private:
         if (found->second.stage != Stage::Answering) line_.erase(found->second.inLine);
         ::close(socket);
         connections_.erase(found);
+        if (isListenerResting_ && listener_ >= 0) {
+            watch(listener_, EPOLLIN, EPOLL_CTL_ADD);
+            isListenerResting_ = false;
+        }
     }
 
     void step(Connection& connection, uint32_t events, Clock::time_point now) {
@@ -417,6 +427,7 @@ private:
     std::unordered_map<int, Connection> connections_;
     std::list<int> line_;  // The connections that wait for a client, by deadline.
     uint64_t serials_ = 0;
+    bool isListenerResting_ = false;
 
     std::mutex jobsMutex_;
     std::condition_variable jobsReady_;
