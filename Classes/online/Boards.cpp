@@ -146,7 +146,20 @@ void Boards::registerPlayer() {
 }
 
 std::string Boards::cutName(std::string_view name) {
+    // A line break, a tab or another control character would split or shift the row that shows the name.
+    const auto isControl = [](std::string_view character) {
+        const auto first = static_cast<unsigned char>(character.front());
+        const bool isLatinControl =
+            first == 0xc2 && character.size() == 2 && static_cast<unsigned char>(character[1]) < 0xa0;
+        return first < 0x20 || first == 0x7f || isLatinControl;
+    };
     std::vector<std::string> characters;
-    TextInputAction::utf8_to_charset(name, characters, kMaxNameBytes);
-    return std::accumulate(characters.begin(), characters.end(), std::string());
+    TextInputAction::utf8_to_charset(name, characters, static_cast<int>(name.size()));
+    std::string cut;
+    for (const std::string& character : characters) {
+        if (isControl(character)) continue;
+        if (cut.size() + character.size() > kMaxNameBytes) break;
+        cut += character;
+    }
+    return cut;
 }

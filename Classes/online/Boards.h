@@ -23,7 +23,7 @@ public:
 
     // Asks the host for the player's country, and sends it with their name and avatar.
     static void registerPlayer();
-    // The whole characters that fit in kMaxNameBytes.
+    // The whole characters that fit in kMaxNameBytes, with no control characters.
     static std::string cutName(std::string_view name);
 
     // Raised by a good reply. The rank list lowers them as it shows the news, and fetches a board whose flag is down

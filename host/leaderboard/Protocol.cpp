@@ -53,6 +53,38 @@ std::string shortText(const std::optional<std::string>& text, std::string_view w
     return *text;
 }
 
+// Whether `text` is UTF-8 in its shortest form, with no surrogate and nothing past U+10FFFF, and holds no control
+// character: other players' games draw it, and JSON readers refuse anything else.
+bool isCleanName(std::string_view text) {
+    while (!text.empty()) {
+        const auto lead = static_cast<unsigned char>(text.front());
+        const size_t length = lead < 0x80                   ? 1
+                              : lead >= 0xc2 && lead < 0xe0 ? 2
+                              : lead >= 0xe0 && lead < 0xf0 ? 3
+                              : lead >= 0xf0 && lead < 0xf5 ? 4
+                                                            : 0;
+        if (length == 0 || length > text.size()) return false;
+        char32_t point = length == 1 ? lead : lead & (0x7f >> length);
+        for (size_t i = 1; i < length; ++i) {
+            const auto next = static_cast<unsigned char>(text[i]);
+            if ((next & 0xc0) != 0x80) return false;
+            point = point << 6 | (next & 0x3f);
+        }
+        constexpr char32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
+        const bool isControl = point < 0x20 || (point >= 0x7f && point < 0xa0);
+        const bool isSurrogate = point >= 0xd800 && point < 0xe000;
+        if (point < kShortest[length] || point > 0x10ffff || isControl || isSurrogate) return false;
+        text.remove_prefix(length);
+    }
+    return true;
+}
+
+std::string readNick(const std::optional<std::string>& text) {
+    std::string nick = shortText(text, "nick");
+    require(isCleanName(nick), "nick");
+    return nick;
+}
+
 std::string readName(const Query& query, const std::string& name) {
     const std::string text = shortText(parameter(query, name), name);
     require(!text.empty(), name);
@@ -93,7 +125,7 @@ Account readAccount(const Query& query) {
 
 Profile readProfile(const Query& query) {
     const Json info = Json::parse(parameter(query, "uinfo"));
-    return {.nick = shortText(info["nick"].toString(), "nick"),
+    return {.nick = readNick(info["nick"].toString()),
             .flag = toCountry(info["other"].toString()),
             .head = toNumber(shortText(info["head"].toString(), "head"), "head")};
 }
@@ -129,7 +161,9 @@ std::string getNickName(Store& store, const Account& account, const Query&) {
 }
 
 std::string setNickName(Store& store, const Account& account, const Query& query) {
-    requirePlayer(store.rename(account, readName(query, "nick")));
+    const std::string nick = readNick(parameter(query, "nick"));
+    require(!nick.empty(), "nick");
+    requirePlayer(store.rename(account, nick));
     return {};
 }
 
@@ -160,19 +194,54 @@ struct Operation {
     std::string_view method;
     std::string_view path;
     std::string (*run)(Store&, const Account&, const Query&);
+    bool changes;
 };
 
 constexpr Operation kOperations[] = {
-    {"POST", "/api/index/setUserInfo", setUserInfo},  {"POST", "/api/index/getNickName", getNickName},
-    {"POST", "/api/index/upNickName", setNickName},   {"POST", "/api/index/setRaktype", commitScore},
-    {"GET", "/api/index/getUserRakInfo", fetchBoard},
+    {"POST", "/api/index/setUserInfo", setUserInfo, true},   {"POST", "/api/index/getNickName", getNickName, false},
+    {"POST", "/api/index/upNickName", setNickName, true},    {"POST", "/api/index/setRaktype", commitScore, true},
+    {"GET", "/api/index/getUserRakInfo", fetchBoard, false},
 };
+
+std::string percentDecode(std::string_view text) {
+    std::string decoded;
+    decoded.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        unsigned char byte = 0;
+        if (text[i] == '%' && i + 2 < text.size() &&
+            std::from_chars(text.data() + i + 1, text.data() + i + 3, byte, 16).ptr == text.data() + i + 3) {
+            decoded += static_cast<char>(byte);
+            i += 2;
+        } else {
+            decoded += text[i] == '+' ? ' ' : text[i];
+        }
+    }
+    return decoded;
+}
 
 Reply failure(HttpStatus status, std::string_view reason) {
     return {status, fmt::format(R"({{"status":0,"error":{}}})", Json::quote(reason))};
 }
 
 }  // namespace
+
+bool changesBoards(std::string_view path) {
+    const auto operation = std::ranges::find(kOperations, path, &Operation::path);
+    return operation == std::end(kOperations) || operation->changes;
+}
+
+Query parseQuery(std::string_view text) {
+    Query query;
+    while (!text.empty()) {
+        const std::string_view pair = text.substr(0, text.find('&'));
+        text.remove_prefix(std::min(text.size(), pair.size() + 1));
+        if (pair.empty()) continue;
+        const size_t equals = pair.find('=');
+        query.emplace(percentDecode(pair.substr(0, equals)),
+                      equals == pair.npos ? std::string() : percentDecode(pair.substr(equals + 1)));
+    }
+    return query;
+}
 
 Reply answer(Store& store, std::string_view method, std::string_view path, const Query& query) {
     const auto operation = std::ranges::find(kOperations, path, &Operation::path);

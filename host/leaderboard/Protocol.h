@@ -19,4 +19,10 @@ struct Reply {
 
 Reply answer(Store& store, std::string_view method, std::string_view path, const Query& query);
 
+// Whether the request at `path` may change the boards; the others only read.
+bool changesBoards(std::string_view path);
+
+// The parameters of a query string, percent-decoded, with "+" for a space.
+Query parseQuery(std::string_view text);
+
 }  // namespace leaderboard

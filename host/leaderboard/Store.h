@@ -32,6 +32,9 @@ struct Standing {
     int64_t score = 0;
 };
 
+// The layout of the tables that this service reads and writes; the file keeps the number of its own.
+inline constexpr int64_t kLayout = 2;
+
 struct Row {
     std::string publicId;
     Profile profile;
@@ -43,6 +46,7 @@ public:
     // When set, only this country's players count.
     using Country = std::optional<std::string>;
 
+    // Brings the file up to kLayout, all at once or not at all. Refuses one of a newer service or of another program.
     explicit Store(Database& database);
 
     // Adds the player, or replaces what is known of them.
@@ -59,6 +63,14 @@ public:
     std::vector<Row> rows(const std::string& app, const Board& board, const Country& country, int start, int end);
 
 private:
+    void prepareLayout();
+    // Takes `place` into the counts of one board's players (with kAllCountries) or one country's, or with -1 out.
+    // `arrivals` is the number that the place's score has had on the board.
+    void count(int64_t board, std::string_view country, int64_t place, int players, int64_t arrivals);
+    int64_t arrivalsAt(int64_t board, int64_t score);
+    // How many players of the board, or of the country, stand above `place`.
+    int64_t countAbove(int64_t board, const Country& country, int64_t place);
+
     // 0, which matches no row, when there is none.
     int64_t playerId(const Account& account);
     int64_t boardId(const std::string& app, const Board& board);

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <sys/resource.h>
+
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <regex>
@@ -43,6 +45,11 @@ int main(int argc, char** argv) try {
     sigaddset(&endings, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &endings, nullptr);
 
+    // Every open connection takes a descriptor; the usual soft limit of 1024 would close waiting ones early.
+    if (rlimit files{}; getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+    }
     const auto service = leaderboard::Service::start(options);
     if (!service) return EXIT_FAILURE;
     fmt::print("Listening on {}\n", service->url());

@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "shell/Json.h"
 #include "tests/online/OnlineTest.h"
 #include "tests/support/LoopbackServer.h"
 
@@ -58,6 +59,22 @@ TEST_F(BoardReplies, MembersThatMakeNoSenseAreAbsent) {
     EXPECT_THAT(
         std::tuple(uiData::PlayerName, uiData::PlayerCountry, uiData::headID, uiData::theRstGlobal, uiData::submitData),
         FieldsAre("Pip", "DE", 0, 99, 30007));
+}
+
+TEST_F(BoardReplies, NamesLoseTheirControlCharacters) {
+    const std::pair<std::string, std::string> names[] = {
+        {"Ann\nBob", "AnnBob"},
+        {"\tAnn\r", "Ann"},
+        {"A\u007fn\u0085n\u009f", "Ann"},
+        {"Zo\u00eb\u00a0\u00e9", "Zo\u00eb\u00a0\u00e9"},
+        {std::string(30, '\n') + std::string(29, 'a') + "b", std::string(29, 'a')},
+    };
+    for (const auto& [sent, shown] : names) {
+        const std::string profile = zel::LeaderBoard::createJsonSentence({{"nick", sent}});
+        fetch(Global, fmt::format(R"([{{"s":1}},{{"s":3,"u":"a","i":{}}}])", Json::quote(profile)));
+        ASSERT_THAT(uiData::Ins().globalRankList, SizeIs(1));
+        EXPECT_EQ(uiData::Ins().globalRankList[0].nick, shown) << Json::quote(sent);
+    }
 }
 
 TEST_F(BoardReplies, OnlyTheAllTimeBoardsReadAvatars) {
