@@ -75,6 +75,30 @@ TEST(Geometry, LinesAreEndlessAndMeasuredFromTheirStart) {
     EXPECT_EQ((Line{{1, 1}, {1, 1}}.distanceFrom({4, 5})), 0);
 }
 
+TEST(Geometry, TheDistanceFromALineIsSquareToItAndItsFootIsAPlaceOnIt) {
+    const struct {
+        Line line;
+        engine::Vec2 point;
+        float distance, foot;
+    } kCases[] = {
+        {{{0, 0}, {2, 0}}, {-5, 3}, 3, -2.5f},
+        {{{0, 0}, {2, 0}}, {1, -4}, 4, 0.5f},
+        {{{1, 1}, {3, 3}}, {3, 1}, std::sqrt(2.0f), 0.5f},
+        {{{4, 0}, {0, 0}}, {8, 1}, 1, -1},
+        {{{0, 0}, {0, 2}}, {0, 6}, 0, 3},
+    };
+    for (const auto& [line, point, distance, foot] : kCases) {
+        float at = 99;
+        EXPECT_NEAR(line.distanceFrom(point, &at), distance, kNear) << point.x << ", " << point.y;
+        EXPECT_NEAR(at, foot, kNear) << point.x << ", " << point.y;
+        EXPECT_NEAR(line.distanceFrom(point), distance, kNear);
+    }
+
+    float untouched = 99;
+    EXPECT_EQ((Line{{1, 1}, {1, 1}}.distanceFrom({4, 5}, &untouched)), 0);
+    EXPECT_EQ(untouched, 99);
+}
+
 TEST(Geometry, ALineEntersACircleBeforeItLeavesAndATangentCounts) {
     const struct {
         Line line;

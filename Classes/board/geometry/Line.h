@@ -41,6 +41,13 @@ struct Line {
         return Chord{(-along.dot(gap) - root) / scale, (root - along.dot(gap)) / scale};
     }
 
-    // 0 when the line is only a point.
-    float distanceFrom(engine::Vec2 point) const { return std::abs(direction().normalized().cross(point - start)); }
+    // Measured square to the line; `foot`, when given, gets the parameter of the nearest place on it. 0 when the line
+    // is only a point, and then `foot` is left alone.
+    float distanceFrom(engine::Vec2 point, float* foot = nullptr) const {
+        const engine::Vec2 along = direction();
+        const float scale = along.lengthSquared();
+        if (scale == 0) return 0;
+        if (foot) *foot = along.dot(point - start) / scale;
+        return std::abs(along.normalized().cross(point - start));
+    }
 };
