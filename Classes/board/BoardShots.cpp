@@ -127,11 +127,8 @@ void Board::checkTargetPosIsAirBubbleAndClear(IntVec2 cell) {
 List<Board::Knock> Board::getHitBubblesAndParams(Vec2 heading, IntVec2 cell) const {
     Bubbles rings = getNeighborBubbles(cell);
     const int hitRingSize = rings.count();
-    for (int i = 0; i < hitRingSize; ++i) {
-        for (BubbleSprite* outer : getNeighborBubbles(rings[i]->cell)) {
-            if (!rings.contains(outer)) rings.push_back(outer);
-        }
-    }
+    const Bubbles outerRing = getNeighborBubbles(rings);
+    rings.insert(rings.end(), outerRing.begin(), outerRing.end());
 
     List<Knock> knocks;
     for (int i = 0; i < rings.count(); ++i) {
