@@ -36,7 +36,8 @@ void Board::initWithLevel(Level& boardLevel, GamePlayLayer& layer) {
     cornerAngle = Math::getRotation(cannonPos, {rightLimit, topLimit});
 
     rootNode = create<Node>();
-    for (Node* node : {rootNode, loadNode("Node_ui_level_fringe.csb")}) {
+    fringeNode = loadNode("Node_ui_level_fringe.csb");
+    for (Node* node : {rootNode, fringeNode}) {
         node->setPosition(rootPos);
         addChild(node);
     }

@@ -202,7 +202,8 @@ public:
 
     Level* level = nullptr;
     GamePlayLayer* playLayer = nullptr;
-    engine::Node* rootNode = nullptr;  // Holds the bubbles. Its origin is the middle of the board's top.
+    engine::Node* rootNode = nullptr;    // Holds the bubbles. Its origin is the middle of the board's top.
+    engine::Node* fringeNode = nullptr;  // The frame round the field, at the root's place.
     bool isSpiderLevel = false;
     int lastCol = -1;  // The lowest row that holds a bubble.
 

@@ -26,6 +26,9 @@ bool isNotRed(const BubbleSprite& bubble) {
 
 TEST_F(BoardQueries, NeighbourWalksFollowTheTableAndTheFilter) {
     start({.board = "r g b y \n p s r"});
+    ASSERT_TRUE(board().fringeNode);
+    EXPECT_EQ(board().fringeNode->getParent(), &board());
+    EXPECT_EQ(board().fringeNode->getPosition(), board().rootNode->getPosition());
 
     const struct {
         IntVec2 cell;
@@ -149,6 +152,26 @@ TEST_F(BoardQueries, APendingGroupLosesBubblesByIndexAndByPredicate) {
     EXPECT_EQ(group.entries.front().bubble, board().getBubble({2, 0}));
     group.remove(*board().getBubble({2, 0}));
     EXPECT_THAT(delays(), IsEmpty());
+}
+
+TEST_F(BoardQueries, TheFactoryPacksAKindAndEveryScoreLabelShowsItsScore) {
+    start({.board = "g"});
+    SpawnManager& factory = *SpawnManager::getInstance();
+    BubbleSprite& bubble = factory.spawnBubbleSprite(BubbleType::Rock, BubbleColor::Blue, board());
+    EXPECT_EQ(bubble.kind.type, BubbleType::Rock);
+    EXPECT_EQ(board().addBubble(bubble, {3, 0}), &bubble);
+    EXPECT_EQ(factory.spawnBubbleSprite(BubbleType{40}, BubbleColor::Yellow, board()).kind,
+              BubbleKind::plain(BubbleColor::Yellow));
+
+    // More than the pool holds, so that the last ones are new.
+    std::vector<engine::BitmapLabel*> labels;
+    for (int score = 10; score < 30; ++score) {
+        labels.push_back(&factory.spawnScoreLabel(score, BubbleColor::Red));
+        EXPECT_EQ(labels.back()->getString(), std::to_string(score));
+    }
+    for (engine::BitmapLabel* label : labels) factory.returnScoreLabel(*label);
+    EXPECT_EQ(&factory.spawnScoreLabel(7, BubbleColor::Green), labels.front());
+    EXPECT_EQ(labels.front()->getString(), "7");
 }
 
 TEST_F(BoardQueries, BonusTimeStartsOnlyOnceALevelIsWon) {
