@@ -119,6 +119,43 @@ TEST(Geometry, ALineEntersACircleBeforeItLeavesAndATangentCounts) {
     }
 }
 
+TEST(Geometry, CrossingsCanBeGivenAsPlaces) {
+    const Line across{{0, 0}, {2, 0}};
+    const struct {
+        Line other;
+        std::optional<Vec2> point;
+    } kLines[] = {
+        {{{1, -1}, {1, 3}}, Vec2{1, 0}},
+        {{{5, 5}, {6, 4}}, Vec2{10, 0}},
+        {{{0, 1}, {5, 1}}, std::nullopt},
+        {{{1, 1}, {1, 1}}, std::nullopt},
+    };
+    for (const auto& [other, expected] : kLines) {
+        Vec2 point{99, 99};
+        EXPECT_EQ(across.intersectWithLine(other, &point), expected.has_value());
+        EXPECT_EQ(point, expected.value_or(Vec2{99, 99}));
+        EXPECT_EQ(across.intersectWithLine(other, nullptr), expected.has_value());
+    }
+
+    const struct {
+        Line line;
+        std::optional<std::pair<Vec2, Vec2>> points;
+    } kCircles[] = {
+        {{{-1, 1}, {1, 1}}, std::pair(Vec2{0, 1}, Vec2{0, 1})},
+        {{{4, 0}, {2, 0}}, std::pair(Vec2{1, 0}, Vec2{-1, 0})},
+        {{{-1, 1.5f}, {1, 1.5f}}, std::nullopt},
+    };
+    for (const auto& [line, points] : kCircles) {
+        Vec2 entry{99, 99}, exit{99, 99};
+        EXPECT_EQ(line.intersectWithCircle({0, 0}, 1, &entry, &exit), points.has_value());
+        const auto [wantedEntry, wantedExit] = points.value_or(std::pair(Vec2{99, 99}, Vec2{99, 99}));
+        EXPECT_NEAR(entry.x, wantedEntry.x, kNear);
+        EXPECT_NEAR(entry.y, wantedEntry.y, kNear);
+        EXPECT_NEAR(exit.x, wantedExit.x, kNear);
+        EXPECT_NEAR(exit.y, wantedExit.y, kNear);
+    }
+}
+
 TEST(Geometry, AnArcTurnsClockwiseAndItsReverseTheOtherWay) {
     engine::Node& node = addTo(startScene());
     const auto swing = [&node](CircleTo* arc, int frames) {
