@@ -273,7 +273,12 @@ private:
     void flyAndLand(BubbleSprite& bubble, Trace trace, IntVec2 cell);
     void flyIntoMouth(BubbleSprite& bubble, const Trace& trace, IntVec2 cell);
     bool land(BubbleSprite& bubble, IntVec2 cell);
+    // The two rings round the cell, the one next to it first; `hitRingSize` gets how many that one holds.
+    Bubbles getHitRoundBubbles(IntVec2 cell, int& hitRingSize) const;
     List<Knock> getHitBubblesAndParams(engine::Vec2 heading, IntVec2 cell) const;
+    // Every knock of a landing; `hit` is the bubble that the shot struck.
+    void makeHitActions(BubbleSprite& bullet, const BubbleSprite& hit, float flightTime, float slideTime,
+                        const List<Knock>& knocks);
     void makeHitAction(const Knock& knock, BubbleSprite& bullet, bool direct, float flightTime, float slideTime);
     void checkTargetPosIsAirBubbleAndClear(IntVec2 cell);
     void startExplode();
