@@ -36,7 +36,8 @@ void Board::initWithLevel(Level& boardLevel, GamePlayLayer& layer) {
     cornerAngle = Math::getRotation(cannonPos, {rightLimit, topLimit});
 
     rootNode = create<Node>();
-    for (Node* node : {rootNode, loadNode("Node_ui_level_fringe.csb")}) {
+    fringeNode = loadNode("Node_ui_level_fringe.csb");
+    for (Node* node : {rootNode, fringeNode}) {
         node->setPosition(rootPos);
         addChild(node);
     }
@@ -102,7 +103,9 @@ BubbleSprite* Board::getBubble(IntVec2 cell) const {
     return index < 0 ? nullptr : outsideBubbles[index];
 }
 
-void Board::setBubble(IntVec2 cell, BubbleSprite* bubble) {
+bool Board::setBubble(IntVec2 cell, BubbleSprite* bubble) {
+    // A bubble makes room for itself below the last row; an empty cell there is no news.
+    if (!isCell(cell) || (!bubble && cell.y > lastCol)) return false;
     if (bubble && cell.y > lastCol) {
         lastCol = cell.y;
         for (Bubbles& column : columns) column.resize(std::max(column.count(), lastCol + 1));
@@ -114,6 +117,7 @@ void Board::setBubble(IntVec2 cell, BubbleSprite* bubble) {
         if (bubble) outsideBubbles.push_back(bubble);
     }
     if (bubble) bubble->cell = cell;
+    return true;
 }
 
 void Board::recalcLastCol() {
@@ -125,9 +129,14 @@ bool Board::hasNeighborBubble(IntVec2 cell) const {
 }
 
 bool Board::isValidTargetPos(IntVec2 cell, bool orAir) const {
+    if (orAir) return isValidTargetPosOrAir(cell);
+    return isCell(cell) && cell.y <= lastCol + 1 && !getBubble(cell);
+}
+
+bool Board::isValidTargetPosOrAir(IntVec2 cell) const {
     if (!isCell(cell) || cell.y > lastCol + 1) return false;
     const BubbleSprite* bubble = getBubble(cell);
-    return !bubble || (orAir && isPassThrough(bubble->kind.type));
+    return !bubble || isPassThrough(bubble->kind.type);
 }
 
 BubbleSprite* Board::addBubble(BubbleKind kind, IntVec2 cell) {
@@ -159,6 +168,10 @@ BubbleSprite* Board::convertBubble(BubbleSprite& bubble, BubbleKind kind) {
     const IntVec2 cell = bubble.cell;
     discardBubble(bubble);
     return addBubble(replacement, cell);
+}
+
+void Board::convertBubble(const List<BubbleSprite*>& bubbles, BubbleKind kind) {
+    for (BubbleSprite* bubble : bubbles) convertBubble(*bubble, kind);
 }
 
 void Board::removeBubble(BubbleSprite& bubble, bool keep) {
@@ -226,17 +239,6 @@ Board::Bubbles Board::getBubbles2(BubbleType type) const {
     return getBubbles([type](const BubbleSprite& bubble) { return bubble.kind.type == type && !bubble.isExploded; });
 }
 
-Board::Bubbles Board::getBubblesAtCol(int row) const {
-    Bubbles found;
-    for (int x = 0; x < hex::rowLength(row); ++x) {
-        if (BubbleSprite* bubble = getBubble({x, row})) found.push_back(bubble);
-    }
-    for (BubbleSprite* bubble : outsideBubbles) {
-        if (bubble->cell.y == row) found.push_back(bubble);
-    }
-    return found;
-}
-
 int Board::getFirstVisibleRow() const {
     return std::max(0, static_cast<int>(std::ceil((getPosition().y - 25 - 2 * bubbleRadius) / rowHeight)));
 }
@@ -244,14 +246,6 @@ int Board::getFirstVisibleRow() const {
 Board::Bubbles Board::getVisibleBubbles() const {
     const int first = isSpiderLevel ? 0 : getFirstVisibleRow();
     return getBubbles([first](const BubbleSprite& bubble) { return bubble.cell.y >= first; });
-}
-
-Board::Bubbles Board::getNeighborBubbles(IntVec2 cell) const {
-    Bubbles found;
-    for (const IntVec2 neighbor : hex::neighbors(cell)) {
-        if (BubbleSprite* bubble = getBubble(neighbor)) found.push_back(bubble);
-    }
-    return found;
 }
 
 Vec2 Board::getBubblePosUnderRoot(IntVec2 cell, BubbleType type) const {

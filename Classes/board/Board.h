@@ -77,13 +77,16 @@ public:
     bool hasBubble(IntVec2 cell) const { return getBubble(cell); }
     bool holds(const BubbleSprite& bubble) const { return getBubble(bubble.cell) == &bubble; }
     bool hasNeighborBubble(IntVec2 cell) const;
-    // Whether a shot may land there. With `orAir`, also in the place of a bubble that shots pass through.
+    // Whether a shot may land there. With `orAir`, isValidTargetPosOrAir() answers instead.
     bool isValidTargetPos(IntVec2 cell, bool orAir = false) const;
+    // Also in the place of a bubble that shots pass through.
+    bool isValidTargetPosOrAir(IntVec2 cell) const;
 
     // When a cell that it needs is taken or does not exist, the bubble is pooled instead, and the result is null.
     BubbleSprite* addBubble(BubbleSprite& bubble, IntVec2 cell);
     BubbleSprite* addBubble(BubbleKind kind, IntVec2 cell);
     BubbleSprite* convertBubble(BubbleSprite& bubble, BubbleKind kind);
+    void convertBubble(const List<BubbleSprite*>& bubbles, BubbleKind kind);
     // With `keep` the caller sees to the bubble's end; otherwise it is destroyed.
     void removeBubble(BubbleSprite& bubble, bool keep);
     // Only forgets it: clears its cell, if it has one, and takes it out of every pending group.
@@ -107,9 +110,23 @@ public:
     Bubbles getAllBubbles() const;
     // Of one type, leaving out those that are popping.
     Bubbles getBubbles2(BubbleType type) const;
-    Bubbles getBubblesAtCol(int row) const;
+    // The filters below take a BubbleSprite&; without one, every bubble counts.
+    struct AcceptAll {
+        bool operator()(const BubbleSprite&) const { return true; }
+    };
+    // From left to right, then those outside the row.
+    template <class Filter = AcceptAll>
+    Bubbles getBubblesAtCol(int row, Filter accepts = {}) const;
     Bubbles getVisibleBubbles() const;
-    Bubbles getNeighborBubbles(IntVec2 cell) const;
+    static IntVec2 getNeighborPos(const BubbleSprite& bubble, hex::Direction direction) {
+        return hex::neighbor(bubble.cell, direction);
+    }
+    // In the order of hex::Direction.
+    template <class Filter = AcceptAll>
+    Bubbles getNeighborBubbles(IntVec2 cell, Filter accepts = {}) const;
+    // What borders a group: the neighbours of its bubbles in their order, each once, and none of the group.
+    template <class Filter = AcceptAll>
+    Bubbles getNeighborBubbles(const Bubbles& group, Filter accepts = {}) const;
     int getFirstVisibleRow() const;
 
     engine::Vec2 getBubblePosUnderRoot(IntVec2 cell, BubbleType type = BubbleType::Simple) const;
@@ -156,6 +173,10 @@ public:
     void update(float dt) override;
     // Takes back one step of the combo, for an undo.
     void resetForCombo();
+    // From its first phase, once a level is won; a second call changes nothing.
+    void startBonusTime();
+    // The board plays no animation for the daily tasks.
+    bool ShowTaskAni() const { return false; }
 
     // --- Undo (BoardSnapshots.cpp).
 
@@ -166,7 +187,12 @@ public:
     // Sets addedNewBubble. Null when the bubble cannot be placed.
     BubbleSprite* showAddBubble(const BubbleData& data);
     void ShowRemoveBubble(const BubbleData& data);
+    // Only when the cell still holds a bubble of the kind that the snapshot saw.
     void UndoFrogBubbleSkin(const BubbleData& data);
+    // Gives back the skin of a rock or a frog that stands in the cell; other bubbles have none to give back.
+    void UndoBubbleSkin(const BubbleData& data);
+    // Keeps the snapshot, if the turn began with a shot and has none yet.
+    void setAllStepBubbleInfo(BoardSnapshot snapshot);
     // A bubble over the cell, and not in it. The caller disposes of it.
     BubbleSprite& createActionBubble(const BubbleData& data);
 
@@ -176,7 +202,8 @@ public:
 
     Level* level = nullptr;
     GamePlayLayer* playLayer = nullptr;
-    engine::Node* rootNode = nullptr;  // Holds the bubbles. Its origin is the middle of the board's top.
+    engine::Node* rootNode = nullptr;    // Holds the bubbles. Its origin is the middle of the board's top.
+    engine::Node* fringeNode = nullptr;  // The frame round the field, at the root's place.
     bool isSpiderLevel = false;
     int lastCol = -1;  // The lowest row that holds a bubble.
 
@@ -221,7 +248,8 @@ private:
     void createPhysicsWalls();
     void createBubbles();
     bool isCell(IntVec2 cell) const;
-    void setBubble(IntVec2 cell, BubbleSprite* bubble);
+    // False for a cell that the board has no place for.
+    bool setBubble(IntVec2 cell, BubbleSprite* bubble);
     void recalcLastCol();
     void resetBubbleZOrders();
     void raiseTopWall();
@@ -245,7 +273,12 @@ private:
     void flyAndLand(BubbleSprite& bubble, Trace trace, IntVec2 cell);
     void flyIntoMouth(BubbleSprite& bubble, const Trace& trace, IntVec2 cell);
     bool land(BubbleSprite& bubble, IntVec2 cell);
+    // The two rings round the cell, the one next to it first; `hitRingSize` gets how many that one holds.
+    Bubbles getHitRoundBubbles(IntVec2 cell, int& hitRingSize) const;
     List<Knock> getHitBubblesAndParams(engine::Vec2 heading, IntVec2 cell) const;
+    // Every knock of a landing; `hit` is the bubble that the shot struck.
+    void makeHitActions(BubbleSprite& bullet, const BubbleSprite& hit, float flightTime, float slideTime,
+                        const List<Knock>& knocks);
     void makeHitAction(const Knock& knock, BubbleSprite& bullet, bool direct, float flightTime, float slideTime);
     void checkTargetPosIsAirBubbleAndClear(IntVec2 cell);
     void startExplode();
@@ -358,6 +391,40 @@ Board::Bubbles Board::getBubbles(Filter accepts) const {
     doBubbles([&](BubbleSprite& bubble) {
         if (accepts(bubble)) found.push_back(&bubble);
     });
+    return found;
+}
+
+template <class Filter>
+Board::Bubbles Board::getBubblesAtCol(int row, Filter accepts) const {
+    Bubbles found;
+    const auto take = [&](BubbleSprite* bubble) {
+        if (bubble && accepts(*bubble)) found.push_back(bubble);
+    };
+    for (int x = 0; x < hex::rowLength(row); ++x) take(getBubble({x, row}));
+    for (BubbleSprite* bubble : outsideBubbles) {
+        if (bubble->cell.y == row) take(bubble);
+    }
+    return found;
+}
+
+template <class Filter>
+Board::Bubbles Board::getNeighborBubbles(IntVec2 cell, Filter accepts) const {
+    Bubbles found;
+    for (const IntVec2 neighbor : hex::neighbors(cell)) {
+        BubbleSprite* bubble = getBubble(neighbor);
+        if (bubble && accepts(*bubble)) found.push_back(bubble);
+    }
+    return found;
+}
+
+template <class Filter>
+Board::Bubbles Board::getNeighborBubbles(const Bubbles& group, Filter accepts) const {
+    Bubbles found;
+    for (const BubbleSprite* member : group) {
+        for (BubbleSprite* neighbor : getNeighborBubbles(member->cell, accepts)) {
+            if (!group.contains(neighbor) && !found.contains(neighbor)) found.push_back(neighbor);
+        }
+    }
     return found;
 }
 

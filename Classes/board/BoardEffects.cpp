@@ -74,8 +74,10 @@ void Board::alertNeighbors(const BubbleSprite& bubble) {
 
 void Board::blast(const BubbleSprite& source, const Bubbles& reach) {
     const auto isVictim = [](const BubbleSprite* b) { return canBeDestroyed(b) && b->kind.type != BubbleType::Fox; };
+    Bubbles hit;
+    reach.findAll(isVictim, hit);
     BubbleList victims(BubbleListKind::Blast);
-    victims.add(reach.findAll(isVictim), kWaveSeconds);
+    victims.add(hit, kWaveSeconds);
     addGroup(std::move(victims), source.getWorldPosition());
 }
 
@@ -114,8 +116,8 @@ void Board::hatch(BubbleSprite& egg, BubbleColor color) {
 void Board::paintRow(const BubbleSprite& bucket) {
     constexpr float kStepSeconds = 0.12f;
     const auto paint = BubbleKind::plain(static_cast<BubbleColor>(bucket.skinLevel));
-    const Bubbles row = getBubblesAtCol(bucket.cell.y).findAll([](const BubbleSprite* bubble) {
-        return !bubble->hitMark && canBeDestroyed(bubble) && !bubble->isEnemy() && !bubble->isBossChild();
+    const Bubbles row = getBubblesAtCol(bucket.cell.y, [](const BubbleSprite& bubble) {
+        return !bubble.hitMark && canBeDestroyed(&bubble) && !bubble.isEnemy() && !bubble.isBossChild();
     });
     runAfter(static_cast<float>(row.count()) * kStepSeconds, [busy = effectCount.hold()] { busy.release(); });
 

@@ -92,9 +92,8 @@ void Board::flyAndLand(BubbleSprite& bubble, Trace trace, IntVec2 cell) {
     TimedAction* flight = makeBulletAction(trace.path);
     const float slideTime = end.distanceTo(lastTargetPos) / kSlideSpeed;
     if (trace.hit) {
-        for (const Knock& knock : getHitBubblesAndParams(heading, cell)) {
-            makeHitAction(knock, bubble, knock.bubble == trace.hit->owner(), flight->getDuration(), slideTime);
-        }
+        makeHitActions(bubble, *trace.hit->owner(), flight->getDuration(), slideTime,
+                       getHitBubblesAndParams(heading, cell));
     }
 
     const auto arrive = [this, &bubble, cell, busy = movingCount.hold()] {
@@ -123,15 +122,18 @@ void Board::checkTargetPosIsAirBubbleAndClear(IntVec2 cell) {
     if (bubble && isPassThrough(bubble->kind.type)) explodeBubbleByFunction(*bubble, ExplosionReason::PassThrough, 1);
 }
 
-// The two rings round the cell. Bubbles straight ahead of the shot are pushed most, and those behind it not at all.
-List<Board::Knock> Board::getHitBubblesAndParams(Vec2 heading, IntVec2 cell) const {
+Board::Bubbles Board::getHitRoundBubbles(IntVec2 cell, int& hitRingSize) const {
     Bubbles rings = getNeighborBubbles(cell);
-    const int hitRingSize = rings.count();
-    for (int i = 0; i < hitRingSize; ++i) {
-        for (BubbleSprite* outer : getNeighborBubbles(rings[i]->cell)) {
-            if (!rings.contains(outer)) rings.push_back(outer);
-        }
-    }
+    hitRingSize = rings.count();
+    const Bubbles outerRing = getNeighborBubbles(rings);
+    rings.insert(rings.end(), outerRing.begin(), outerRing.end());
+    return rings;
+}
+
+// Bubbles straight ahead of the shot are pushed most, and those behind it not at all.
+List<Board::Knock> Board::getHitBubblesAndParams(Vec2 heading, IntVec2 cell) const {
+    int hitRingSize = 0;
+    const Bubbles rings = getHitRoundBubbles(cell, hitRingSize);
 
     List<Knock> knocks;
     for (int i = 0; i < rings.count(); ++i) {
@@ -149,6 +151,11 @@ List<Board::Knock> Board::getHitBubblesAndParams(Vec2 heading, IntVec2 cell) con
         }
     }
     return knocks;
+}
+
+void Board::makeHitActions(BubbleSprite& bullet, const BubbleSprite& hit, float flightTime, float slideTime,
+                           const List<Knock>& knocks) {
+    for (const Knock& knock : knocks) makeHitAction(knock, bullet, knock.bubble == &hit, flightTime, slideTime);
 }
 
 void Board::makeHitAction(const Knock& knock, BubbleSprite& bullet, bool direct, float flightTime, float slideTime) {

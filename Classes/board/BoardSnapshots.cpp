@@ -89,8 +89,16 @@ void Board::ShowRemoveBubble(const BubbleData& data) {
 }
 
 void Board::UndoFrogBubbleSkin(const BubbleData& data) {
-    BubbleSprite* bubble = getBubble(data.cell);
-    if (bubble && bubble->kind.type == data.kind.type) bubble->undoSkin(data.skin);
+    const BubbleSprite* bubble = getBubble(data.cell);
+    if (bubble && bubble->kind.type == data.kind.type) UndoBubbleSkin(data);
+}
+
+void Board::UndoBubbleSkin(const BubbleData& data) {
+    if (BubbleSprite* bubble = getBubble(data.cell)) bubble->undoSkin(data.skin);
+}
+
+void Board::setAllStepBubbleInfo(BoardSnapshot snapshot) {
+    if (std::exchange(snapshotWanted, false)) snapshots.push_back(std::move(snapshot));
 }
 
 BubbleSprite& Board::createActionBubble(const BubbleData& data) {

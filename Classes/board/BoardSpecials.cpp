@@ -56,7 +56,8 @@ void Board::runTornadoes() {
             blocked.push_back(tornado.cell);
             continue;
         }
-        const Bubbles whirled = getNeighborBubbles(tornado.cell).findAll(canBeCarried);
+        const Bubbles whirled =
+            getNeighborBubbles(tornado.cell, [](const BubbleSprite& other) { return canBeCarried(&other); });
         if (whirled.empty()) continue;
         blocked.push_back(pickTornadoDestination(tornado.cell, blocked));
         tornado.runAndGo(markActed(whirled), blocked.back(), movingCount.hold());
@@ -97,9 +98,9 @@ void Board::moveSnails() {
                (bubble.kind.type == BubbleType::BombSnail || bubble.overlayType() == BubbleType::Snail);
     });
     for (BubbleSprite* snail : markActed(snails)) {
-        const Bubbles partners = getNeighborBubbles(snail->cell).findAll([](const BubbleSprite* other) {
-            return canBeCarried(other) && other->isMovable() && !other->overlay &&
-                   other->kind.type != BubbleType::WhiteChick;
+        const Bubbles partners = getNeighborBubbles(snail->cell, [](const BubbleSprite& other) {
+            return canBeCarried(&other) && other.isMovable() && !other.overlay &&
+                   other.kind.type != BubbleType::WhiteChick;
         });
         if (partners.empty()) continue;
         BubbleSprite* partner = partners[Math::random(partners.count())];

@@ -114,6 +114,13 @@ bool Board::checkGameEnd() {
 
 // --- Bonus time
 
+void Board::startBonusTime() {
+    if (!GameState::_isEnded || GameState::_isBonusTime) return;
+    GameState::_isBonusTime = true;
+    bonusPhase_ = BonusPhase::ClearCannon;
+    bonusTimer_ = 0;
+}
+
 void Board::updateBonusTime(float dt) {
     // By phase: the time that passes before each of its steps.
     static constexpr float kPauses[] = {0.3f, 0.02f, 0.3f, 1, 0.02f, 0.5f};

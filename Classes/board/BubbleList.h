@@ -22,7 +22,16 @@ struct BubbleList {
         for (BubbleSprite* bubble : bubbles) add(bubble, delay);
     }
     void remove(const BubbleSprite& bubble) {
-        std::erase_if(entries, [&](const Entry& entry) { return entry.bubble == &bubble; });
+        remove([&](const BubbleSprite* other) { return other == &bubble; });
+    }
+    // Every bubble that `matches`, with its delay.
+    template <class Predicate>
+    void remove(Predicate matches) {
+        std::erase_if(entries, [&](const Entry& entry) { return matches(entry.bubble); });
+    }
+    // Nothing for an index out of range.
+    void removeAt(int index) {
+        if (index >= 0 && index < count()) entries.takeAt(index);
     }
 
     void update(float dt) {

@@ -15,18 +15,21 @@ public:
 
     bool contains(const T& item) const { return std::ranges::find(*this, item) != this->end(); }
 
-    // The index of the first match, or -1.
+    // The index of the first match, or -1. `found`, when given, gets the match; it is left alone when there is none.
     template <class Predicate>
-    int find(Predicate matches) const {
-        const auto found = std::ranges::find_if(*this, matches);
-        return found == this->end() ? -1 : static_cast<int>(found - this->begin());
+    int find(Predicate matches, T* found = nullptr) const {
+        const auto at = std::ranges::find_if(*this, matches);
+        if (at == this->end()) return -1;
+        if (found) *found = *at;
+        return static_cast<int>(at - this->begin());
     }
 
+    // Adds every match to `found`, after what it holds already. Gives how many it added.
     template <class Predicate>
-    List findAll(Predicate matches) const {
-        List found;
+    int findAll(Predicate matches, List& found) const {
+        const int before = found.count();
         std::ranges::copy_if(*this, std::back_inserter(found), matches);
-        return found;
+        return found.count() - before;
     }
 
     void insertAt(int index, T item) { this->insert(this->begin() + index, std::move(item)); }

@@ -40,7 +40,7 @@ T* SpawnManager::keep(T* made) {
 
 void SpawnManager::preloadResources() {
     Picture::loadSheet("bubbles.plist");
-    while (labelPool_.count() < kPreloadedLabels) labelPool_.push(createScoreLabel());
+    while (labelPool_.count() < kPreloadedLabels) labelPool_.push(createScoreLabel(0));
 }
 
 BubbleSprite* SpawnManager::createBubbleSprite(BubbleType type) {
@@ -123,17 +123,21 @@ BubbleFruit& SpawnManager::spawnFruit(BubbleColor color, Board& board) {
     return *fruit;
 }
 
-BitmapLabel* SpawnManager::createScoreLabel() {
+BitmapLabel* SpawnManager::createScoreLabel(int score) {
     auto* label = keep(create<BitmapLabel>("fonts/pangci_bai.fnt"));
+    label->setString(fmt::to_string(score));
     label->setScale(1.7f);
     return label;
 }
 
 BitmapLabel& SpawnManager::spawnScoreLabel(int score, BubbleColor color) {
     BitmapLabel* label = labelPool_.pop();
-    if (!label) label = createScoreLabel();
-    label->setString(fmt::to_string(score));
-    label->setOpacity(255);
+    if (label) {
+        label->setString(fmt::to_string(score));
+        label->setOpacity(255);
+    } else {
+        label = createScoreLabel(score);
+    }
     label->setColor(CommonTables::TintColors[indexOf(color)]);
     return *label;
 }

@@ -18,6 +18,9 @@ public:
 
     // A type that is no bubble gives a plain one.
     BubbleSprite& spawnBubbleSprite(BubbleKind kind, Board& board);
+    BubbleSprite& spawnBubbleSprite(BubbleType type, BubbleColor color, Board& board) {
+        return spawnBubbleSprite(BubbleKind{type, color}, board);
+    }
     // Null for a type that is no overlay. The caller attaches it.
     BubbleOverlap* spawnBubbleOverlap(BubbleKind kind, BubbleSprite& host);
     BubbleFruit& spawnFruit(BubbleColor color, Board& board);
@@ -39,7 +42,7 @@ public:
 private:
     static BubbleSprite* createBubbleSprite(BubbleType type);
     static BubbleOverlap* createBubbleOverlap(BubbleType type);
-    engine::BitmapLabel* createScoreLabel();
+    engine::BitmapLabel* createScoreLabel(int score);
 
     template <class T>
     T* keep(T* made);

@@ -92,6 +92,14 @@ bool parsePlayerType(std::string_view text) {
     return true;
 }
 
+bool parseSwitchOf(std::string_view key, std::string_view text) {
+    for (const auto& row : kKeys) {
+        const auto* twoPart = std::get_if<TwoPartSwitch>(&row);
+        if (twoPart && twoPart->key == key) return parseSwitch(text, twoPart->target);
+    }
+    return false;
+}
+
 bool parseSwitch(std::string_view text, bool& target) {
     if (text == kNoValue) return false;
     if (const auto parts = Tools::split(text, ","); parts.size() == 2) target = parts.front() != "false";

@@ -14,5 +14,7 @@ bool parsePlayerType(std::string_view text);
 
 // "false,3" turns the switch off, and any other text of two parts turns it on. False for "null".
 bool parseSwitch(std::string_view text, bool& target);
+// The same, into the switch that the key belongs to. False too for a key that is no two-part switch.
+bool parseSwitchOf(std::string_view key, std::string_view text);
 
 }  // namespace RemoteConfig

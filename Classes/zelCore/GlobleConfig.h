@@ -1,6 +1,7 @@
 // The framework's settings: its reference sizes, and where its data files lie.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,13 @@ struct GlobleConfig : SingletonT<GlobleConfig> {
     std::string atlasMapPath = "EFFECT/atlas.map";
     std::string atlasTestFormat = "EFFECT/%s.atlasTest";
     float configScale = 1;
+
+    // Two switches and three numbers that the framework keeps for its editor's data; the game sets none of them.
+    bool firstSwitch = false;
+    int32_t firstNumber = 0;
+    bool secondSwitch = false;
+    int64_t wideNumber = 0;
+    int32_t secondNumber = 0;
 };
 
 }  // namespace cc

@@ -15,6 +15,10 @@ class InputStream {
 public:
     // A resource, by name. A missing one is no error here: the stream is just invalid().
     explicit InputStream(std::string_view path);
+    virtual ~InputStream() = default;
+
+    // Every path counts as there: a missing file shows only when its stream comes back invalid().
+    virtual bool isFileExist(std::string_view /*path*/) const { return true; }
 
     bool invalid() const { return bytes_.empty(); }
     bool valid() const { return !invalid(); }

@@ -75,6 +75,30 @@ TEST(Geometry, LinesAreEndlessAndMeasuredFromTheirStart) {
     EXPECT_EQ((Line{{1, 1}, {1, 1}}.distanceFrom({4, 5})), 0);
 }
 
+TEST(Geometry, TheDistanceFromALineIsSquareToItAndItsFootIsAPlaceOnIt) {
+    const struct {
+        Line line;
+        engine::Vec2 point;
+        float distance, foot;
+    } kCases[] = {
+        {{{0, 0}, {2, 0}}, {-5, 3}, 3, -2.5f},
+        {{{0, 0}, {2, 0}}, {1, -4}, 4, 0.5f},
+        {{{1, 1}, {3, 3}}, {3, 1}, std::sqrt(2.0f), 0.5f},
+        {{{4, 0}, {0, 0}}, {8, 1}, 1, -1},
+        {{{0, 0}, {0, 2}}, {0, 6}, 0, 3},
+    };
+    for (const auto& [line, point, distance, foot] : kCases) {
+        float at = 99;
+        EXPECT_NEAR(line.distanceFrom(point, &at), distance, kNear) << point.x << ", " << point.y;
+        EXPECT_NEAR(at, foot, kNear) << point.x << ", " << point.y;
+        EXPECT_NEAR(line.distanceFrom(point), distance, kNear);
+    }
+
+    float untouched = 99;
+    EXPECT_EQ((Line{{1, 1}, {1, 1}}.distanceFrom({4, 5}, &untouched)), 0);
+    EXPECT_EQ(untouched, 99);
+}
+
 TEST(Geometry, ALineEntersACircleBeforeItLeavesAndATangentCounts) {
     const struct {
         Line line;
@@ -92,6 +116,43 @@ TEST(Geometry, ALineEntersACircleBeforeItLeavesAndATangentCounts) {
         if (!chord) continue;
         EXPECT_NEAR(chord->entry, expected->entry, kNear);
         EXPECT_NEAR(chord->exit, expected->exit, kNear);
+    }
+}
+
+TEST(Geometry, CrossingsCanBeGivenAsPlaces) {
+    const Line across{{0, 0}, {2, 0}};
+    const struct {
+        Line other;
+        std::optional<Vec2> point;
+    } kLines[] = {
+        {{{1, -1}, {1, 3}}, Vec2{1, 0}},
+        {{{5, 5}, {6, 4}}, Vec2{10, 0}},
+        {{{0, 1}, {5, 1}}, std::nullopt},
+        {{{1, 1}, {1, 1}}, std::nullopt},
+    };
+    for (const auto& [other, expected] : kLines) {
+        Vec2 point{99, 99};
+        EXPECT_EQ(across.intersectWithLine(other, &point), expected.has_value());
+        EXPECT_EQ(point, expected.value_or(Vec2{99, 99}));
+        EXPECT_EQ(across.intersectWithLine(other, nullptr), expected.has_value());
+    }
+
+    const struct {
+        Line line;
+        std::optional<std::pair<Vec2, Vec2>> points;
+    } kCircles[] = {
+        {{{-1, 1}, {1, 1}}, std::pair(Vec2{0, 1}, Vec2{0, 1})},
+        {{{4, 0}, {2, 0}}, std::pair(Vec2{1, 0}, Vec2{-1, 0})},
+        {{{-1, 1.5f}, {1, 1.5f}}, std::nullopt},
+    };
+    for (const auto& [line, points] : kCircles) {
+        Vec2 entry{99, 99}, exit{99, 99};
+        EXPECT_EQ(line.intersectWithCircle({0, 0}, 1, &entry, &exit), points.has_value());
+        const auto [wantedEntry, wantedExit] = points.value_or(std::pair(Vec2{99, 99}, Vec2{99, 99}));
+        EXPECT_NEAR(entry.x, wantedEntry.x, kNear);
+        EXPECT_NEAR(entry.y, wantedEntry.y, kNear);
+        EXPECT_NEAR(exit.x, wantedExit.x, kNear);
+        EXPECT_NEAR(exit.y, wantedExit.y, kNear);
     }
 }
 

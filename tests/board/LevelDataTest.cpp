@@ -21,10 +21,11 @@ struct LevelFile {
     std::string cannon = "11_50/12_30/13_30/";
     std::string rows = "[0,2], [0, 11,0, 12,200], [0,0, 13,0, 92,0]";
     std::string trailer;
+    int firstSetting = 0;
 
     std::string json() const {
-        return fmt::format(R"([0, [0,{},{},3,0,1000,2000,3000,1,2,4], 0, [0,"{}"], [0,"11_50/12_50/"], {}{}])", mode,
-                           moves, cannon, rows, trailer);
+        return fmt::format(R"([0, [{},{},{},3,0,1000,2000,3000,1,2,4], 0, [0,"{}"], [0,"11_50/12_50/"], {}{}])",
+                           firstSetting, mode, moves, cannon, rows, trailer);
     }
 };
 
@@ -122,6 +123,46 @@ TEST_F(LevelData, DrawsEndWhenNoFairColourIsLeft) {
     EXPECT_TRUE(level.isCurrentColor(only));
 }
 
+TEST_F(LevelData, ColoursAreCountedByWhatIsOnTheBoardAndWhatTheQuotasAllow) {
+    ASSERT_TRUE(load({.cannon = "11_40/12_30/11_30/"}));
+    const BubbleColor twice = cannonColor(0), once = cannonColor(1);
+    // With moves left, a board without the cannon's colours would be given them back.
+    level.remainMove = 0;
+    const struct {
+        std::initializer_list<BubbleColor> board;
+        int colors, cannonEntries;
+    } kCases[] = {
+        {{}, 0, 0}, {{None}, 1, 0}, {{once}, 1, 1}, {{twice, twice}, 1, 2}, {{None, twice, once, once}, 3, 3},
+    };
+    for (const auto& [board, colors, cannonEntries] : kCases) {
+        leaveOnBoard(board);
+        EXPECT_EQ(level.getCurrentColorCount(), colors) << board.size();
+        EXPECT_EQ(level.getCurrentCannonColorCount(), cannonEntries) << board.size();
+    }
+
+    level.colorQuota = {0, 3, 0, 2, 0, 0, 1};
+    EXPECT_EQ(level.getCannonRandomColorCount(), 6);
+    level.colorQuota.fill(0);
+    EXPECT_EQ(level.getCannonRandomColorCount(), 0);
+}
+
+TEST_F(LevelData, TheFirstSettingIsKeptAndAResetClearsTheTurnsMarks) {
+    ASSERT_TRUE(load({.firstSetting = 7}));
+    EXPECT_EQ(level.firstSetting, 7);
+    level.turnScratch = 4;
+    level.flags = {true, true, true};
+    level.reset();
+    EXPECT_EQ(level.firstSetting, 7);
+    EXPECT_EQ(level.turnScratch, 0);
+    EXPECT_THAT(level.flags, Each(false));
+
+    // Not needed for play, so a file without it still loads.
+    EXPECT_TRUE(level.parse(R"([0, [null,1,25,3,0,1000,2000,3000,1,2,4], 0, [0,"11_100/"], [0,"11_100/"], [0,1],
+                               [0, 11,0]])",
+                            "the.json"));
+    EXPECT_EQ(level.firstSetting, 0);
+}
+
 TEST_F(LevelData, CountersStopAtTheirLimits) {
     ASSERT_TRUE(load({.moves = 3}));
     EXPECT_EQ(level.decRemainMove(5, false), 3);
@@ -174,6 +215,46 @@ TEST_F(LevelData, TheCatalogueKeepsTheFamiliesApart) {
 
     EXPECT_FALSE(catalogue.setCurrentLevel(3));
     EXPECT_EQ(catalogue.getLevelId(), 0);
+}
+
+TEST_F(LevelData, TheCatalogueGoesOnToTheNextLevelAndLendsLevelsOfTheirOwn) {
+    writeResource("map/level_mode.json", "[0, [0,1], [0,1]]");
+    writeResource("map/level_1.json", LevelFile{.moves = 11}.json());
+    writeResource("map/level_2.json", LevelFile{.moves = 12}.json());
+    writeResource("levels/level9001.txt", R"({"mode": 1, "move_count": 7, "target_count": 1, "map": "0_0_11/",
+                                              "cannon_bubbles": "4_100/"})");
+    LevelManager catalogue;
+    EXPECT_FALSE(catalogue.gotoNextLevel());
+    EXPECT_EQ(catalogue.getLevelId(), 0);
+
+    ASSERT_TRUE(catalogue.setCurrentLevel(1));
+    EXPECT_FALSE(catalogue.forceLoad);
+    EXPECT_TRUE(catalogue.gotoNextLevel());
+    EXPECT_EQ(catalogue.getLevelId(), 2);
+    EXPECT_EQ(catalogue.getCurrentLevel()->remainMove, 12);
+    EXPECT_FALSE(catalogue.gotoNextLevel());
+    EXPECT_EQ(catalogue.getLevelId(), 2);
+
+    // By index from 0, and never the current one.
+    const std::unique_ptr<Level> first = catalogue.getLevel(0);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->id, 1);
+    EXPECT_EQ(first->remainMove, 11);
+    EXPECT_EQ(catalogue.getLevelId(), 2);
+    const std::unique_ptr<Level> again = catalogue.getLevel(1);
+    ASSERT_TRUE(again);
+    EXPECT_NE(again.get(), catalogue.getCurrentLevel().get());
+    EXPECT_FALSE(catalogue.getLevel(-1));
+    EXPECT_FALSE(catalogue.getLevel(2));
+    EXPECT_FALSE(catalogue.getLevel(9000));
+
+    // A forced load opens the levels beyond the catalogue to getLevel() too.
+    ASSERT_TRUE(catalogue.setCurrentLevel(9001, true));
+    EXPECT_TRUE(catalogue.forceLoad);
+    const std::unique_ptr<Level> beyond = catalogue.getLevel(9000);
+    ASSERT_TRUE(beyond);
+    EXPECT_EQ(beyond->remainMove, 7);
+    EXPECT_FALSE(catalogue.getLevel(9001));
 }
 
 TEST_F(LevelData, TheTextFileStandsInAndWithoutEitherThereIsNoLevel) {

@@ -4,6 +4,7 @@
 
 #include "host/recording/RecordingHost.h"
 #include "shell/player/uiData.h"
+#include "shell/screens/LayerHome.h"
 
 using namespace std::string_literals;
 using namespace testing;
@@ -74,6 +75,37 @@ TEST(RemoteConfig, OnlyATextOfTwoPartsChangesASwitch) {
     };
     for (const char* text : {"true,3", "0,3", "yes,5", ","}) EXPECT_TRUE(after(false, text)) << text;
     for (const char* text : {"false", "false,3,4", "null", ""}) EXPECT_TRUE(after(true, text) && !after(false, text));
+}
+
+TEST(RemoteConfig, TheHomeScreensParsersEachSetTheirOwnSwitch) {
+    const struct {
+        bool (*parse)(std::string_view);
+        bool& target;
+    } kParsers[] = {
+        {LayerHome::parsequitgame, P::quitGame},
+        {LayerHome::parsequitlevel, P::quitlevel},
+        {LayerHome::parseharvestreward, P::inter_harvest_reward},
+        {LayerHome::parseshopexit, P::inter_shop_exit},
+        {LayerHome::parsesettingexit, P::inter_setting_exit},
+        {LayerHome::parsegoldenexit, P::inter_golden_exit},
+        {LayerHome::parseachievementexit, P::inter_achievement_exit},
+        {LayerHome::parsetaskexit, P::inter_task_exit},
+    };
+    for (size_t i = 0; const auto& [parse, target] : kParsers) {
+        for (const auto& other : kParsers) other.target = true;
+        EXPECT_FALSE(parse("null")) << i;
+        EXPECT_TRUE(target) << i;
+        EXPECT_TRUE(parse("false,3")) << i;
+        for (const auto& other : kParsers) EXPECT_EQ(other.target, &other.target != &target) << i;
+        EXPECT_TRUE(parse("true,3")) << i++;
+        EXPECT_TRUE(target);
+    }
+    EXPECT_FALSE(RemoteConfig::parseSwitchOf("inter_box_reward", "false,3"));
+    EXPECT_TRUE(P::inter_box_reward);
+
+    EXPECT_TRUE(LayerHome::parseplayertype(R"({"free_round": 9})"));
+    EXPECT_EQ(P::free_round, 9);
+    EXPECT_FALSE(LayerHome::parseplayertype("null"));
 }
 
 }  // namespace

@@ -49,6 +49,9 @@ TEST(InputStream, AReadPastTheEndFailsItAndEveryLaterOne) {
     InputStream missing("absent.bin");
     EXPECT_TRUE(missing.invalid());
     EXPECT_EQ(missing.ReadJFloat(), 0);
+    // Asking first tells nothing: only the read does.
+    EXPECT_TRUE(missing.isFileExist("absent.bin"));
+    EXPECT_TRUE(in.isFileExist(""));
 }
 
 }  // namespace

@@ -176,11 +176,10 @@ void BubbleWaterwheel::rotate(const Ring& ring, BusyCount::Hold busy) {
         rider->runAction(CircleTo::create(kSeconds, board->getBubblePosUnderRoot(cell), kStep), Board::kErrandTag);
     }
     const auto arrive = [this, ring, busy] {
-        const auto cells = hex::neighbors(cell);
         for (int direction = 0; direction < kDirections; ++direction) {
             if (!ring[direction]) continue;
             ring[direction]->stopActionByTag(Board::kErrandTag);
-            board->swapBubble(*ring[direction], cells[kClockwiseFrom[direction]]);
+            board->swapBubble(*ring[direction], Board::getNeighborPos(*this, kClockwiseFrom[direction]));
         }
         busy.release();
     };

@@ -174,7 +174,8 @@ std::span<const IntVec2> BubbleBoss::getChildOffsets(int rowParity) const {
 
 void BubbleBoss::initSprite() {
     while (children.count() < getChildBubbleCount()) {
-        BubbleSprite& child = SpawnManager::getInstance()->spawnBubbleSprite({BubbleType::BossChild}, *board);
+        BubbleSprite& child =
+            SpawnManager::getInstance()->spawnBubbleSprite(BubbleType::BossChild, BubbleColor::None, *board);
         children.push_back(&static_cast<BubbleBossChild&>(child));
         children.back()->boss = this;
     }

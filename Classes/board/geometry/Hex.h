@@ -34,9 +34,15 @@ constexpr bool isInRow(IntVec2 cell) {
     return cell.x >= 0 && cell.x < rowLength(cell.y);
 }
 
+constexpr IntVec2 neighbor(IntVec2 cell, Direction direction) {
+    return cell + kOffsets[parity(cell.y)][direction];
+}
+
 constexpr std::array<IntVec2, kDirections> neighbors(IntVec2 cell) {
-    auto cells = kOffsets[parity(cell.y)];
-    for (IntVec2& neighbor : cells) neighbor = neighbor + cell;
+    std::array<IntVec2, kDirections> cells;
+    for (int direction = 0; direction < kDirections; ++direction) {
+        cells[direction] = neighbor(cell, static_cast<Direction>(direction));
+    }
     return cells;
 }
 

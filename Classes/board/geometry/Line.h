@@ -29,6 +29,13 @@ struct Line {
         return Crossing{gap.cross(other.direction()) / cross, gap.cross(direction()) / cross};
     }
 
+    // The same, giving where they cross. `point` is left alone when they do not.
+    bool intersectWithLine(const Line& other, engine::Vec2* point) const {
+        const auto crossing = intersectWithLine(other);
+        if (crossing && point) *point = pointAt(crossing->onThis);
+        return crossing.has_value();
+    }
+
     // A tangent counts.
     std::optional<Chord> intersectWithCircle(engine::Vec2 center, float radius) const {
         const engine::Vec2 along = direction();
@@ -41,6 +48,21 @@ struct Line {
         return Chord{(-along.dot(gap) - root) / scale, (root - along.dot(gap)) / scale};
     }
 
-    // 0 when the line is only a point.
-    float distanceFrom(engine::Vec2 point) const { return std::abs(direction().normalized().cross(point - start)); }
+    // The same, giving the places where the line enters and leaves the circle.
+    bool intersectWithCircle(engine::Vec2 center, float radius, engine::Vec2* entry, engine::Vec2* exit) const {
+        const auto chord = intersectWithCircle(center, radius);
+        if (chord && entry) *entry = pointAt(chord->entry);
+        if (chord && exit) *exit = pointAt(chord->exit);
+        return chord.has_value();
+    }
+
+    // Measured square to the line; `foot`, when given, gets the parameter of the nearest place on it. 0 when the line
+    // is only a point, and then `foot` is left alone.
+    float distanceFrom(engine::Vec2 point, float* foot = nullptr) const {
+        const engine::Vec2 along = direction();
+        const float scale = along.lengthSquared();
+        if (scale == 0) return 0;
+        if (foot) *foot = along.dot(point - start) / scale;
+        return std::abs(along.normalized().cross(point - start));
+    }
 };

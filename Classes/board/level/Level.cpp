@@ -45,7 +45,7 @@ void Level::reset() {
         remainMove += kMovesPerLoss * uiDataTime::getLevelLoseReplayCount(uiData::curMapID);
     }
     movesTotal = remainMove;
-    target = targetReality = score = 0;
+    target = targetReality = score = turnScratch = 0;
 
     colorCounts.fill(1);
     colorQuota.fill(0);
@@ -58,6 +58,7 @@ void Level::reset() {
     onTargetChanged = nullptr;
     onScoreChanged = nullptr;
     onColorsChanged = nullptr;
+    flags.fill(false);
 }
 
 void Level::initBaseColors() {
@@ -203,4 +204,12 @@ void Level::updateColors(const ColorCounts& counts, bool withRandom) {
 int Level::getCurrentCannonColorCount() const {
     return static_cast<int>(
         std::ranges::count_if(cannonBubbles, [this](auto entry) { return isCurrentColor(entry.color); }));
+}
+
+int Level::getCurrentColorCount() const {
+    return static_cast<int>(std::ranges::count_if(colorCounts, [](int count) { return count > 0; }));
+}
+
+int Level::getCannonRandomColorCount() const {
+    return std::accumulate(colorQuota.begin(), colorQuota.end(), 0);
 }

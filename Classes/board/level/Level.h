@@ -65,10 +65,16 @@ public:
     // The board's report of how many bubbles it holds of each colour.
     void updateColors(const ColorCounts& counts, bool withRandom);
     bool isCurrentColor(BubbleColor color) const { return colorCounts[indexOf(color)] > 0; }
+    // Entries of the cannon's list, not colours: one listed twice counts twice.
     int getCurrentCannonColorCount() const;
+    // Colours on the board, the uncoloured one included.
+    int getCurrentColorCount() const;
+    // What the quotas still allow the cannon, in all.
+    int getCannonRandomColorCount() const;
 
-    int id = 0;        // The level's number, from 1.
-    std::string file;  // What fileOf() gave when it was loaded.
+    int id = 0;            // The level's number, from 1.
+    std::string file;      // What fileOf() gave when it was loaded.
+    int firstSetting = 0;  // The settings' first value. Its meaning is lost; it is kept as the file gives it.
     LevelMode mode = LevelMode::Rescue;
     int moveCount = 0;
     int targetCount = 0;
@@ -87,6 +93,7 @@ public:
 
     ColorCounts colorQuota{};
     ColorCounts colorCounts{};
+    int turnScratch = 0;  // Cleared by every reset; nothing reads it yet.
     int remainMove = 0;
     int movesTotal = 0;     // The moves at the start, and all granted since.
     int target = 0;         // As shown: counted when a target's flight arrives.
@@ -98,6 +105,8 @@ public:
     std::function<void(int target)> onTargetChanged;
     std::function<void(int score)> onScoreChanged;
     std::function<void()> onColorsChanged;
+    // Also cleared by every reset. The first is whether a play layer starts with the long aiming line.
+    std::array<bool, 3> flags{};
 
 private:
     // The readers give false for data that cannot be played.

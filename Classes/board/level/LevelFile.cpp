@@ -18,7 +18,7 @@ namespace {
 // The elements of a positional file. The trailing ones are counted from the end of the rows.
 enum Element : size_t { Settings = 1, CannonColors = 3, RandomColors, RowCount, FirstRow };
 enum Trailer : size_t { ExtraOverlays, HeadDeck, InsertDeck, NextDeck, ComboGoods };
-enum Setting : size_t { Mode = 1, Moves, Targets, HardMode, StarScores, StarRewards = StarScores + 3 };
+enum Setting : size_t { FirstSetting, Mode, Moves, Targets, HardMode, StarScores, StarRewards = StarScores + 3 };
 
 // The decks hold a bubble for every move.
 constexpr int kMaxMoves = 1000;
@@ -111,6 +111,8 @@ bool Level::readPositional(const Json& root) {
         return false;
     }
     mode = static_cast<LevelMode>(modeNumber);
+    // Not needed for play, so neither its absence nor its type fails the load.
+    firstSetting = settings[FirstSetting].toInt().value_or(0);
     // The remote setting is not the file's fault, so it never fails the load.
     moveCount = std::clamp(moveCount + std::clamp(uiData::add_moves, -kMaxMoves, kMaxMoves), 0, kMaxMoves);
 

@@ -49,6 +49,7 @@ std::optional<LevelMode> LevelManager::getLevelMode(int number) const {
 }
 
 bool LevelManager::setCurrentLevel(int number, bool force) {
+    forceLoad = force;
     const bool isEvent = DataChallenge::isInChallengeMode || DataFestival::isInFestivalMode;
     if (currentLevel && !isEvent && currentLevel->file == Level::fileOf(number)) {
         // A copy, since a scene that is on its way out may still be playing the old one.
@@ -57,9 +58,22 @@ bool LevelManager::setCurrentLevel(int number, bool force) {
         return true;
     }
 
-    currentLevel = nullptr;
-    if (!force && !getLevelMode(number)) return false;
-    auto level = std::make_shared<Level>();
-    if (level->init(number)) currentLevel = std::move(level);
+    currentLevel = loadLevel(number, force);
     return currentLevel != nullptr;
+}
+
+bool LevelManager::gotoNextLevel() {
+    const int next = getLevelId() + 1;
+    return currentLevel && next <= getLevelCount() && setCurrentLevel(next, false);
+}
+
+std::unique_ptr<Level> LevelManager::getLevel(int index) const {
+    return loadLevel(index + 1, forceLoad);
+}
+
+std::unique_ptr<Level> LevelManager::loadLevel(int number, bool force) const {
+    if (!force && !getLevelMode(number)) return nullptr;
+    auto level = std::make_unique<Level>();
+    if (!level->init(number)) return nullptr;
+    return level;
 }

@@ -178,6 +178,11 @@ void SaveFestivalBlock(SaveFile& file) {
     file.fields(F::curFMaxmapID, F::completeState, F::festivalTimes, F::FestivalStateBase, F::mapStar, F::mapControl);
 }
 
+// Only a registered player has a nickname on file.
+void SavePlayerName(SaveFile& file) {
+    if (P::playerID != 0) file.text(P::PlayerName);
+}
+
 void MainSaveFile(SaveFile& file) {
     constexpr int SaveReservedTail = 788;
 
@@ -195,7 +200,7 @@ void MainSaveFile(SaveFile& file) {
     SaveRankProfileBlock(file);
     SaveFestivalBlock(file);
     file.reserved(SaveReservedTail);
-    if (P::playerID != 0) file.text(P::PlayerName);
+    SavePlayerName(file);
 }
 
 void LevelMapSaveFileV2(SaveFile& file) {

@@ -1,0 +1,227 @@
+// The board's own queries and the operations that no turn of the game reaches: each does what it says on a small
+// board, and leaves the turn's records as they were.
+#include "tests/board/LevelTest.h"
+
+namespace test {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::IsEmpty;
+
+using BoardQueries = LevelTest;
+
+std::vector<IntVec2> cellsOf(const Board::Bubbles& bubbles) {
+    std::vector<IntVec2> cells;
+    for (const BubbleSprite* bubble : bubbles) cells.push_back(bubble->cell);
+    return cells;
+}
+
+bool isRed(const BubbleSprite& bubble) {
+    return bubble.kind.color == BubbleColor::Red;
+}
+bool isNotRed(const BubbleSprite& bubble) {
+    return !isRed(bubble);
+}
+
+TEST_F(BoardQueries, NeighbourWalksFollowTheTableAndTheFilter) {
+    start({.board = "r g b y \n p s r"});
+    ASSERT_TRUE(board().fringeNode);
+    EXPECT_EQ(board().fringeNode->getParent(), &board());
+    EXPECT_EQ(board().fringeNode->getPosition(), board().rootNode->getPosition());
+
+    const struct {
+        IntVec2 cell;
+        hex::Direction direction;
+        IntVec2 neighbour;
+    } kPositions[] = {
+        {{0, 1}, hex::UpperLeft, {0, 0}},  {{0, 1}, hex::UpperRight, {1, 0}}, {{0, 1}, hex::Left, {-1, 1}},
+        {{0, 1}, hex::Right, {1, 1}},      {{0, 1}, hex::LowerLeft, {0, 2}},  {{0, 1}, hex::LowerRight, {1, 2}},
+        {{1, 0}, hex::UpperLeft, {0, -1}}, {{1, 0}, hex::LowerLeft, {0, 1}},  {{1, 0}, hex::LowerRight, {1, 1}},
+    };
+    for (const auto& [cell, direction, neighbour] : kPositions) {
+        EXPECT_EQ(Board::getNeighborPos(*board().getBubble(cell), direction), neighbour)
+            << testing::PrintToString(cell) << " towards " << direction;
+    }
+
+    EXPECT_THAT(cellsOf(board().getNeighborBubbles({1, 1})),
+                ElementsAre(IntVec2{1, 0}, IntVec2{2, 0}, IntVec2{0, 1}, IntVec2{2, 1}));
+    EXPECT_THAT(cellsOf(board().getNeighborBubbles({1, 1}, isRed)), ElementsAre(IntVec2{2, 1}));
+    EXPECT_THAT(cellsOf(board().getBubblesAtCol(0, isNotRed)),
+                ElementsAre(IntVec2{1, 0}, IntVec2{2, 0}, IntVec2{3, 0}));
+
+    // Round the green and the blue: in the order of their walks, nothing twice, neither of the two.
+    const Board::Bubbles group = {board().getBubble({1, 0}), board().getBubble({2, 0})};
+    EXPECT_THAT(cellsOf(board().getNeighborBubbles(group)),
+                ElementsAre(IntVec2{0, 0}, IntVec2{0, 1}, IntVec2{1, 1}, IntVec2{3, 0}, IntVec2{2, 1}));
+    EXPECT_THAT(cellsOf(board().getNeighborBubbles(group, isNotRed)),
+                ElementsAre(IntVec2{0, 1}, IntVec2{1, 1}, IntVec2{3, 0}));
+    EXPECT_THAT(board().getNeighborBubbles(Board::Bubbles{}), IsEmpty());
+}
+
+TEST_F(BoardQueries, AShotMayLandInTheAirOnlyWhenAskedTo) {
+    start({.board = "r a"});
+    const struct {
+        IntVec2 cell;
+        bool free, freeOrAir;
+    } kCells[] = {
+        {{0, 0}, false, false}, {{1, 0}, false, true},  {{2, 0}, true, true},
+        {{0, 1}, true, true},   {{0, 2}, false, false}, {{-1, 0}, false, false},
+    };
+    for (const auto& [cell, free, freeOrAir] : kCells) {
+        EXPECT_EQ(board().isValidTargetPos(cell), free) << testing::PrintToString(cell);
+        EXPECT_EQ(board().isValidTargetPosOrAir(cell), freeOrAir) << testing::PrintToString(cell);
+        EXPECT_EQ(board().isValidTargetPos(cell, true), freeOrAir) << testing::PrintToString(cell);
+    }
+}
+
+TEST_F(BoardQueries, ABubbleListIsConvertedInPlace) {
+    start({.board = "r g y b"});
+    board().convertBubble(Board::Bubbles{board().getBubble({0, 0}), board().getBubble({2, 0})},
+                          BubbleKind::plain(BubbleColor::Purple));
+    EXPECT_EQ(picture(), drawn("p g p b"));
+    board().convertBubble(Board::Bubbles{}, BubbleKind::plain(BubbleColor::Red));
+    EXPECT_EQ(picture(), drawn("p g p b"));
+}
+
+TEST_F(BoardQueries, OnlyARockOrAFrogHasASkinToGiveBack) {
+    start({.board = "o f g"});
+    const struct {
+        IntVec2 cell;
+        BubbleType seen;  // By the snapshot.
+        int skin;
+        int afterUndo, afterFrogUndo;
+    } kSteps[] = {
+        {{0, 0}, BubbleType::Rock, 2, 2, 2},
+        {{1, 0}, BubbleType::Frog, 1, 1, 1},
+        {{2, 0}, BubbleType::Simple, 5, 0, 0},
+        // The cell holds a rock now, not the frog that was seen there.
+        {{0, 0}, BubbleType::Frog, 1, 1, 0},
+    };
+    for (const auto& [cell, seen, skin, afterUndo, afterFrogUndo] : kSteps) {
+        BubbleSprite& bubble = *board().getBubble(cell);
+        const BubbleData step{.cell = cell, .kind = {seen, BubbleColor::None}, .skin = skin};
+        bubble.skinLevel = 0;
+        board().UndoBubbleSkin(step);
+        EXPECT_EQ(bubble.skinLevel, afterUndo) << testing::PrintToString(cell);
+        bubble.skinLevel = 0;
+        board().UndoFrogBubbleSkin(step);
+        EXPECT_EQ(bubble.skinLevel, afterFrogUndo) << testing::PrintToString(cell);
+    }
+}
+
+TEST_F(BoardQueries, AGivenSnapshotIsKeptOnlyWhileAShotsTurnHasNone) {
+    start({.board = "g g b y", .shots = "r"});
+    BoardSnapshot imagined = board().takeSnapshot();
+    imagined.push_back({.cell = {5, 3}, .kind = BubbleKind::plain(BubbleColor::Red)});
+
+    // Between turns the newest record is the board as it stands.
+    board().setAllStepBubbleInfo(imagined);
+    EXPECT_THAT(board().getAllStepBubbleInfo(), IsEmpty());
+
+    tapAt(aimAt(angleInto({4, 0})));
+    ASSERT_TRUE(runUntil([] { return static_cast<bool>(board().movingCount); }));
+    board().setAllStepBubbleInfo(imagined);
+    EXPECT_THAT(board().getAllStepBubbleInfo(), ElementsAre(imagined.back()));
+    board().setAllStepBubbleInfo(board().takeSnapshot());
+    EXPECT_THAT(board().getAllStepBubbleInfo(), ElementsAre(imagined.back()));
+
+    // The turn's own record takes the place of the one given.
+    settle();
+    ASSERT_TRUE(board().hasBubble({4, 0}));
+    EXPECT_THAT(board().getAllStepBubbleInfo(),
+                ElementsAre(BubbleData{.cell = {4, 0}, .kind = board().getBubble({4, 0})->kind}));
+}
+
+TEST_F(BoardQueries, APendingGroupLosesBubblesByIndexAndByPredicate) {
+    start({.board = "r g b y"});
+    BubbleList group(BubbleListKind::Match);
+    for (int x = 0; x < 4; ++x) group.add(board().getBubble({x, 0}), static_cast<float>(x));
+    const auto delays = [&] {
+        std::vector<float> left;
+        for (const auto& entry : group.entries) left.push_back(entry.delay);
+        return left;
+    };
+    group.removeAt(4);
+    group.removeAt(-1);
+    EXPECT_THAT(delays(), ElementsAre(0, 1, 2, 3));
+    group.removeAt(1);
+    EXPECT_THAT(delays(), ElementsAre(0, 2, 3));
+    group.remove([](const BubbleSprite* bubble) { return bubble->kind.color != BubbleColor::Blue; });
+    EXPECT_THAT(delays(), ElementsAre(2));
+    EXPECT_EQ(group.entries.front().bubble, board().getBubble({2, 0}));
+    group.remove(*board().getBubble({2, 0}));
+    EXPECT_THAT(delays(), IsEmpty());
+}
+
+TEST_F(BoardQueries, TheFactoryPacksAKindAndEveryScoreLabelShowsItsScore) {
+    start({.board = "g"});
+    SpawnManager& factory = *SpawnManager::getInstance();
+    BubbleSprite& bubble = factory.spawnBubbleSprite(BubbleType::Rock, BubbleColor::Blue, board());
+    EXPECT_EQ(bubble.kind.type, BubbleType::Rock);
+    EXPECT_EQ(board().addBubble(bubble, {3, 0}), &bubble);
+    EXPECT_EQ(factory.spawnBubbleSprite(BubbleType{40}, BubbleColor::Yellow, board()).kind,
+              BubbleKind::plain(BubbleColor::Yellow));
+
+    // More than the pool holds, so that the last ones are new.
+    std::vector<engine::BitmapLabel*> labels;
+    for (int score = 10; score < 30; ++score) {
+        labels.push_back(&factory.spawnScoreLabel(score, BubbleColor::Red));
+        EXPECT_EQ(labels.back()->getString(), std::to_string(score));
+    }
+    for (engine::BitmapLabel* label : labels) factory.returnScoreLabel(*label);
+    EXPECT_EQ(&factory.spawnScoreLabel(7, BubbleColor::Green), labels.front());
+    EXPECT_EQ(labels.front()->getString(), "7");
+}
+
+TEST_F(BoardQueries, BonusTimeStartsOnlyOnceALevelIsWon) {
+    start({.board = "g g b"});
+    EXPECT_FALSE(board().ShowTaskAni());
+    board().startBonusTime();
+    EXPECT_FALSE(GameState::_isBonusTime);
+
+    GameState::_isEnded = true;
+    board().startBonusTime();
+    EXPECT_TRUE(GameState::_isBonusTime);
+    GameState::_isEnded = GameState::_isBonusTime = false;
+}
+
+}  // namespace
+}  // namespace test
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST(BoardLists, FindByPredicate) {
+    const List<int> numbers = {4, 7, 9, 7, 2};
+    const struct {
+        int above;
+        int index, found;
+        std::vector<int> all;
+    } kSearches[] = {
+        {5, 1, 7, {7, 9, 7}},
+        {8, 2, 9, {9}},
+        {0, 0, 4, {4, 7, 9, 7, 2}},
+        {9, -1, -5, {}},
+    };
+    for (const auto& [above, index, found, all] : kSearches) {
+        const auto matches = [above](int n) { return n > above; };
+        int out = -5;
+        EXPECT_EQ(numbers.find(matches, &out), index) << above;
+        EXPECT_EQ(out, found) << above;
+        EXPECT_EQ(numbers.find(matches), index) << above;
+
+        List<int> collected = {100};
+        EXPECT_EQ(numbers.findAll(matches, collected), std::ssize(all)) << above;
+        List<int> expected = {100};
+        expected.insert(expected.end(), all.begin(), all.end());
+        EXPECT_EQ(collected, expected) << above;
+    }
+    int untouched = -5;
+    EXPECT_EQ(List<int>{}.find([](int) { return true; }, &untouched), -1);
+    EXPECT_EQ(untouched, -5);
+}
+
+}  // namespace
