@@ -46,7 +46,7 @@ void GamePlayLayer::BtLogicUndo() {
 }
 
 void GamePlayLayer::BtLogicUndo_Action() {
-    finishTeachStep(TeachStep::Undo);
+    closeTeachBtUndo();
     if (isAiming_) stopAiming();
     runAfter(kBusySeconds, [busy = undoBusy_.hold()] { busy.release(); });
     SoundManager::getInstance().playSound("sounds/reback.mp3");

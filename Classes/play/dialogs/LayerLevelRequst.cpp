@@ -151,6 +151,10 @@ void LayerLevelRequst::updateShowData() {
     }
 }
 
+void LayerLevelRequst::reloadSkillPic(Sprite& sprite, int skill) {
+    sprite.setPicture(fmt::format("res/ui_skill/pic_skill_{}.png", skill));
+}
+
 void LayerLevelRequst::modifyBtPic() {
     constexpr std::string_view kChosen = "res/ui_startgame/btboxblue.png";
     constexpr std::string_view kUnchosen = "res/ui_startgame/btboxgreen.png";
@@ -195,6 +199,11 @@ void LayerLevelRequst::payEntry() const {
     if (isFreeRound() || useItem(SkillId::FreeEntry, "use_free_round")) return;
     if (uiData::plusCoin(-uiData::getCostLevel(level_ + 1))) return;
     HostBridge::trackEvent("VideoBuyLevel");
+    BtBuyLevelByVideo();
+}
+
+// Without a video the player is not told: the level starts all the same.
+void LayerLevelRequst::BtBuyLevelByVideo() {
     RewardVideoPoll::request(RewardVideoId::LevelEntry);
 }
 
@@ -236,8 +245,7 @@ void LayerLevelRequst::getRandGiftId() {
     Button& box = button(kGiftButton);
     box.setTouchEnabled(false);
     box.require("Node_gift_video").setVisible(false);
-    box.require<Sprite>("Sprite_Skill")
-        .setPicture(fmt::format("res/ui_skill/pic_skill_{}.png", uiData::TurnPowerIdToSkillId(slot)));
+    reloadSkillPic(box.require<Sprite>("Sprite_Skill"), uiData::TurnPowerIdToSkillId(slot));
     giftTimeline_->play("animation2", false);
     giftTimeline_->setLastFrameCallback([this] {
         giftTimeline_->setLastFrameCallback(nullptr);
