@@ -166,6 +166,9 @@ public:
 
     // Aims at the tutorial's finger. False when it points nowhere that could be shot at.
     bool showHintLineTeach(engine::Vec2 finger) { return showHintLine(finger); }
+    // Each fires only its own booster, once it is armed.
+    void shootBoosterRainbow(engine::Vec2 aim);
+    void shootBoosterBorm(engine::Vec2 aim);
 
 private:
     // "Button_N". The boosters' seven are in the order of their SkillIds.
@@ -267,8 +270,6 @@ private:
     void fire(engine::Vec2 aim);
     void shootBubble(engine::Vec2 aim);
     void shootBoosterMissile(float angle);
-    void shootBoosterRainbow(engine::Vec2 aim);
-    void shootBoosterBorm(engine::Vec2 aim);
     void shootBoosterBubble(engine::Vec2 aim);
 
     // PlayDecks.cpp

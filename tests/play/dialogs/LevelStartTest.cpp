@@ -210,6 +210,28 @@ TEST_F(Tutorial, TheBoosterStepsPointAtTheirButtons) {
     }
 }
 
+// Every step that is up lets touches through every hole; the first to leave takes all the holes with it.
+TEST_F(Tutorial, TheStepsUpShareTheirHolesAndTheFirstToLeaveTakesThemAll) {
+    int tapsThrough = 0;
+    addTo(scene()).setTouchListener({.began = [&](const engine::Touch&) { return ++tapsThrough > 0; }});
+    LayerTeach& undo = *LayerTeach::open(scene(), TeachStep::Undo);
+    LayerTeach::open(addTo(scene()), TeachStep::Rainbow);
+    runFrames(40);
+    ASSERT_EQ(LayerTeach::vecTouchRects.size(), 2u);
+    const engine::Rect undoHole = LayerTeach::vecTouchRects.front();
+    EXPECT_EQ(undoHole.center(), undo.require("Panel_touch_box").getWorldPosition());
+    EXPECT_EQ(undoHole.size, undo.require("Panel_touch_box").getContentSize());
+
+    for (const engine::Rect& hole : LayerTeach::vecTouchRects) tapAt(hole.center());
+    EXPECT_EQ(tapsThrough, 2);
+    const engine::Vec2 rainbowHole = LayerTeach::vecTouchRects.back().center();
+    undo.SkipToNextTeach();
+    runFrames(1);
+    EXPECT_TRUE(LayerTeach::vecTouchRects.empty());
+    tapAt(rainbowHole);
+    EXPECT_EQ(tapsThrough, 2) << "the step still up takes every touch";
+}
+
 }  // namespace
 
 // A finger that came down on the close button while the card opened, and lifts once the lesson is up, does not take
