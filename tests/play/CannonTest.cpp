@@ -1,7 +1,9 @@
-// The cannon on its own play screen, without a level: what each of its actions and the dog's moods show.
+// The cannon on its own play screen, without a level: what each of its actions and the dog's moods show, and the
+// dotted line that it aims along.
 #include "engine/timeline/NodeFiles.h"
 #include "play/Cannon.h"
 #include "play/GamePlayLayer.h"
+#include "play/HintLine.h"
 #include "tests/play/dialogs/DialogTest.h"
 
 namespace test {
@@ -80,6 +82,64 @@ TEST_F(CannonActs, ANewSkinRebuildsTheBarrelAndTheBaseOnly) {
     EXPECT_EQ(&partOf(cannon.getTop(), AniKind::PaoDog), dog);
     EXPECT_NE(&partOf(cannon.getTop(), AniKind::PaoTou), barrel);
     EXPECT_EQ(cannon.getTop().getChildren().size(), 3u);
+}
+
+// The dots that a line shows on each of its legs, or -1 for a leg that is hidden.
+std::vector<int> dotsShown(const HintLine& line) {
+    std::vector<int> dots;
+    for (const auto& leg : line.getChildren()) {
+        const auto& column = leg->getChildren().front()->getChildren();
+        dots.push_back(leg->isVisible() ? static_cast<int>(std::ranges::count_if(
+                                              column, [](const auto& dot) { return dot->isVisible(); }))
+                                        : -1);
+    }
+    return dots;
+}
+
+using AimingLine = DialogTest;
+
+TEST_F(AimingLine, ShowsItsLegsByTheirEnds) {
+    using engine::Vec2;
+    constexpr Vec2 kStart{360, 200};
+    const struct {
+        std::string_view name;
+        bool isLong;
+        Vec2 first, second, third;
+        bool bounces, bouncesAgain;
+        std::vector<int> dots;
+    } kCases[] = {
+        {"straight", false, kStart + Vec2{0, 300}, {}, {}, false, false, {10, -1}},
+        {"pulled back", false, kStart + Vec2{0, 290}, {}, {}, false, false, {10, -1}},
+        {"a short one's hint of the bounce", false, kStart + Vec2{0, 300}, {360, 900}, {}, true, false, {10, 3}},
+        {"too far for a short one", false, kStart + Vec2{0, 600}, {360, 900}, {}, true, false, {15, -1}},
+        {"two bounces in full",
+         true,
+         kStart + Vec2{0, 300},
+         kStart + Vec2{150, 450},
+         kStart + Vec2{150, 545},
+         true,
+         true,
+         {10, 8, 3}},
+        {"a long one that bounces once",
+         true,
+         kStart + Vec2{0, 600},
+         kStart + Vec2{0, 690},
+         {},
+         true,
+         false,
+         {20, 4, -1}},
+    };
+    for (const auto& step : kCases) {
+        auto& line = addTo<HintLine>(scene());
+        line.initWithColor(BubbleColor::Red, 1000, step.isLong);
+        EXPECT_EQ(line.getColor(), BubbleColor::Red);
+        line.show(kStart, step.first, step.bounces, step.second, step.bouncesAgain, step.third,
+                  AimGuide::TopBounce::None);
+        EXPECT_TRUE(line.isVisible()) << step.name;
+        EXPECT_EQ(dotsShown(line), step.dots) << step.name;
+        line.hide();
+        EXPECT_FALSE(line.isVisible()) << step.name;
+    }
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <mutex>
+
 #include "online/LeaderBoard.h"
 #include "play/dialogs/LayerLevelLose.h"
 #include "play/dialogs/LayerLevelPause.h"
@@ -128,6 +130,20 @@ TEST_F(LevelEnd, TheWeeksScoreIsCommittedOnceItReachesTheBest) {
     EXPECT_EQ(DataWContest::weekScore, 2460);
     runPostedUntil([] { return engine::http::pendingCount() == 0; });
     EXPECT_EQ(commits, 1);
+}
+
+TEST_F(LevelEnd, TheWinsCommitSendsTheScoreToTheWeeksBoard) {
+    std::mutex lock;
+    std::string sent;
+    const LoopbackServer server([&](const auto& request, auto&) {
+        const std::scoped_lock guard(lock);
+        sent += request.target;
+    });
+    zel::LeaderBoard::setURL(server.url());
+    LayerLevelWin::commitScore(4321);
+    runPostedUntil([] { return engine::http::pendingCount() == 0; });
+    const std::scoped_lock guard(lock);
+    EXPECT_THAT(sent, testing::HasSubstr("4321"));
 }
 
 TEST_F(LevelEnd, TheRatingPromptComesOnTheWinForetoldUntilThePlayerHasRated) {
