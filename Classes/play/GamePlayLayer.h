@@ -125,10 +125,15 @@ public:
 
     // "Board scale" is the size at which bubbles are drawn. `action` may be null.
     void addEffect(engine::Node& node, engine::Vec2 position, engine::Action* action, float delay, bool boardScale);
+    // Held until it is placed.
+    void addEffect(engine::Node& node, engine::Vec2 position, float scale, engine::Action* action, float delay);
     // Stays until its action or its owner removes it.
     void addSpineEffect(ObjAni& node, engine::Vec2 position, engine::Action* action, float rotation, bool boardScale);
     // Leaves when its animation ends; `then` may be empty.
-    void addSpineEffect(engine::Vec2 position, ObjAni& node, std::function<void()> then = {});
+    void addSpineEffect(engine::Vec2 position, ObjAni& node, std::function<void()> then = {}, float rotation = 0);
+    void addSpineEffect(ObjAni& node, engine::Vec2 position, float rotation) {
+        addSpineEffect(position, node, {}, rotation);
+    }
     void addSpineEffect(engine::Vec2 position, cc::Spine& node, std::function<void()> then = {}, float rotation = 0);
     void removeWhenDone(ObjAni& node, std::function<void()> then = {});
     void removeLater(engine::Node& node);

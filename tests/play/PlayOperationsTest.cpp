@@ -167,5 +167,36 @@ TEST_F(PlayOperations, OnlyTheCardsOfNewBubblesComeAsItems) {
     DataChallenge::isInChallengeMode = false;
 }
 
+TEST_F(PlayOperations, AnEffectIsPlacedAtItsScaleWhenItsDelayIsOver) {
+    start({.board = "r g b"});
+    constexpr Vec2 kSpot{200, 700};
+    const struct {
+        float delay;
+        int framesUnplaced;
+    } kCases[] = {{0, 0}, {0.5f, 29}};
+    for (const auto& effect : kCases) {
+        engine::Node* node = engine::create<engine::Node>();
+        layer().addEffect(*node, kSpot, 2.5f, nullptr, effect.delay);
+        // Only the effect holds it from now on.
+        runFrames(effect.framesUnplaced);
+        EXPECT_EQ(node->getParent() != nullptr, effect.framesUnplaced == 0) << effect.delay;
+        runFrames(2);
+        ASSERT_NE(node->getParent(), nullptr) << effect.delay;
+        EXPECT_EQ(node->getPosition(), kSpot);
+        EXPECT_EQ(node->getScale().x, 2.5f);
+    }
+}
+
+TEST_F(PlayOperations, AnAnimatedEffectTurnsAndLeavesWhenItsAnimationEnds) {
+    start({.board = "r g b"});
+    auto* pop = engine::create<ObjAni>(AniKind::SimpleDeath);
+    const engine::RefPtr<ObjAni> held(pop);
+    layer().addSpineEffect(*pop, {300, 600}, 30);
+    EXPECT_EQ(pop->getRotation(), 30);
+    EXPECT_EQ(pop->getScale().x, Board::bubbleScale);
+    ASSERT_NE(pop->getParent(), nullptr);
+    EXPECT_TRUE(runUntil([pop] { return pop->getParent() == nullptr; }, 600));
+}
+
 }  // namespace
 }  // namespace test
