@@ -12,7 +12,10 @@ public:
     void updateShowData() { tally_.step(); }
 
 private:
-    void AniActionInEndLogic() override { scheduleUpdate(); }
+    void AniActionInEndLogic() override {
+        tally_.release();
+        scheduleUpdate();
+    }
 
     void gotoSceneMap();
     void gotoSceneMapRetry();

@@ -59,15 +59,12 @@ void grantPowerUp(int slot, int count) {
     LayerLevelRequst::isBuySuccess = true;
 }
 
-bool isFreeRound() {
-    return uiData::free_round == 1;
-}
-
 }  // namespace
 
 bool LayerLevelRequst::init() {
     if (!LayerBase::init()) return false;
     isBuySuccess = false;
+    isFreeRound_ = uiData::free_round == 1;
     preselectPowerUp();
     giveTutorialPowerUps();
 
@@ -131,7 +128,7 @@ void LayerLevelRequst::showEntry() {
     rootNode->require<AtlasLabel>("AtlasLabel_left").setString(fmt::format(".{}", std::max(tickets, 0)));
     rootNode->require<AtlasLabel>("AtlasLabel_cost").setString(uiData::getDataNumK(price, 1000));
 
-    const bool shown = !isFreeRound();
+    const bool shown = !isFreeRound_;
     rootNode->require("Sprite_left").setVisible(shown && tickets > 1);
     rootNode->require("Sprite_Free").setVisible(shown && tickets == 1);
     rootNode->require("Sprite_coast").setVisible(shown && tickets < 1);
@@ -196,7 +193,7 @@ void LayerLevelRequst::ShowGameRun() {
 // Nobody is turned away: a player who cannot pay is offered a video, and plays all the same. A free round shows
 // neither tickets nor a price, and takes neither.
 void LayerLevelRequst::payEntry() const {
-    if (isFreeRound() || useItem(SkillId::FreeEntry, "use_free_round")) return;
+    if (isFreeRound_ || useItem(SkillId::FreeEntry, "use_free_round")) return;
     if (uiData::plusCoin(-uiData::getCostLevel(level_ + 1))) return;
     HostBridge::trackEvent("VideoBuyLevel");
     BtBuyLevelByVideo();

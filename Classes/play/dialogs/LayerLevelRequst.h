@@ -57,6 +57,8 @@ private:
     void ShowLayerRate();
 
     int level_;
+    // As the remote settings had it when the dialog opened.
+    bool isFreeRound_ = false;
     bool hasComeIn_ = false;
     engine::Node* hint_ = nullptr;
     engine::RefPtr<engine::Timeline> giftTimeline_;

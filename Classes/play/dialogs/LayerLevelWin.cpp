@@ -116,6 +116,7 @@ void LayerLevelWin::AniActionTo0_2() {
 }
 
 void LayerLevelWin::AniActionInEndLogic() {
+    tally_.release();
     SoundManager::getInstance().playLoopSound(SoundEffect::ScoreRoll);
     SoundManager::getInstance().playLoopSound(SoundEffect::WinBubbleRoll);
     scheduleUpdate();

@@ -132,6 +132,24 @@ TEST_F(LevelEnd, TheWeeksScoreIsCommittedOnceItReachesTheBest) {
     EXPECT_EQ(commits, 1);
 }
 
+// Of 1230 coins, 20 a frame.
+TEST_F(LevelEnd, BothDialogsCountTheirCoinsOnlyOnceTheyHaveComeIn) {
+    const auto countsUp = [](auto& dialog) {
+        const auto shown = [&dialog] {
+            return std::stoi(drive::textOf(dialog.require("AtlasLabel_coin_all")).value_or("-1"));
+        };
+        dialog.updateShowData();
+        EXPECT_EQ(shown(), 0) << "held while it comes in";
+        for (int frames = 0; shown() == 0 && frames < 200; ++frames) runFrames(1);
+        const int before = shown();
+        dialog.updateShowData();
+        EXPECT_EQ(shown(), before + 20);
+    };
+    countsUp(*openDialog<LayerLevelWin>(scene()));
+    startScene();
+    countsUp(*openDialog<LayerLevelLose>(scene()));
+}
+
 TEST_F(LevelEnd, TheWinsCommitSendsTheScoreToTheWeeksBoard) {
     std::mutex lock;
     std::string sent;

@@ -71,6 +71,23 @@ TEST_F(LevelStart, AFreeRoundShowsNoPriceAndTakesNone) {
     }
 }
 
+// Remote settings that arrive while the dialog is open change nothing of what it showed.
+TEST_F(LevelStart, TheRoundIsFreeWhenItWasFreeAsTheDialogOpened) {
+    for (const bool wasFree : {true, false}) {
+        SCOPED_TRACE(wasFree);
+        uiData::free_round = wasFree ? 1 : 0;
+        uiData::skillsNum[SkillId::FreeEntry] = 0;
+        uiData::curCoin = 9999;
+        open<LayerLevelRequst>(9);
+        uiData::free_round = wasFree ? 0 : 1;
+        runFrames(5);
+        EXPECT_EQ(isShown("Sprite_coast"), !wasFree);
+        tap("Button_1");
+        EXPECT_EQ(takeDestination(), SceneId::Level);
+        EXPECT_EQ(savedCoins(), wasFree ? 9999 : 9999 - uiData::getCostLevel(10));
+    }
+}
+
 TEST_F(LevelStart, ChargesNothingForALevelThatCannotBeLoaded) {
     writeResource("map/level_3.json", "[damaged");
     for (const int tickets : {0, 1}) {
