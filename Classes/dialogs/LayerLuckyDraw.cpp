@@ -95,6 +95,7 @@ void LayerLuckyDraw::onClaim() {
     button(kClaimButton).setVisible(false);
     // The marker is spent and an interstitial may send the game away, so the prize is owed from the tap on.
     afterInterstitial(ExitAd::LuckyWheel, [this, debt = owe({LuckyWheelPrizes[litSector_]})] { btLogicClaim(debt); });
+    if (const Callback spent = std::exchange(spent_, nullptr)) spent();
 }
 
 void LayerLuckyDraw::btLogicClaim(const std::shared_ptr<OwedReward>& debt) {

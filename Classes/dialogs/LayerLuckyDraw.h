@@ -8,6 +8,9 @@
 
 class LayerLuckyDraw : public LayerBase {
 public:
+    // `spent`, if given, runs as the free spin's prize is claimed, which owes it to the player from then on.
+    explicit LayerLuckyDraw(Callback spent = {}) : spent_(std::move(spent)) {}
+
     bool init() override;
     void update(float dt) override;
 
@@ -31,4 +34,5 @@ private:
     std::vector<Sector> sectors_;
     int litSector_ = kIdle;  // The one under the pointer, from the first spin on.
     bool offersExtraSpin_ = true;
+    Callback spent_;
 };

@@ -14,19 +14,6 @@ namespace {
 
 constexpr Vec2 kCoinsFrom{kScreenCenter.x, 0};
 
-bool isCoins(Reward gift) {
-    return gift.good == GoodType::Coins || gift.good == GoodType::LevelRewardCoins;
-}
-
-// Without the show: for a game that is left while the page is open.
-void credit(Reward gift) {
-    if (isCoins(gift)) {
-        uiData::addCoins(gift.count);
-    } else if (!gift.isEmpty()) {
-        uiData::addSkillCount(gift.good, gift.count);
-    }
-}
-
 }  // namespace
 
 bool LayerMapReward::init() {
@@ -43,7 +30,8 @@ bool LayerMapReward::init() {
         showGift(place);
         gifts.push_back(gift(place));
     }
-    debt_ = std::make_shared<OwedReward>([gifts] { std::ranges::for_each(gifts, credit); });
+    // The cup is marked as collected already, and the medal's landing saves.
+    debt_ = oweInEverySave(gifts, Payout::AddTimeAsItem);
     playSound(SoundEffect::LevelReward);
     return true;
 }
@@ -61,7 +49,7 @@ void LayerMapReward::showGift(int place) {
     amount.setVisible(!reward.isEmpty());
     if (reward.isEmpty()) return;
     uiTools::playTimeLineAni(picture, "Node_Pic_skills.csb", reward.good);
-    amount.setString(isCoins(reward) ? uiData::getDataNumKmake(reward.count) : amountText(reward));
+    amount.setString(isCoins(reward.good) ? uiData::getDataNumKmake(reward.count) : amountText(reward));
 }
 
 void LayerMapReward::rewardGoodLogic() {
@@ -69,7 +57,7 @@ void LayerMapReward::rewardGoodLogic() {
     Node& map = *getParent();
     for (int place = 0; place < Table::kRewardPairs; ++place) {
         const Reward reward = gift(place);
-        if (isCoins(reward)) {
+        if (isCoins(reward.good)) {
             grantReward({GoodType::Coins, reward.count}, map, kCoinsFrom);
         } else if (!reward.isEmpty()) {
             uiData::addSkillCount(reward.good, reward.count);

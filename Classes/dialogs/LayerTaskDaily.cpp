@@ -127,7 +127,9 @@ void LayerTaskDaily::bindRow(int slot) {
     rows_[slot] = {&node, &node.require<AtlasLabel>("AtlasLabel_num_press"),
                    &node.require<LoadingBar>("LoadingBar_num")};
     node.require("ProjectNode_name").setTag(kNameTag);
-    bindButton(node.require<Button>("Button_play"), [this, slot] { goToTask(slot); });
+    auto& go = node.require<Button>("Button_play");
+    go.setZOrder(1);  // over the row, for the notice that it may carry
+    bindButton(go, [this, slot] { goToTask(slot); });
     bindButton(node.require<Button>("Button_get"), [this, slot] { claim(slot); });
 }
 
@@ -245,7 +247,11 @@ void LayerTaskDaily::countUp(Row& row) {
 
 void LayerTaskDaily::goToTask(int slot) {
     if (rows_[slot].task == DailyTaskId::WatchVideos) {
-        requestVideo(RewardVideoId::TaskBoard);
+        // On the button, across the middle of the row, where the list does not cut it off.
+        auto& go = rows_[slot].node->require<Button>("Button_play");
+        const float rowY = go.convertToWorldSpace(go.getContentSize().center()).y;
+        requestVideo(RewardVideoId::TaskBoard, {},
+                     {.parent = &go, .position = go.convertToNodeSpace({kScreenCenter.x, rowY})});
     } else if (auto* map = dynamic_cast<LayerMapV*>(getParent())) {
         map->ShowLayerRequest();
     }

@@ -8,6 +8,7 @@
 #include "engine/ui/AtlasLabel.h"
 #include "map/LayerMapV.h"
 #include "play/ItemUse.h"
+#include "shell/Numbers.h"
 #include "shell/player/uiData.h"
 #include "shell/time/uiDataTime.h"
 #include "shell/ui/Flights.h"
@@ -26,18 +27,30 @@ void startAddTimeBonus() {
     uiDataTime::onLineAccSecond = uiDataTime::kAddTimeSeconds;
 }
 
-void credit(Reward reward) {
+// Without the show. `inSave` leaves the player's state as the credit would, but counts nothing for the daily tasks and
+// sends no event.
+void credit(Reward reward, Payout payout, bool inSave = false) {
     if (reward.isEmpty()) return;
-    if (reward.good == GoodType::Coins) {
-        uiData::addCoins(reward.count);
-    } else if (reward.good == GoodType::AddTime) {
-        startAddTimeBonus();
+    if (isCoins(reward.good)) {
+        if (inSave) {
+            uiData::curCoin = saturatedSum(uiData::curCoin, reward.count);
+        } else {
+            uiData::addCoins(reward.count);
+        }
+    } else if (reward.good == GoodType::AddTime && payout == Payout::Usual) {
+        if (!inSave) return startAddTimeBonus();
+        uiDataTime::onLineSecond = 0;
+        uiDataTime::onLineAccSecond = uiDataTime::kAddTimeSeconds;
     } else {
         uiData::addSkillCount(reward.good, reward.count);
     }
 }
 
 }  // namespace
+
+bool isCoins(int good) {
+    return good == GoodType::Coins || good == GoodType::CoinSack;
+}
 
 std::vector<Reward> rewardsIn(const GoodsPairs& goods) {
     std::vector<Reward> rewards;
@@ -50,7 +63,7 @@ std::string pictureOf(int good) {
 }
 
 std::string amountText(Reward reward) {
-    return fmt::format("{}{}", reward.good == GoodType::Coins ? "" : "/", reward.count);
+    return fmt::format("{}{}", isCoins(reward.good) ? "" : "/", reward.count);
 }
 
 void showReward(Node& slot, Reward reward) {
@@ -63,7 +76,7 @@ void showReward(Node& slot, Reward reward) {
 void grantReward(Reward reward, Node& screen, Vec2 coinsFrom) {
     if (reward.isEmpty()) return;
     auto* map = dynamic_cast<LayerMapV*>(&screen);
-    if (reward.good == GoodType::Coins) {
+    if (isCoins(reward.good)) {
         uiTools::AddCoinFlyEffect(reward.count, screen, map ? map->coinLabel : nullptr, coinsFrom, coinCorner());
     } else if (reward.good == GoodType::AddTime) {
         if (map) return map->addFlyAccTime();
@@ -75,9 +88,21 @@ void grantReward(Reward reward, Node& screen, Vec2 coinsFrom) {
 
 std::shared_ptr<OwedReward> owe(std::vector<Reward> rewards, std::function<void()> markTaken) {
     return std::make_shared<OwedReward>([rewards = std::move(rewards), markTaken = std::move(markTaken)] {
-        std::ranges::for_each(rewards, credit);
+        for (const Reward reward : rewards) credit(reward, Payout::Usual);
         if (markTaken) markTaken();
     });
+}
+
+std::shared_ptr<OwedReward> oweInEverySave(std::vector<Reward> rewards, Payout payout) {
+    using T = uiDataTime;
+    const auto creditAll = [rewards, payout](bool inSave) {
+        for (const Reward reward : rewards) credit(reward, payout, inSave);
+    };
+    return std::make_shared<OwedReward>(
+        [creditAll] { creditAll(false); },
+        std::initializer_list<std::span<int>>{std::span(&uiData::curCoin, 1), uiData::skillsNum, uiData::powerUpsNum,
+                                              std::span(&T::onLineSecond, 1), std::span(&T::onLineAccSecond, 1)},
+        [creditAll] { creditAll(true); });
 }
 
 void flyAddTime(Node& parent, Vec2 to, Node* target) {

@@ -25,6 +25,8 @@ using GoodsPairs = std::vector<int>;
 // An odd last element is dropped. Empty rewards keep their places.
 std::vector<Reward> rewardsIn(const GoodsPairs& goods);
 
+// Coins, or a sack of them.
+bool isCoins(int good);
 std::string pictureOf(int good);
 // For the "count" digit atlas: "500" for coins, and "/3", which reads as times three, for anything else.
 std::string amountText(Reward reward);
@@ -39,6 +41,10 @@ void grantReward(Reward reward, engine::Node& screen, engine::Vec2 coinsFrom = k
 // is left in between. Whoever grants them takes the debt over first. `markTaken`, when given, runs with that credit:
 // for an opener that marks the gift as taken only once it is shown, so that a save holds both or neither.
 std::shared_ptr<OwedReward> owe(std::vector<Reward> rewards, std::function<void()> markTaken = {});
+// How a gift is paid: as everywhere, or as the level-reward page pays it, with the add-time item as an item count.
+enum class Payout { Usual, AddTimeAsItem };
+// The same, and every save holds them until then: for rewards that a save marks as taken before they are shown.
+std::shared_ptr<OwedReward> oweInEverySave(std::vector<Reward> rewards, Payout payout = Payout::Usual);
 
 // Flies the add-time item from the middle of the screen to `to`, where it ripens the harvest and starts a day of
 // quicker ones. `target`, which may be null, jumps as it lands.

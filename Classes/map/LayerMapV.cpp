@@ -38,6 +38,7 @@
 #include "shell/time/DataFestival.h"
 #include "shell/time/DataWContest.h"
 #include "shell/time/uiDataTime.h"
+#include "shell/ui/Flights.h"
 #include "shell/ui/uiTools.h"
 
 using namespace engine;
@@ -166,6 +167,7 @@ void LayerMapV::onKeyReleased(Key key) {
         LayerAdLoading::ShowAdLoading(*this, true, [this] { openDialog<LayerExitGame>(*this); });
         return;
     }
+    payAllOwed();  // The game ends here, so what is in the air lands now.
     uiRms::writeRMS();
     HostBridge::onQuit();
 }
@@ -186,20 +188,22 @@ void LayerMapV::loadMenu() {
             openDialog<LayerTop>(*this);
         }
     };
-    bindButtons(*rootNode, {
-                               [this] { ShowLayerShop(); },                   // ShopButton
-                               [this] { openDialog<LayerMapSet>(*this); },    // SettingsButton
-                               [this] { ShowLayerChallenge(); },              // ChallengeButton
-                               [this] { ShowLayerTaskDaily(); },              // TaskButton
-                               [this] { ShowLayerHarvest(); },                // HarvestButton
-                               [this] { moveMapToCursor(); },                 // CursorAboveButton
-                               [this] { moveMapToCursor(); },                 // CursorBelowButton
-                               [this] { ShowLayerHouse(); },                  // HouseButton
-                               [this] { ShowLayerAchieve(); },                // AchieveButton
-                               weekly,                                        // WeeklyButton
-                               [this] { openDialog<LayerRankList>(*this); },  // RankButton
-                               [this] { tapFestivalButton(); },               // FestivalButton
-                           });
+    bindButtons(*rootNode,
+                {
+                    [this] { ShowLayerShop(); },                   // ShopButton
+                    [this] { openDialog<LayerMapSet>(*this); },    // SettingsButton
+                    [this] { ShowLayerChallenge(); },              // ChallengeButton
+                    [this] { ShowLayerTaskDaily(); },              // TaskButton
+                    [this] { ShowLayerHarvest(); },                // HarvestButton
+                    [this] { moveMapToCursor(); },                 // CursorAboveButton
+                    [this] { moveMapToCursor(); },                 // CursorBelowButton
+                    [this] { ShowLayerHouse(); },                  // HouseButton
+                    [this] { ShowLayerAchieve(); },                // AchieveButton
+                    weekly,                                        // WeeklyButton
+                    [this] { openDialog<LayerRankList>(*this); },  // RankButton
+                    [this] { tapFestivalButton(); },               // FestivalButton
+                },
+                Press::ClickAndDipAlways);  // also while the map is busy, when they do nothing more
     modifyBtBirdHousePic();
     harvestTimeline.emplace(button(HarvestButton).require("ProjectNode_next"), "Node_ui_map_harvest.csb", "animation0");
     button(FestivalButton).setNormalPicture(festival::seasonFile("tubiao2.png"));

@@ -197,8 +197,11 @@ private:
     bool CheckShowWinState();
     void oweWhatTheLevelWon();
     void oweTheRoadOn();
+    void oweWhatWaitsAhead();
+    bool takeUpWhatWasLeft();
     bool feedsStarBox() const;
     bool isBoxDue() const;
+    bool isWheelDue() const;
     void ControlPrintStar_1();
     void PrintStar(int star);
     void ControlLogicStep_2(int newStars);

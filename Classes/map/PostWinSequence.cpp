@@ -22,6 +22,7 @@
 #include "shell/sound/SoundManager.h"
 #include "shell/tables/DataTask.h"
 #include "shell/tables/DataTaskDaily.h"
+#include "shell/time/DataFestival.h"
 #include "shell/time/uiDataTime.h"
 #include "shell/ui/Flights.h"
 #include "shell/ui/uiTools.h"
@@ -66,7 +67,7 @@ int allTimeScore() {
 }  // namespace
 
 bool LayerMapV::CheckShowWinState() {
-    if (uiData::winMapState == MapReturnMode::None) return false;
+    if (uiData::winMapState == MapReturnMode::None) return takeUpWhatWasLeft();
     isBusy = true;
     nextPos = cursorPos + 1;
     if (uiData::winMapState == MapReturnMode::LostRetry) {
@@ -101,16 +102,51 @@ void LayerMapV::oweWhatTheLevelWon() {
     }
 }
 
-// The crop that ControlLogicStep_4() unlocks, if one is due, and the level that modifyLvItemDataAndShow() opens.
+// The crop that ControlLogicStep_4() unlocks, if one is due, with its mission; the level that modifyLvItemDataAndShow()
+// opens; and what waits there.
 void LayerMapV::oweTheRoadOn() {
     if (const auto crop = checkIsCropLv(nextPos)) {
         owed_.owe(uiData::cropsInfo[*crop], 1);
         owed_.owe(uiData::curUnlockCropNum, *crop + 1);
+        owed_.oweChange({DataTask::curTaskCount, DataTask::taskMarkType},
+                        [] { DataTask::alterTaksCount(MissionId::UnlockCrops, 1); });
     }
     const int next = nextPos < levelCount()
                          ? uiData::getPageLevelID(nextPos)
                          : uiData::getPageStartLevelID((uiData::curBigMapID + 1) % uiData::kPageCount);
     if (uiData::checkMapIsLock(next)) owed_.owe(uiData::mapInfo[next], 1);
+    oweWhatWaitsAhead();
+}
+
+// The wheel or the cup, which a dialog hands over, stays ready until the dialog has it, so that a game that ends
+// before takes them up again (takeUpWhatWasLeft); the add-time item is the player's at once. Those of a page not
+// yet loaded are not known, and are not owed.
+void LayerMapV::oweWhatWaitsAhead() {
+    if (nextPos >= levelCount()) return;
+    const int level = uiData::getPageLevelID(nextPos);
+    if (isWheelDue()) owed_.owe(uiData::mapControl[level][MapControlKind::LuckyWheel], Mark::Ready);
+    if (page_->levelButtons[nextPos]->getChildByTag(kAddTimeTag)) {
+        owed_.owe(uiData::mapControl[level][MapControlKind::AddTime], Mark::Done);
+        owed_.owe(uiDataTime::onLineSecond, 0);
+    } else if (uiData::checkMapControlUnlock(level, MapControlKind::RewardCup)) {
+        owed_.owe(uiData::mapControl[level][MapControlKind::RewardCup], Mark::Ready);
+    }
+}
+
+// A game that ended during the sequence, after the next level was written as open, and before its wheel or its cup
+// was handed over.
+bool LayerMapV::takeUpWhatWasLeft() {
+    nextPos = cursorPos + 1;
+    if (nextPos >= levelCount() || DataFestival::isInFestivalMode) return false;  // The festival's map comes first.
+    const int level = uiData::getPageLevelID(nextPos);
+    if (uiData::checkMapIsLock(level) || !(uiData::checkMapControlReady(level, MapControlKind::LuckyWheel) ||
+                                           uiData::checkMapControlReady(level, MapControlKind::RewardCup))) {
+        return false;
+    }
+    isBusy = true;
+    oweWhatWaitsAhead();
+    ControlLogicStep_4();
+    return true;
 }
 
 // --- Stars
@@ -253,19 +289,24 @@ void LayerMapV::compeletBoxReplayCallback() {
 
 // --- A crop, or the wheel
 
-void LayerMapV::ControlLogicStep_4() {
+bool LayerMapV::isWheelDue() const {
     const int level = uiData::getPageLevelID(nextPos);
-    const auto wheel = page_->luckyMarkers.find(level);
+    return !checkIsCropLv(nextPos) && page_->luckyMarkers.contains(level) &&
+           uiData::checkMapControlUnlock(level, MapControlKind::LuckyWheel);
+}
+
+void LayerMapV::ControlLogicStep_4() {
     if (const auto crop = checkIsCropLv(nextPos)) {
         DataTask::alterTaksCount(MissionId::UnlockCrops, 1);
+        owed_.settle(DataTask::curTaskCount[MissionId::UnlockCrops]);
         uiData::curUnlockCropNum = *crop + 1;
         uiData::cropsInfo[*crop] = 1;
         modifyUnlockCropsShow(ObjMapCrop::Ripe);
         // Only the game's very first crop is announced.
         if (*crop == 0)
             return openDialog<LayerMapCrop>(*this, *crop)->setEndAniCallFunc([this] { ControlMoveCursor_2(); });
-    } else if (wheel != page_->luckyMarkers.end() && uiData::checkMapControlUnlock(level, MapControlKind::LuckyWheel)) {
-        return ControlLuckyDraw(wheel->second);
+    } else if (isWheelDue()) {
+        return ControlLuckyDraw(page_->luckyMarkers.at(uiData::getPageLevelID(nextPos)));
     }
     ControlMoveCursor_2();
 }
@@ -282,7 +323,10 @@ void LayerMapV::ControlLuckyDraw(ObjMapLucky& wheel) {
 }
 
 void LayerMapV::ShowLayerLuckydraw() {
-    openDialog<LayerLuckyDraw>(*this)->setEndAniCallFunc([this] { ControlMoveCursor_2(); });
+    const auto spent = [this, level = uiData::getPageLevelID(nextPos)] {
+        owed_.settle(uiData::mapControl[level][MapControlKind::LuckyWheel]);
+    };
+    openDialog<LayerLuckyDraw>(*this, spent)->setEndAniCallFunc([this] { ControlMoveCursor_2(); });
 }
 
 // --- The next level
@@ -324,19 +368,24 @@ void LayerMapV::ControlLogicStep_8() {
     modifyMarkersShow(level);
     AddAchievementFlyEffect(level);
     openDialog<LayerMapReward>(*this, level)->setEndAniCallFunc([this] { ControlLogicStep_10(); });
+    owed_.settle(uiData::mapControl[level][MapControlKind::RewardCup]);  // The dialog owes its gifts now.
 }
 
 bool LayerMapV::addFlyAddTime() {
     Node* item = page_->levelButtons[cursorPos]->getChildByTag(kAddTimeTag);
     if (!item) return false;
-    uiData::setMapControl(uiData::getPageLevelID(cursorPos), MapControlKind::AddTime, Mark::Done);
+    const int level = uiData::getPageLevelID(cursorPos);
+    uiData::setMapControl(level, MapControlKind::AddTime, Mark::Done);
+    owed_.settle(uiData::mapControl[level][MapControlKind::AddTime]);
     playSound(SoundEffect::ClockAppear);
 
     item->setPosition(item->getWorldPosition());
     addChild(item, 100, kNoTag);
     item->runAction(act::sequence(act::scaleTo(0.2f, 1.5f), act::delay(0.4f), act::moveTo(0.7f, harvestButtonPos()),
-                                  payOwed([] { uiDataTime::onLineSecond = 0; }),
-                                  act::call([] { playSound(SoundEffect::StarIntoBox); }),
+                                  payOwed([] { uiDataTime::onLineSecond = 0; }), act::call([this] {
+                                      owed_.settle(uiDataTime::onLineSecond);
+                                      playSound(SoundEffect::StarIntoBox);
+                                  }),
                                   jumpOnLanding(&button(HarvestButton)), act::delay(0.15f),
                                   act::call([this] { ControlLogicStep_10(); }), act::removeSelf()));
     return true;

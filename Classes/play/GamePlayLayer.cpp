@@ -69,6 +69,8 @@ bool GamePlayLayer::init() {
     level_ = LevelManager::getInstance()->getCurrentLevel();
     if (!level_) return false;
     _instance = this;
+    // The dialog that asked for it is gone by the time that it ends.
+    videos_.takeOver(RewardVideoId::LevelEntry);
 
     HostBridge::trackEvent("level_start_all_over_today");
     resetLevelResult();

@@ -12,6 +12,7 @@
 #include "play/Fox.h"
 #include "play/PlayTypes.h"
 #include "play/Pots.h"
+#include "shell/ads/RewardVideoPoll.h"
 #include "shell/animation/ObjToolAni.h"
 #include "zelCore/NullClass.h"
 
@@ -387,6 +388,8 @@ private:
     void hideUntaughtButtons();
 
     std::shared_ptr<cc::NullClass> alive_ = std::make_shared<cc::NullClass>();
+    // The boosters' videos, and the entry video of the dialog that started this level.
+    RewardVideoPoll::Asker videos_;
     std::shared_ptr<Level> level_;
     Board* board_ = nullptr;
     Cannon cannon_;

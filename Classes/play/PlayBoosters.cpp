@@ -56,17 +56,16 @@ bool GamePlayLayer::payOrOpenShop(int skill) {
 
 void GamePlayLayer::BtBuySkillByVideo(RewardVideoId video) {
     const SkillVideo* offer = std::ranges::find(kSkillVideos, video, &SkillVideo::video);
-    if (!RewardVideoPoll::request(video, offer->event)) RewardVideoPoll::showNoVideoNotice(*this);
+    if (!videos_.request(video, offer->event)) RewardVideoPoll::showNoVideoNotice(*this);
 }
 
 void GamePlayLayer::RewardVideoLogic() {
     for (const SkillVideo& offer : kSkillVideos) {
-        if (!RewardVideoPoll::take(offer.video)) continue;
+        if (!videos_.take(offer.video)) continue;
         uiData::addSkillCount(offer.skill, offer.items);
         ToBuySkillSuccess(offer.skill);
     }
-    // The dialog that asked for this one has gone by the time that it ends.
-    if (RewardVideoPoll::take(RewardVideoId::LevelEntry)) {
+    if (videos_.take(RewardVideoId::LevelEntry)) {
         uiData::plusCoin(LayerLevelRequst::kEntryVideoCoins);
         uiRms::writeRMS();
     }

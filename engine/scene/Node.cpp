@@ -381,15 +381,17 @@ void Node::setPhysicsBody(PhysicsBody* body) {
 // --- Drawing
 
 void Node::visit(Renderer& renderer, const DrawState& parent) {
-    if (!visible_ || opacity_ == 0) return;
+    if (!visible_ || (opacity_ == 0 && cascades_)) return;
+    if (!cascades_) passedOnTint_ = parent.tint;
     drawTree(renderer, drawStateIn(parent));
 }
 
 void Node::drawTree(Renderer& renderer, const DrawState& state) {
+    const DrawState below = childState(state);
     auto child = children_.begin();
-    for (; child != children_.end() && (*child)->zOrder_ < 0; ++child) (*child)->visit(renderer, state);
+    for (; child != children_.end() && (*child)->zOrder_ < 0; ++child) (*child)->visit(renderer, below);
     draw(renderer, state);
-    for (; child != children_.end(); ++child) (*child)->visit(renderer, state);
+    for (; child != children_.end(); ++child) (*child)->visit(renderer, below);
 }
 
 }  // namespace engine

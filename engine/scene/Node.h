@@ -96,6 +96,9 @@ public:
     void setColor(Color color) { color_ = color; }
     uint8_t getOpacity() const { return opacity_; }
     void setOpacity(uint8_t opacity) { opacity_ = opacity; }
+    // Off, the node's colour and opacity tint only its own picture: those below it take the tint that reaches it.
+    bool isCascadeColorAndOpacity() const { return cascades_; }
+    void setCascadeColorAndOpacity(bool cascades) { cascades_ = cascades; }
 
     // --- The tree. Children draw by z-order, ties in the order added; those below 0 draw behind their parent.
 
@@ -219,6 +222,10 @@ protected:
     virtual void draw(Renderer& /*renderer*/, const DrawState& /*state*/) {}
     // draw() between the children behind and those in front. Nodes that clip wrap this.
     virtual void drawTree(Renderer& renderer, const DrawState& state);
+    // How the children are drawn, under this node drawn so.
+    DrawState childState(const DrawState& state) const {
+        return cascades_ ? state : DrawState{state.transform, passedOnTint_};
+    }
 
 private:
     friend class Director;
@@ -263,6 +270,8 @@ private:
 
     Color color_;
     uint8_t opacity_ = 255;
+    bool cascades_ = true;
+    ColorF passedOnTint_;  // What reached a node that does not cascade, as it was last drawn.
     bool visible_ = true;
     bool running_ = false;
     bool entered_ = false;  // onEnterTransitionFinished() has run.

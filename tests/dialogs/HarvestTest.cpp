@@ -46,6 +46,19 @@ TEST_F(Harvest, DoublesOnlyForAVideoThatIsWatched) {
     EXPECT_EQ(uiDataTime::onLineSecond, 1800);
 }
 
+TEST_F(Harvest, AVideoForAPopUpThatWasClosedDoublesNoLaterOne) {
+    uiData::harvest_video_button = 0;
+    host.videoFrames = 60;
+    open<LayerMapHarvest>();
+    tap("Button_1");
+    tapAt({20, 20});
+    EXPECT_FALSE(isShown("LayerMapHarvest"));
+    open<LayerMapHarvest>();
+    runFrames(100);
+    EXPECT_TRUE(isShown("LayerMapHarvest"));
+    EXPECT_EQ(Purse::saved().coins, 0);
+}
+
 TEST_F(Harvest, StaysOpenUnderItsTutorialUntilItIsCollected) {
     uiData::teachIndex = TeachStep::CollectHarvest;
     openDialog<LayerMapHarvest>(scene());

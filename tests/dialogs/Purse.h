@@ -40,7 +40,7 @@ struct Purse {
         if (reward.good == GoodType::AddTime) {
             addTime = true;
         } else {
-            (reward.good == GoodType::Coins ? coins : items.at(reward.good)) += reward.count;
+            (isCoins(reward.good) ? coins : items.at(reward.good)) += reward.count;
         }
     }
 

@@ -146,4 +146,17 @@ TEST_F(SpareDialogs, TheOfferToPlayOnRunsOutAndTakesItsAlarmWithIt) {
     audio::setObserver({});
 }
 
+// Where its video button is, below the rest of the dialog.
+TEST_F(SpareDialogs, TheOfferToPlayOnTellsAtItsButtonThatThereIsNoVideo) {
+    host.config.rewardedVideo = HostConfig::Video::Unavailable;
+    open<LayerContinueLive>();
+    tap("LayerContinueLive/Button_1");
+    const engine::Node* notice = drive::findNode("ObjEffectExp");
+    ASSERT_TRUE(notice);
+    const engine::Node& video = *drive::findNode("LayerContinueLive/Button_1");
+    EXPECT_EQ(notice->getParent(), video.getParent());
+    EXPECT_EQ(notice->getPosition(), video.getPosition());
+    EXPECT_EQ(notice->getZOrder(), 2);
+}
+
 }  // namespace

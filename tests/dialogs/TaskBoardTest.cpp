@@ -106,6 +106,23 @@ TEST_F(TaskDialog, CountsOnlyTheVideosThatAreWatched) {
     EXPECT_TRUE(isShown(inRow(kVideoSlot, "Button_get")));
 }
 
+// On the Go button of its row, and over the row, which would hide it.
+TEST_F(TaskDialog, TellsOnTheGoButtonThatThereIsNoVideo) {
+    open<LayerTaskDaily>();
+    host.config.rewardedVideo = HostConfig::Video::Unavailable;
+    tap(inRow(kVideoSlot, "Button_play"));
+    const Node* notice = drive::findNode("ObjEffectExp");
+    ASSERT_TRUE(notice);
+    const Node& go = *drive::findNode(inRow(kVideoSlot, "Button_play"));
+    EXPECT_EQ(notice->getParent(), &go);
+    EXPECT_EQ(notice->getZOrder(), kDialogZ);
+    for (const auto& part : go.getParent()->getChildren()) {
+        if (part.get() != &go) {
+            EXPECT_LT(part->getZOrder(), go.getZOrder());
+        }
+    }
+}
+
 TEST_F(TaskDialog, FollowsARenewalWhileItIsOpen) {
     finish(DailyTaskId::WinLevels);
     finish(DailyTaskId::WatchVideos);

@@ -1,5 +1,6 @@
 // The bird house and its birds, reached from the world map.
 #include "engine/render/Sprite.h"
+#include "shell/player/OwedCoins.h"
 #include "shell/save/uiRms.h"
 #include "tests/map/MapVisit.h"
 
@@ -78,6 +79,40 @@ TEST(House, TheGiftIsPaidOnceEvenIfTheGameIsLeftBeforeItShows) {
     EXPECT_EQ(uiData::skillsNum[SkillId::Rainbow], 3);
     EXPECT_EQ(visit.textAt("LoadingBar_gift/AtlasLabel_num"), "20/20");
     EXPECT_FALSE(findNode("Button_buy"));
+}
+
+// The purchase that furnishes the house saves the gift with it, which a kill may follow at once, and the gift is paid
+// once whenever the game ends. Its sack holds coins, shown as coins are.
+TEST(House, TheTwentiethPropSavesItsGift) {
+    enum Leave { RightAfterBuying, WhileTheGiftShows, AfterCollecting };
+    static constexpr int kCoins = 1000, kSack = 9999, kItems = 3;
+    for (const Leave leave : {RightAfterBuying, WhileTheGiftShows, AfterCollecting}) {
+        SCOPED_TRACE(leave);
+        test::inOwnProcess([leave] {
+            HouseVisit visit(30, uiData::kHousePropCount - 1);
+            visit.enterHouse();
+            uiData::curCoin = kCoins;
+            for (const int item : {SkillId::LongLine, SkillId::Rainbow}) uiData::skillsNum[item] = 0;
+            visit.tap("Button_buy");
+            visit.driver.runFrames(1);
+            if (leave == RightAfterBuying) return;
+            const auto sack = drive::textOf(visit.driver.waitFor("LayerGiftRewards/Node_good_3/AtlasLabel_num"));
+            EXPECT_EQ(sack, std::to_string(kSack));
+            if (leave == WhileTheGiftShows) return visit.driver.visitBackground(5);
+            visit.tap("LayerGiftRewards/Button_0");
+            visit.driver.waitUntilGone("LayerGiftRewards");
+            EXPECT_EQ(uiData::getCoins() + OwedCoins::total(), kCoins + kSack);
+            visit.driver.visitBackground(5);
+        });
+        test::runGame([] {
+            EXPECT_EQ(uiData::houseOpenIndex, uiData::kHousePropCount);
+            EXPECT_EQ(uiData::getCoins(), kCoins + kSack);
+            EXPECT_EQ(uiData::skillsNum[SkillId::LongLine], kItems);
+            EXPECT_EQ(uiData::skillsNum[SkillId::Rainbow], kItems);
+            EXPECT_EQ(uiData::skillsNum[GoodType::CoinSack], -1);
+        });
+        forgetSaves();
+    }
 }
 
 TEST(House, ABirdIsKeptWhenTheScreenIsLeftWhileItWakes) {

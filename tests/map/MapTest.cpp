@@ -1,7 +1,10 @@
 // The world map, entered with prepared players and worked by touch.
 #include <gmock/gmock.h>
 
+#include "dialogs/Rewards.h"
+#include "engine/audio/Audio.h"
 #include "engine/base/Files.h"
+#include "engine/input/InputDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/ScrollView.h"
 #include "map/LayerMapV.h"
@@ -9,7 +12,9 @@
 #include "shell/AppDelegate.h"
 #include "shell/player/OwedCoins.h"
 #include "shell/save/uiRms.h"
+#include "shell/sound/SoundManager.h"
 #include "shell/tables/DataRewardLevel.h"
+#include "shell/tables/DataTask.h"
 #include "shell/time/DataFestival.h"
 #include "shell/time/DataWContest.h"
 #include "shell/time/Dates.h"
@@ -20,18 +25,13 @@
 
 using namespace engine;
 using drive::findNode;
+using testing::Contains;
 
 namespace {
 
 // On the first page.
 constexpr int kFirstWheel = 13;
 constexpr int kFirstBoxStart = 9, kFirstBoxEnd = 27;
-
-// Each case in a process of its own starts from the files that the last one left.
-void forgetSaves() {
-    for (const auto& file : std::filesystem::directory_iterator(files::writablePath()))
-        std::filesystem::remove_all(file);
-}
 
 Node& levelButton(int level) {
     return *findNode(fmt::format("ProjectNode_Lv_{}/Button_0", level - uiData::getPageLevelID(0) + 1));
@@ -127,6 +127,32 @@ TEST(Map, OnlyOpenLevelsCanBeChosen) {
     EXPECT_FALSE(findNode("LayerLevelRequst"));
     visit.driver.tap(levelButton(4));
     EXPECT_EQ(visit.offeredLevel(), 5);
+}
+
+// While the sequence after a level runs, a menu button still clicks and dips under the finger, and does nothing more.
+TEST(Map, TheMenuAnswersAFingerWhileBusyAndDoesNothingMore) {
+    MapVisit visit(6);
+    for (const bool isBusy : {true, false}) {
+        SCOPED_TRACE(isBusy ? "busy" : "free");
+        if (isBusy) {
+            visit.enter(MapReturnMode::WonGoOn, 1);
+        } else {
+            visit.enterAndSettle();
+        }
+        ASSERT_EQ(LayerMapV::isBusy, isBusy);
+        Node& settings = visit.driver.get("LayerMapV/Node_UI_Down/Button_1");
+        const Vec2 finger = drive::worldRectOf(settings).center();
+        std::vector<std::string> played;
+        audio::setObserver([&](audio::Id, std::string_view file) { played.emplace_back(file); });
+        InputDispatcher::get().touchBegan(finger);
+        visit.driver.runFrames(1);
+        EXPECT_LT(settings.getScale().x, 1);
+        EXPECT_THAT(played, Contains(fileOf(SoundEffect::Click)));
+        audio::setObserver({});
+        InputDispatcher::get().touchEnded(finger);
+        visit.driver.runFrames(30);
+        EXPECT_EQ(findNode("LayerMapSet") != nullptr, !isBusy);
+    }
 }
 
 TEST(Map, WhatIsOfferedAndSavedAfterALevel) {
@@ -379,6 +405,98 @@ TEST(Map, LeavingBeforeTheBoxIsOpenedKeepsItWaiting) {
     }
 }
 
+// What waits on the next level is the player's from the sequence's first frame too, and is paid once: by the sequence
+// if it runs on after a save, or at the next visit if the game ended there. The wheel and the cup are handed over by
+// their dialogs, so the next visit opens them; the add-time item and the crop's mission need no dialog.
+TEST(Map, LeavingTheSequenceKeepsWhatWaitsOnTheNextLevel) {
+    const int cup = DataRewardLevel::getLevelNumber(0) - 1;
+    const auto hasMedalOf = [](int level) {
+        for (size_t medal = 0; medal < uiData::achievementLvs.size(); ++medal) {
+            if (uiData::achievementLvs[medal] == level + 1) return uiData::achievementInfo[medal] > 0;
+        }
+        return false;
+    };
+    struct Case {
+        std::string_view what;
+        int level;
+        std::string_view dialog;  // That hands it over, if any.
+        std::function<bool()> isKept;
+    };
+    const Case kCases[] = {
+        {"the add-time item", 10, "",
+         [] { return uiDataTime::onLineSecond == 0 && uiData::checkMapControlComplete(11, MapControlKind::AddTime); }},
+        {"the crop's mission", 8, "",
+         [] { return uiData::cropsInfo[1] == 1 && DataTask::getTaskCurCount(MissionId::UnlockCrops) == 1; }},
+        {"the wheel", kFirstWheel - 1, "LayerLuckyDraw",
+         [] { return uiData::checkMapControlComplete(kFirstWheel, MapControlKind::LuckyWheel); }},
+        {"the cup and its medal", cup - 1, "LayerMapReward",
+         [&] { return uiData::checkMapControlComplete(cup, MapControlKind::RewardCup) && hasMedalOf(cup); }},
+    };
+    constexpr int kNextVisitFrames = 600;
+    for (const Case& c : kCases) {
+        for (const bool runsOn : {true, false}) {
+            SCOPED_TRACE(fmt::format("{}, {}", c.what, runsOn ? "running on" : "ended"));
+            const auto shows = [&](MapVisit& visit) {
+                return !c.dialog.empty() &&
+                       visit.driver.runUntil([&] { return findNode(c.dialog) != nullptr; }, kNextVisitFrames);
+            };
+            test::inOwnProcess([&] {
+                MapVisit visit(c.level);
+                uiDataTime::onLineSecond = 2000;
+                visit.enter(MapReturnMode::WonGoOn, 1);
+                visit.driver.runFrames(20);
+                visit.driver.visitBackground(5);
+                if (!runsOn) return;
+                EXPECT_EQ(shows(visit), !c.dialog.empty());
+                visit.settle();
+                EXPECT_TRUE(c.isKept());
+            });
+            test::runGame([&] {
+                MapVisit visit;
+                visit.enter();
+                EXPECT_EQ(shows(visit), !runsOn && !c.dialog.empty());
+                visit.settle();
+                visit.driver.runFrames(kNextVisitFrames);
+                EXPECT_TRUE(c.isKept());
+                visit.enter();
+                EXPECT_FALSE(shows(visit));
+            });
+            test::runGame([&] { EXPECT_TRUE(c.isKept()); });
+            forgetSaves();
+        }
+    }
+}
+
+// The medal lands, and saves, while the cup's page is still open: that save holds the gifts that the page has still to
+// hand over.
+TEST(Map, TheMedalsSaveHoldsTheGiftsOfItsCup) {
+    const int cup = DataRewardLevel::getLevelNumber(0) - 1;
+    const auto gifts = [cup] {
+        std::pair<int, decltype(uiData::skillsNum)> purse{0, {}};
+        const int row = DataRewardLevel::getDataPos(cup + 1);
+        for (int place = 0; place < Table::kRewardPairs; ++place) {
+            const int good = DataRewardLevel::getGiftId(row, place), count = DataRewardLevel::getGiftNum(row, place);
+            if (good < 0 || count < 1) continue;
+            (isCoins(good) ? purse.first : purse.second.at(good)) += count;
+        }
+        return purse;
+    };
+    test::inOwnProcess([&] {
+        MapVisit visit(cup - 1);
+        uiData::curCoin = 0;
+        uiData::skillsNum.fill(0);
+        LayerMapV::mapBtAchieveShowState = 0;
+        visit.enter(MapReturnMode::WonGoOn, 1);
+        ASSERT_TRUE(visit.driver.runUntil([] { return LayerMapV::mapBtAchieveShowState != 0; }));
+        EXPECT_TRUE(findNode("LayerMapReward"));
+    });
+    test::runGame([&] {
+        EXPECT_EQ(uiData::getCoins(), gifts().first);
+        EXPECT_EQ(uiData::skillsNum, gifts().second);
+    });
+    forgetSaves();
+}
+
 TEST(Map, ACupsMedalLeavesTheNextCupOnTheAchievementsButton) {
     const int cup = DataRewardLevel::getLevelNumber(0) - 1;
     MapVisit visit(cup - 1);
@@ -417,6 +535,31 @@ TEST(Map, TheDragonPaysUntilItMustRest) {
         visit.driver.runFrames(240);
         EXPECT_EQ(uiData::getCoins(), coins + c.coins);
     }
+}
+
+// The back key quits at once: a prize that is claimed and still on its way is in the save it writes.
+TEST(Map, TheBackKeyKeepsAWheelsPrizeOnItsWay) {
+    const auto hasAny = [] {
+        return uiData::getCoins() > 0 || uiDataTime::onLineAccSecond > 0 ||
+               std::ranges::any_of(uiData::skillsNum, [](int count) { return count > 0; });
+    };
+    test::inOwnProcess([&] {
+        MapVisit visit(kFirstWheel - 1);
+        visit.enter(MapReturnMode::WonGoOn, 1);
+        visit.tap("LayerLuckyDraw/Button_0");
+        visit.driver.waitFor("LayerLuckyDraw/Button_2");
+        uiData::curCoin = 0;
+        uiData::skillsNum.fill(0);
+        uiDataTime::onLineAccSecond = 0;
+        visit.driver.tap(visit.driver.get("LayerLuckyDraw/Button_2"));
+        ASSERT_FALSE(hasAny());
+        visit.driver.pressBack();
+    });
+    test::runGame([&] {
+        EXPECT_TRUE(hasAny());
+        EXPECT_TRUE(uiData::checkMapControlComplete(kFirstWheel, MapControlKind::LuckyWheel));
+    });
+    forgetSaves();
 }
 
 TEST(Map, AWheelIsSpunOnce) {

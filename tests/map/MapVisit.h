@@ -1,6 +1,9 @@
 // A prepared player on the world map, who works it by touch.
 #pragma once
 
+#include <filesystem>
+
+#include "engine/base/Files.h"
 #include "engine/scene/Director.h"
 #include "map/LayerMapV.h"
 #include "play/dialogs/LayerTeach.h"
@@ -8,10 +11,18 @@
 #include "tools/drive/Journey.h"
 #include "tools/drive/Samples.h"
 
+// Each case in a process of its own starts from the files that the last one left.
+inline void forgetSaves() {
+    for (const auto& file : std::filesystem::directory_iterator(engine::files::writablePath()))
+        std::filesystem::remove_all(file);
+}
+
 class MapVisit {
 public:
     // With every level before `level` won, with one star, and the crops that come with them.
     explicit MapVisit(int level) { drive::winLevelsBefore(level); }
+    // As the save left the player.
+    MapVisit() = default;
 
     void enter(int outcome = MapReturnMode::None, int stars = 0) {
         uiData::winMapState = outcome;

@@ -188,6 +188,46 @@ TEST_F(RankScreens, TheNameStaysWhenItIsUntouchedBlankOrNotAccepted) {
     edit([] { type("kin", 0); });
 }
 
+TEST_F(RankScreens, ANameKeepsEveryCharacterThatCanBeTypedAndIsSentInWholeCharacters) {
+    const struct {
+        const char* board;
+        const char* edit;
+        const char* send;
+    } dialogs[] = {
+        {"LayerTop", "ProjectNode_Me/Button_0", "LayerUpdateName/Button_1"},
+        {"LayerRankList", "ProjectNode_me/Button_3", "LayerRankSubmit/Button_1"},
+    };
+    std::string cyrillic;
+    for (int letter = 0; letter < 18; ++letter) cyrillic += "Ж";
+    const struct {
+        int backspaces;
+        std::string typed, sent;
+    } names[] = {
+        // Eighteen characters in 25 bytes.
+        {0, "Жаворон", "Player48669Жаворон"},
+        // Eighteen characters in 36 bytes: the service takes the fourteen that fit in 29.
+        {11, cyrillic, cyrillic.substr(0, 28)},
+    };
+    commit(10000);
+    for (const auto& [board, edit, send] : dialogs) {
+        for (const auto& [backspaces, typed, sent] : names) {
+            SCOPED_TRACE(fmt::format("{} {}", board, typed));
+            Node& opened =
+                std::string_view(board) == "LayerTop" ? static_cast<Node&>(open<LayerTop>()) : open<LayerRankList>();
+            settle();
+            uiData::PlayerName = "Player48669";
+            tap(edit);
+            settle();
+            type("", backspaces);
+            type(typed, 0);
+            tap(send);
+            settle();
+            EXPECT_EQ(uiData::PlayerName, sent);
+            opened.removeFromParent();
+        }
+    }
+}
+
 TEST_F(RankScreens, TheMapFetchesAndCommitsAndItsMenuOpensBothBoards) {
     addRival("Ann", "FR", 500120);
     uiData::teachIndex = INT_MAX;

@@ -3,6 +3,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "play/dialogs/LayerLevelWin.h"
 #include "play/dialogs/LayerTeach.h"
+#include "shell/ads/RewardVideoPoll.h"
 #include "shell/time/uiDataTime.h"
 #include "tests/board/LevelTest.h"
 
@@ -219,10 +220,22 @@ TEST_F(LevelPlay, QuittingFromThePauseDialogLeavesTheLevel) {
 }
 
 TEST_F(LevelPlay, TheEntryVideoPaysAfterItsDialogHasGone) {
+    host.videoFrames = 200;
+    RewardVideoPoll::requestHandedOn(RewardVideoId::LevelEntry);
     start({.board = "r g"});
-    LayerHome::onRewardVideoAdResult(true, RewardVideoId::LevelEntry);
-    runFrames(5);
+    runFrames(200);
     EXPECT_EQ(savedCoins(), 2000);
+}
+
+TEST_F(LevelPlay, AVideoThatEndsAfterItsLevelIsLeftPaysNoOtherLevel) {
+    host.videoFrames = 60;
+    start({.board = "r g"});
+    tap(kRainbow);
+    EXPECT_EQ(host.count("showRewardAd"), 1);
+    start({.board = "r g"});
+    runFrames(120);
+    EXPECT_EQ(uiData::skillsNum[SkillId::Rainbow], 0);
+    EXPECT_EQ(layer().getBooster(), BoosterType::None);
 }
 
 // --- The tutorial

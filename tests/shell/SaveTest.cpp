@@ -654,6 +654,27 @@ TEST(Save, ProgressStillToBeShownIsSavedAndSetWhenItsDebtEnds) {
     });
 }
 
+// A gift still to be added is saved as added to whatever the player has when the save is made, until it is paid.
+TEST(Save, AChangeStillToBeMadeIsSavedOnWhatThePlayerHasThen) {
+    const auto threeRainbows = [] { P::addSkillCount(SkillId::Rainbow, 3); };
+    runGame([&] {
+        P::skillsNum[SkillId::Rainbow] = 0;
+        {
+            OwedProgress cutShort;
+            cutShort.oweChange({P::skillsNum, P::powerUpsNum}, threeRainbows);
+            OwedProgress settled;
+            settled.oweChange({P::skillsNum, P::powerUpsNum}, threeRainbows);
+            settled.settle(P::skillsNum[SkillId::Rainbow]);
+            P::skillsNum[SkillId::Rainbow] = 1;
+            uiRms::writeRMS();
+            EXPECT_EQ(P::skillsNum[SkillId::Rainbow], 1);
+            P::skillsNum[SkillId::Rainbow] = 2;
+        }
+        EXPECT_EQ(P::skillsNum[SkillId::Rainbow], 5);
+    });
+    runGame([] { EXPECT_EQ(P::skillsNum[SkillId::Rainbow], 4); });
+}
+
 TEST(DataDirectoryLock, LetsOneGameInAtATime) {
     {
         const DataDirectoryLock first(files::writablePath());

@@ -97,6 +97,30 @@ TEST_F(SceneObjects, AreCreatedAndRemoved) {
     EXPECT_EQ(objects.getSceneLayer(), nullptr);
 }
 
+TEST_F(SceneObjects, EveryCloneLeavesOnceItIsNoLongerActiveAndNoSourceDoes) {
+    auto& objects = cc::GameObjectManager::getInstance();
+    objects.registerCreator(kHenAi, [] { return create<cc::BaseObject>(); });
+    objects.init(startScene());
+    const struct {
+        int actor, cloneNumber;
+        bool leaves;
+    } cases[] = {{2, 1, true}, {2, 0, true}, {0, 1, true}, {0, 0, true}, {0, -1, false}, {2, -1, false}};
+    for (const auto& [actor, cloneNumber, leaves] : cases) {
+        SCOPED_TRACE(testing::Message() << "actor " << actor << " clone " << cloneNumber);
+        RefPtr object = cloneNumber < 0 ? objects.createGameObjectByActorID(actor)
+                                        : objects.cloneGameObjectByActorID(actor, cloneNumber);
+        ASSERT_TRUE(object);
+        objects.addGameObjectToScene(object.get());
+        EXPECT_EQ(objects.getSrcObjectByActorID(actor) == object.get(), !leaves);
+        objects.registerActivedGameObject(object.get());
+        objects.unRegisterActivedGameObject(object.get());
+        EXPECT_EQ(object->isVisible(), !leaves);
+        runFrames(62);
+        EXPECT_EQ(object->getParent() == nullptr, leaves);
+        EXPECT_EQ(objects.getGameObjects().contains(object.get()), !leaves);
+    }
+}
+
 TEST(SystemVariables, APostedReportComesAfterTheValue) {
     auto& editor = cc::EditorDataManager::getInstance();
     std::vector<std::pair<int, int>> reports;

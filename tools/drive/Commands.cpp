@@ -109,7 +109,7 @@ constexpr Command kCommands[] = {
     {"set", "NAME VALUE", 2, "Changes a value of the player's state",
      [](Driver&, Args args) { playerValue(args[0]) = args.integer(1); }},
     {"unlock", "N", 1, "Opens the world's levels up to number N", unlock},
-    {"won", "N", 1, "Gives the player the world levels before N won, and the lessons and crops that come with them",
+    {"won", "N", 1, "Gives the player the first N world levels won, and the lessons and crops that come with them",
      [](Driver&, Args args) { winLevelsBefore(args.count(0)); }},
     {"open", "CLASS", 1, "Opens that dialog over the running scene", open},
     {"level", "world|v1|festival|challenge N", 2, "Goes straight into level number N",

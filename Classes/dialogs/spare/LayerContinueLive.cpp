@@ -28,5 +28,10 @@ void LayerContinueLive::updateShowScore() {
 }
 
 void LayerContinueLive::ShowADContinueVideo() {
-    if (requestVideo(RewardVideoId::Continue)) close();
+    constexpr int kNoticeZ = 2;
+    engine::Button& video = button(1);
+    if (requestVideo(RewardVideoId::Continue, {},
+                     {.parent = video.getParent(), .position = video.getPosition(), .z = kNoticeZ})) {
+        close();
+    }
 }

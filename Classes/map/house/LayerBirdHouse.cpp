@@ -38,7 +38,7 @@ constexpr float kMarkerMargin = 200;
 constexpr float kScrollSeconds = 0.6f;
 
 GoodsPairs fullHouseGift() {
-    return {SkillId::LongLine, 3, SkillId::Rainbow, 3, GoodType::LevelRewardCoins, 9999};
+    return {SkillId::LongLine, 3, SkillId::Rainbow, 3, GoodType::CoinSack, 9999};
 }
 
 Node& propIn(Node& room, std::string_view group, int prop) {
@@ -167,11 +167,13 @@ void LayerBirdHouse::modifyHouseXPos() {
 // --- Buying
 
 void LayerBirdHouse::buyProp() {
-    if (!house::buyProp()) {
+    if (!house::canBuyProp()) {
         ObjEffectExp::ShowExpAni(*this, EffectKind::NotEnoughFeathers, 1, kScreenCenter);
         return;
     }
-    if (house::isFurnished()) giftDebt_ = owe(rewardsIn(fullHouseGift()));
+    // The purchase that furnishes the house saves its gift with it.
+    if (uiData::houseOpenIndex == kPropCount - 1) giftDebt_ = oweInEverySave(rewardsIn(fullHouseGift()));
+    house::buyProp();
     HostBridge::trackEvent("Sofa_use");
     playSound(SoundEffect::CollectSuccess);
     isBusy_ = true;

@@ -77,10 +77,6 @@ bool LayerLevelRequst::init() {
     }
     bindButtons(*rootNode, {[this] { tapGiftBox(); }});
     onVideoWatched(RewardVideoId::StartGift, [this] { getRandGiftId(); });
-    onVideoWatched(RewardVideoId::LevelEntry, [this] {
-        uiData::plusCoin(kEntryVideoCoins);
-        showEntry();
-    });
 
     showNumber(*rootNode, "AtlasLabel_Lv", level_ + 1);
     showFirst(*rootNode, "Sprite_Star_", storedStars(level_));
@@ -201,7 +197,8 @@ void LayerLevelRequst::payEntry() const {
 
 // Without a video the player is not told: the level starts all the same.
 void LayerLevelRequst::BtBuyLevelByVideo() {
-    RewardVideoPoll::request(RewardVideoId::LevelEntry);
+    // The level's play layer is paid for it.
+    RewardVideoPoll::requestHandedOn(RewardVideoId::LevelEntry);
 }
 
 void LayerLevelRequst::togglePowerUp(int slot) {

@@ -29,7 +29,7 @@ struct GoodType {
     enum : int {
         AddTime = 9,
         Coins = 10,
-        LevelRewardCoins = 11,  // coins on the level-reward page; an item everywhere else
+        CoinSack = 11,  // coins too, pictured as a sack: only for large amounts
         Count = SkillId::Count,
     };
 };

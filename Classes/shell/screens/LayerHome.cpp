@@ -9,6 +9,7 @@
 #include "online/ZelSDK.h"
 #include "shell/Numbers.h"
 #include "shell/RemoteConfig.h"
+#include "shell/ads/RewardVideoPoll.h"
 #include "shell/player/uiData.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/tables/DataTaskDaily.h"
@@ -36,8 +37,7 @@ void LayerHome::loadRemoteData() {
 }
 
 void LayerHome::onRewardVideoAdResult(bool success, RewardVideoId id) {
-    uiData::RewardResult = success;
-    uiData::RewardVideID = static_cast<int>(id);
+    RewardVideoPoll::arrive(success, id);
     if (success) DataTaskDaily::alterTaksCount(DailyTaskId::WatchVideos, 1);
 }
 

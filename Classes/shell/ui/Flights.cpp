@@ -38,11 +38,18 @@ OwedReward::OwedReward(std::function<void()> grant) : grant_(std::move(grant)) {
     unpaid().push_back(this);
 }
 
+OwedReward::OwedReward(std::function<void()> grant, std::initializer_list<std::span<int>> cells,
+                       std::function<void()> inSave)
+    : OwedReward(std::move(grant)) {
+    inEverySave_.oweChange(cells, std::move(inSave));
+}
+
 void OwedReward::pay() {
     if (takeOver()) grant_();
 }
 
 bool OwedReward::takeOver() {
+    inEverySave_.cancel();
     return std::erase(unpaid(), this) > 0;
 }
 

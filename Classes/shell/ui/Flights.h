@@ -6,11 +6,15 @@
 #include "engine/actions/Action.h"
 #include "engine/base/Geometry.h"
 #include "shell/animation/AniKind.h"
+#include "shell/player/OwedProgress.h"
 
 // A debt to the player. `grant` runs once: at pay(), at payAllOwed(), or when this object ends.
 class OwedReward {
 public:
     explicit OwedReward(std::function<void()> grant);
+    // The same, and until then every save holds it: a save makes `inSave` to the cells, which must be all the state
+    // that it touches, and undoes it after.
+    OwedReward(std::function<void()> grant, std::initializer_list<std::span<int>> cells, std::function<void()> inSave);
     OwedReward(const OwedReward&) = delete;
     ~OwedReward() { pay(); }
 
@@ -20,6 +24,7 @@ public:
 
 private:
     std::function<void()> grant_;
+    OwedProgress inEverySave_;
 };
 
 // The step of a flight at which a reward is paid. The player is owed it from now on, so `pay` runs exactly once: when

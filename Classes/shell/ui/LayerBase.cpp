@@ -9,7 +9,6 @@
 #include "engine/timeline/NodeFiles.h"
 #include "engine/ui/AtlasLabel.h"
 #include "engine/ui/Layout.h"
-#include "shell/ads/RewardVideoPoll.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/ui/uiTools.h"
 
@@ -44,12 +43,13 @@ void onClick(Widget& widget, std::function<void()> action, Press press, std::fun
     widget.setTouchCallback([action = std::move(action), press, listens = std::move(listens),
                              heardDown = std::make_shared<bool>(false)](Widget& sender, TouchEvent event) {
         const bool listening = !listens || listens();
-        if (event == TouchEvent::Began) *heardDown = listening;
-        if (!listening) return;
         if (event == TouchEvent::Began) {
+            *heardDown = listening;
+            if (!listening && press != Press::ClickAndDipAlways) return;
             if (press != Press::Quiet) playSound(SoundEffect::Click);
-            if (press == Press::ClickAndDip) uiTools::uiButtonPressedEffect(sender);
-        } else if (event == TouchEvent::Ended && action && std::exchange(*heardDown, false)) {
+            if (press == Press::ClickAndDip || press == Press::ClickAndDipAlways)
+                uiTools::uiButtonPressedEffect(sender);
+        } else if (event == TouchEvent::Ended && listening && action && std::exchange(*heardDown, false)) {
             action();
         }
     });
@@ -128,7 +128,10 @@ void LayerBase::AniActionOut(Callback lastly) {
 }
 
 bool LayerBase::beginClosing() {
-    return !std::exchange(closing_, true);
+    if (closing_) return false;
+    closing_ = true;
+    videos_.stopWaiting();
+    return true;
 }
 
 void LayerBase::finishClosing(const Callback& lastly) {
@@ -154,15 +157,15 @@ void LayerBase::bindButton(Widget& widget, Callback action, Press press) {
 
 // --- Advertisements
 
-bool LayerBase::requestVideo(RewardVideoId id, std::string_view event) {
-    if (RewardVideoPoll::request(id, event)) return true;
-    RewardVideoPoll::showNoVideoNotice(*this);
+bool LayerBase::requestVideo(RewardVideoId id, std::string_view event, const NoticePlace& notice) {
+    if (videos_.request(id, event)) return true;
+    RewardVideoPoll::showNoVideoNotice(notice.parent ? *notice.parent : *this, notice.position, notice.z);
     return false;
 }
 
 void LayerBase::onVideoWatched(RewardVideoId id, Callback grant) {
     schedule(fmt::format("video {}", static_cast<int>(id)), 0, [this, id, grant = std::move(grant)] {
-        if (!closing_ && RewardVideoPoll::take(id)) grant();
+        if (!closing_ && videos_.take(id)) grant();
     });
 }
 

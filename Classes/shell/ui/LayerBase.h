@@ -24,10 +24,18 @@
 #include "engine/ui/Button.h"
 #include "online/RewardVideoId.h"
 #include "shell/ads/ExitInterstitialRule.h"
+#include "shell/ads/RewardVideoPoll.h"
 #include "shell/ui/Screen.h"
 
-// How a button answers the finger coming down.
-enum class Press { ClickAndDip, Click, Quiet };
+// How a button answers the finger coming down. The last also answers so while the button is deaf, and does no more.
+enum class Press { ClickAndDip, Click, Quiet, ClickAndDipAlways };
+
+// Where the notice that there is no video shows: over the dialog, in the middle of the screen, unless a node is named.
+struct NoticePlace {
+    engine::Node* parent = nullptr;
+    engine::Vec2 position = kScreenCenter;
+    int z = kDialogZ;
+};
 
 // Runs `action` when the widget is clicked. It is deaf whenever `listens`, if there is one, says no.
 void onClick(engine::Widget& widget, std::function<void()> action, Press press = Press::ClickAndDip,
@@ -93,8 +101,9 @@ protected:
     // --- Advertisements.
 
     // Asks for a rewarded video, with an analytics event if one is named, or shows the notice that there is none.
-    bool requestVideo(RewardVideoId id, std::string_view event = {});
-    // From now on, `grant` runs for every video of this id that is watched to its end.
+    bool requestVideo(RewardVideoId id, std::string_view event = {}, const NoticePlace& notice = {});
+    // From now on, `grant` runs for every video of this id that this dialog asked for and that is watched to its end
+    // while it is open.
     void onVideoWatched(RewardVideoId id, Callback grant);
     // Runs `action` after an interstitial if one is due, and at once otherwise.
     void afterInterstitial(ExitAd kind, Callback action);
@@ -121,6 +130,7 @@ private:
     void finishClosing(const Callback& lastly);
 
     std::vector<engine::RefPtr<engine::Button>> buttons_;
+    RewardVideoPoll::Asker videos_;
     Callback onClosed_;
     bool closing_ = false;
 };

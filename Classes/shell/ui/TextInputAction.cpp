@@ -1,7 +1,7 @@
 #include "shell/ui/TextInputAction.h"
 
+#include <algorithm>
 #include <bit>
-#include <numeric>
 
 using namespace engine;
 
@@ -34,9 +34,12 @@ int TextInputAction::utf8_to_charset(std::string_view text, std::vector<std::str
 }
 
 void TextInputAction::setString(std::string_view text) {
-    std::vector<std::string> characters;
-    utf8_to_charset(text, characters, getMaxLength() > 0 ? getMaxLength() : static_cast<int>(text.size()));
-    m_pInputText = std::accumulate(characters.begin(), characters.end(), std::string());
+    // The limit counts characters, as the field does while the player types: a name that could be typed is kept.
+    size_t kept = 0;
+    for (int characters = 0; kept < text.size() && (getMaxLength() <= 0 || characters < getMaxLength()); ++characters) {
+        kept = std::min(text.size(), kept + characterLength(text[kept]));
+    }
+    m_pInputText = text.substr(0, kept);
     showName(!isInsertIME);
 }
 

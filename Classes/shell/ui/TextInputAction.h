@@ -1,5 +1,5 @@
-// The field in which the player types a name. Its limit is in bytes, and while it is closed a blinking "|" shows that
-// it can be edited. The state is static: one such field is shown at a time.
+// The field in which the player types a name. Its limit is in characters, and while it is closed a blinking "|" shows
+// that it can be edited. The state is static: one such field is shown at a time.
 #pragma once
 
 #include <string>
@@ -17,7 +17,7 @@ public:
     static int utf8_to_charset(std::string_view text, std::vector<std::string>& out, int limit);
     static void modifyNameLength(engine::Label& label, std::string_view name) { label.setString(name); }
 
-    // The name, without the cursor. It is cut to the whole characters that fit.
+    // The name, without the cursor. It is cut to the field's maximum length in characters.
     void setString(std::string_view text) override;
     const std::string& getString() const override { return m_pInputText; }
     // What the field holds, typing included.

@@ -12,8 +12,13 @@ namespace {
 
 constexpr Rect kWholePicture{{}, {1, 1}};
 
-ColorF displayedColor(const Node* node) {
-    return node ? ColorF::from(node->getColor()) * displayedColor(node->getParent()) : ColorF();
+// The node's own colour and opacity, and those that reach it from above.
+ColorF displayedTint(const Node& node) {
+    ColorF tint = ColorF::from(node.getColor(), node.getOpacity());
+    for (const Node* above = node.getParent(); above; above = above->getParent()) {
+        if (above->isCascadeColorAndOpacity()) tint = tint * ColorF::from(above->getColor(), above->getOpacity());
+    }
+    return tint;
 }
 
 uint8_t toByte(float unit) {
@@ -80,8 +85,9 @@ void ParticleSystemQuadExtend::shapeQuads() {
                                                     p.sizeY[i] * overLife(Curve::HeightScaleOverLife, i)}
                                              : Vec2{p.size[i], p.size[i]} * overLife(Curve::SizeScaleOverLife, i);
         const Vec2 half = percentSize / 100 / 2;
-        const float clockwise =
-            facesItsOrbit ? cc::editorBearing(at - Vec2{p.lastPosX[i], p.lastPosY[i]}) + 90 : p.rotation[i];
+        // The heading is the particle's own step, which an emitter that moves under free particles has no part in.
+        const Vec2 step = p.position(i) - Vec2{p.lastPosX[i], p.lastPosY[i]};
+        const float clockwise = facesItsOrbit ? cc::editorBearing(step) + 90 : p.rotation[i];
         const Vec2 axis = particle_motion::heading(-toRadians(clockwise));
         const Vec2 right = axis * half.x;
         const Vec2 up = Vec2{-axis.y, axis.x} * half.y;
@@ -96,11 +102,13 @@ void ParticleSystemQuadExtend::shapeQuads() {
 
 void ParticleSystemQuadExtend::colorQuads() {
     const ParticleDataExtend& p = particleData;
-    const ColorF tint = displayedColor(this) * ColorF::from(kWhite, getOpacity());
+    const ColorF tint = displayedTint(*this);
+    // Colours that carry their alpha take no tint, but what fades the node fades them too.
+    const float opacity = tint.a;
     for (int i = 0; i < particleCount; ++i) {
         const float alpha = p.colorA[i];
         const ColorF c = ColorF{p.colorR[i], p.colorG[i], p.colorB[i], alpha} *
-                         (opacityModifyRGB ? ColorF{alpha, alpha, alpha, 1} : tint);
+                         (opacityModifyRGB ? ColorF{alpha * opacity, alpha * opacity, alpha * opacity, opacity} : tint);
         const VertexColor color{toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)};
         for (Vertex& corner : quads_[i].corners) corner.color = color;
     }

@@ -64,9 +64,11 @@ void ParticleSystemExtend::createAndUpdateCreateZoneShow(int state) {
         }
         if (!node) continue;
 
+        // A zone's curves give its whole width and height, an orbit's its radius.
+        const float unit = isRadiusMode() ? kSide / 2 : kSide;
         const auto scale = [&](Curve curve) {
             const float length = checker(curve).getTimeLineValue(isPresent ? elapsed : previewed, duration);
-            return length > 0 ? length / kSide : kSmallestScale;
+            return length > 0 ? length / unit : kSmallestScale;
         };
         node->setVisible(state != 0 && isUsed);
         if (isRadiusMode()) {

@@ -127,6 +127,9 @@ public:
     void releaseTouchHideLayer();
     engine::Rect getTouchRectInWorldTransform() const;
 
+    // Both at once. An element cascades until told otherwise.
+    void setCascadeColorAndOpacityEnabled(bool enabled) { setCascadeColorAndOpacity(enabled); }
+
     void onEnter() override;
     void onExit() override;
 

@@ -206,13 +206,12 @@ void UIDynamicCheckBoxGroup::onFormReadyLogic() {
 
 void UIDynamicCheckBoxGroup::listenForTouches() {
     TouchListener listener;
-    // A touch that begins while the strip is locked is swallowed, and selects nothing even if it outlasts the lock.
+    // A touch that begins while the strip is locked is not its own, and selects nothing even if it outlasts the lock.
     listener.began = [this](const Touch& touch) {
-        answersTouch_ = enableUserTouch;
-        return isShown() && getTouchRectInWorldTransform().contains(touch.location);
+        return enableUserTouch && isShown() && getTouchRectInWorldTransform().contains(touch.location);
     };
     listener.ended = [this](const Touch& touch) {
-        if (answersTouch_ && enableUserTouch) touchAt(touch.location);
+        if (enableUserTouch) touchAt(touch.location);
     };
     listener.swallows = true;
     setTouchListener(std::move(listener));

@@ -166,7 +166,6 @@ private:
     int initialIndex = 0;
     int currentIndex = 0;
     bool dirty = false;
-    bool answersTouch_ = false;
 
     std::vector<std::string> layerNames;
     std::vector<engine::RefPtr<UIBase>> layers;

@@ -129,10 +129,15 @@ TEST_F(NameField, KeepsWholeCharactersAndBlinksOnlyWhileClosed) {
     TextInputAction& field = TextInputAction::replace(plain);
     ASSERT_EQ(scene.find("TextField_name"), &field);
 
-    field.setString("a€€€€");
-    EXPECT_EQ(field.getString(), "a€€€");
-    field.setString("Pip\xF0");
-    EXPECT_EQ(field.getString(), "Pip\xF0");
+    // The limit counts characters, however many bytes each one takes.
+    const std::pair<std::string_view, std::string_view> names[] = {
+        {"a€€€€", "a€€€€"},     {"a€€€€€€€€€€€€", "a€€€€€€€€€€€"}, {"PlayerЖаворон", "PlayerЖаворо"},
+        {"Pip\xF0", "Pip\xF0"}, {"Pip\xF0\x9F", "Pip\xF0\x9F"},
+    };
+    for (const auto& [name, kept] : names) {
+        field.setString(name);
+        EXPECT_EQ(field.getString(), kept) << name;
+    }
 
     field.setString("Pip");
     std::vector<std::string> shown;

@@ -132,6 +132,35 @@ TEST_F(Dialogs, GrantEachWatchedVideoOfTheirOwnOnce) {
     EXPECT_TRUE(dynamic_cast<ObjEffectExp*>(dialog->getChildren().back().get()));
 }
 
+TEST_F(Dialogs, AreOnlyPaidForTheirOwnVideoAndOnlyWhileTheyAreOpen) {
+    ZelSDK::rewardAdCallback_ = LayerHome::onRewardVideoAdResult;
+    host.videoFrames = 30;
+    // The asker closes as soon as it has asked; the next dialog of its kind opens before or after the video ends.
+    for (const int framesBeforeTheNext : {5, 60}) {
+        SCOPED_TRACE(framesBeforeTheNext);
+        const auto asker = open();
+        asker->requestVideo(RewardVideoId::WheelSpin);
+        asker->close();
+        runFrames(framesBeforeTheNext);
+        const auto next = open();
+        runFrames(60);
+        EXPECT_EQ(count(*asker, "granted") + count(*next, "granted"), 0);
+        next->close();
+        runFrames(1);
+    }
+
+    // Of two dialogs that could be paid, only the one that asked is.
+    const auto behind = open();
+    const auto front = open();
+    front->requestVideo(RewardVideoId::WheelSpin);
+    runFrames(60);
+    EXPECT_EQ(count(*front, "granted"), 1);
+    behind->requestVideo(RewardVideoId::WheelSpin);
+    runFrames(60);
+    EXPECT_EQ(count(*front, "granted"), 1);
+    EXPECT_EQ(count(*behind, "granted"), 1);
+}
+
 TEST_F(Dialogs, ActAfterTheInterstitialWhichCoversThem) {
     host.config.interstitials = true;
     const auto dialog = open();

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "tests/support/Screen.h"
 #include "tests/support/Stage.h"
 #include "tests/support/Support.h"
 #include "zelCore/component/editorData/ExtendParticleDataManager.h"
@@ -12,6 +13,8 @@ using testing::ElementsAre;
 using enum ExtendParticleData::TimeLineType;
 
 namespace {
+
+constexpr Vec2 kMiddle{300, 400};
 
 struct ExtendedParticles : testing::Test {
     using Curves = std::initializer_list<std::pair<ExtendParticleData::TimeLineType, float>>;
@@ -247,6 +250,79 @@ TEST_F(ExtendedParticles, ThePreviewShowsTheZoneOnceItIsBuilt) {
     manager.previewZoneIndex = 0;
     runFrames(1);
     EXPECT_FALSE(system.getChildren()[1]->isVisible());
+}
+
+TEST_F(ExtendedParticles, InRadiusModeAParticleFacesItsOwnWayHoweverItsEmitterMoves) {
+    data.emitterType = 1;
+    data.rotationIsDir = true;
+    data.totalParticles = 1;
+    const auto facing = [](const ParticleSystemQuadExtend& system) {
+        const Vertex* corners = system.getQuads()[0].corners;
+        return (corners[1].position - corners[0].position).normalized();
+    };
+    for (const auto type : {ParticlePosition::Free, ParticlePosition::Relative, ParticlePosition::Grouped}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        data.positionType = type;
+        const Curves orbit = {{ParticleCount, 1}, {StartSize, 40},  {SizeScaleOverLife, 100},
+                              {StartRadius, 100}, {EndRadius, 100}, {RotatePerSecond, 90}};
+        auto& still = start(orbit);
+        auto& moving = start(orbit);
+        for (auto* system : {&still, &moving}) system->update(0.5f);
+        moving.setPosition({300, -120});
+        for (auto* system : {&still, &moving}) system->update(0.1f);
+        EXPECT_NEAR(facing(moving).x, facing(still).x, 1e-4f);
+        EXPECT_NEAR(facing(moving).y, facing(still).y, 1e-4f);
+    }
+}
+
+// White squares of 100 points under a parent, whose opacity they take on like any other child, while it cascades.
+TEST_F(ExtendedParticles, AParentsOpacityReachesTheParticles) {
+    const auto png = writeResource("white.png", "");
+    savePng({8, 8, std::vector<uint8_t>(size_t{8} * 8 * 4, 255)}, png);
+    data.textureFile = "white.png";
+    data.blendFuncSource = cc::kBlendSourceAlpha;
+    const struct {
+        uint8_t opacity;
+        bool cascades;
+        int shown;
+    } parents[] = {{255, true, 255}, {128, true, 128}, {0, true, 0}, {128, false, 255}, {0, false, 255}};
+    for (const auto& [opacity, cascades, shown] : parents) {
+        SCOPED_TRACE(testing::Message() << int{opacity} << " " << cascades);
+        Scene& stage = startScene();
+        Node& parent = addTo(stage);
+        parent.setPosition(kMiddle);
+        parent.setOpacity(opacity);
+        parent.setCascadeColorAndOpacity(cascades);
+        set(data, {{ParticleCount, 1},
+                   {StartSize, 100},
+                   {SizeScaleOverLife, 100},
+                   {StartAlpha, 255},
+                   {StartRed, 255},
+                   {StartGreen, 255},
+                   {StartBlue, 255}});
+        auto& system = addTo<ParticleSystemQuadExtend>(parent);
+        system.initWithExtendParticalDataNamePath("e");
+        runFrames(1);
+        ASSERT_EQ(system.getParticleCount(), 1);
+        EXPECT_NEAR(shoot().at(kMiddle).g, shown, 8);
+    }
+}
+
+TEST_F(ExtendedParticles, ThePreviewOfAnOrbitIsACircleOfItsRadius) {
+    data.emitterType = 1;
+    auto& orbit = start({{ParticleCount, 0}, {StartRadius, 100}, {EndRadius, 40}});
+    orbit.setPosition(kMiddle);
+    manager.previewEmitterPath = "e";
+    manager.previewZoneIndex = ParticleSystemExtend::kRebuildZonePreview;
+    runFrames(2);
+    const Shot shot = shoot();
+    for (const float across : {-90.0f, 90.0f}) {
+        EXPECT_GT(shot.at(kMiddle + Vec2{across, 0}).r, 30) << across;
+        EXPECT_GT(shot.at(kMiddle + Vec2{0, across}).r, 30) << across;
+        EXPECT_EQ(shot.at(kMiddle + Vec2{across * 1.2f, 0}).r, 0) << across;
+    }
+    // The end radius shows inside the start radius, where the two overlap.
+    EXPECT_GT(shot.at(kMiddle + Vec2{30, 0}).r, shot.at(kMiddle + Vec2{60, 0}).r);
 }
 
 TEST_F(ExtendedParticles, AnEngineDescriptionIsReadButDoesNotRun) {

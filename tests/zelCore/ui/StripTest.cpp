@@ -92,6 +92,33 @@ TEST(Strip, ATouchSelectsAndLocksUntilTheEntriesHaveMoved) {
     EXPECT_THAT(selected, ElementsAre(1, 0));
 }
 
+TEST(Strip, ClaimsATouchOnlyWhileUserTouchIsOn) {
+    Strip& strip = showStrip({});
+    int heardBehind = 0;
+    Node& behind = addTo(*Director::get().getRunningScene());
+    behind.setZOrder(-1);
+    behind.setTouchListener({.began = [&](const Touch&) { return ++heardBehind > 0; }});
+    std::vector<int> selected;
+    strip.selectCallback = [&](int index) { selected.push_back(index); };
+
+    // The first selection locks the strip until its entries have moved.
+    tapEntry(strip, 1);
+    runFrames(1);
+    tapEntry(strip, 2);
+    EXPECT_EQ(heardBehind, 1);
+    runFrames(30);
+    tapEntry(strip, 2);
+    EXPECT_EQ(heardBehind, 1);
+    runFrames(30);
+    EXPECT_THAT(selected, ElementsAre(1, 2));
+
+    strip.setEnableUserTouch(false);
+    tapEntry(strip, 3);
+    runFrames(30);
+    EXPECT_EQ(heardBehind, 2);
+    EXPECT_THAT(selected, ElementsAre(1, 2));
+}
+
 TEST(Strip, PagesLeaveAndRejoinTheListInOrderAndCanBeSwiped) {
     Strip& strip = showStrip({{UnopenedEntries, "2|3|4"}, {LayerForms, "p0|p1|p2|p3|p4"}});
     const auto place = [&](int page) {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/actions/Actions.h"
+#include "engine/render/Sprite.h"
+#include "tests/support/Screen.h"
 #include "tests/zelCore/ui/ActionFile.h"
 #include "tests/zelCore/ui/Forms.h"
 #include "zelCore/ui/UIButton.h"
@@ -34,6 +36,23 @@ TEST(UIBase, LaysOutByScaleAndByTheScreensEdges) {
     EXPECT_TRUE(fixed.isInScreen());
     fixed.shift({600, 0});
     EXPECT_FALSE(fixed.isInScreen());
+}
+
+TEST(UIBase, ColourAndOpacityReachWhatIsInsideOnlyWhileTheyCascade) {
+    const struct {
+        bool cascades;
+        uint8_t opacity;
+        Color inside;
+    } cases[] = {{true, 255, {255, 0, 0}}, {true, 0, {0, 0, 0}}, {false, 255, kWhite}, {false, 0, kWhite}};
+    for (const auto& [cascades, opacity, inside] : cases) {
+        SCOPED_TRACE(testing::Message() << cascades << " " << int{opacity});
+        auto& element = addTo<UIBase>(startScene());
+        element.setColor({255, 0, 0});
+        element.setOpacity(opacity);
+        element.setCascadeColorAndOpacityEnabled(cascades);
+        addTo<ColorLayer>(element, kWhite, uint8_t{255}, Size{100, 100});
+        EXPECT_TRUE(shoot().shows({50, 50}, inside));
+    }
 }
 
 TEST(UIBase, AlignsBetweenTwoOthers) {

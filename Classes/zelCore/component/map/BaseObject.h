@@ -15,6 +15,8 @@ public:
     int getActorID() const { return actorId_; }
     // Negative unless it is a clone.
     int getCloneNumber() const { return cloneNumber_; }
+    // Clones are numbered from 0, and may be of any actor.
+    bool isClone() const { return cloneNumber_ >= 0; }
     // For the AI class to make of what it will.
     const std::array<int, 2>& getCreationValues() const { return creationValues_; }
 

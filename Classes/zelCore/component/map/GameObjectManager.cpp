@@ -80,7 +80,7 @@ void GameObjectManager::addGameObjectToScene(BaseObject* object) {
     Node* layer = getSceneLayer();
     if (!object || !layer) return;
     // Recorded first, since the object may remove itself as it enters.
-    if (object->getActorID() >= 0 && object->getCloneNumber() < 0) sourceObjects[object->getActorID()] = object;
+    if (object->getActorID() >= 0 && !object->isClone()) sourceObjects[object->getActorID()] = object;
     gameObjects.insert(object);
     layer->addChild(object);
 }
@@ -100,7 +100,7 @@ void GameObjectManager::registerActivedGameObject(BaseObject* object) {
 
 void GameObjectManager::unRegisterActivedGameObject(BaseObject* object) {
     activeObjects.erase(object);
-    if (!object || object->getActorID() <= 0 || object->getCloneNumber() <= 0) return;
+    if (!object || !object->isClone()) return;
     dropFromPlay(object);
     object->setVisible(false);
     object->runAfter(kCloneRemovalSeconds, [object] { object->removeFromParent(); });
