@@ -116,6 +116,8 @@ public:
 
     // After every change of the board's comboGoalCount.
     void checkComboRewardLogic();
+    // Boxes for `goal` turns, `lit` of them lit. A new goal, which lights none, is -1: its icons slide in.
+    void refreshComboUI(int goal, int lit);
 
     // --- Undo (PlayUndo.cpp).
 
@@ -352,7 +354,6 @@ private:
     int currentGoal() const { return goals_[goalIndex_]; }
     engine::Vec2 getGoodsPos() const;
     void initComboUI();
-    void refreshComboUI(int lit);
     void slideGoodsIcons();
     void ComboRewardAction(int count);
     void grantComboRainbow();

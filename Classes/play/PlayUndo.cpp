@@ -94,7 +94,7 @@ void GamePlayLayer::withdraw(const ShotRecord& shot) {
     if (shot.grantedRainbows > 0) uiData::addSkillCount(SkillId::Rainbow, -shot.grantedRainbows);
     goalIndex_ = shot.combo.goalIndex;
     board_->comboGoalCount = shot.combo.count;
-    refreshComboUI(shot.combo.count);
+    refreshComboUI(currentGoal(), shot.combo.count);
 
     restoreCannon(shot, landedAt);
     showBoosterButtons();

@@ -1,5 +1,7 @@
 // What the play layer can be asked to do beyond the flows of a level: the short cuts of its buttons, aiming at a given
 // point, firing one booster by name, bonus time after a skip, and the hooks that close or open the tutorial's steps.
+#include <fmt/format.h>
+
 #include "engine/input/InputDispatcher.h"
 #include "play/dialogs/LayerTeach.h"
 #include "shell/tables/DataChallenge.h"
@@ -165,6 +167,33 @@ TEST_F(PlayOperations, OnlyTheCardsOfNewBubblesComeAsItems) {
         EXPECT_FALSE(LayerTeach::on(layer()));
     }
     DataChallenge::isInChallengeMode = false;
+}
+
+TEST_F(PlayOperations, TheComboRowShowsABoxForEachTurnOfTheGoalAndLightsTheTurnsReached) {
+    start({.board = "r g b"});
+    const auto shown = [](std::string_view prefix) {
+        int count = 0;
+        for (int slot = 1; slot <= 6; ++slot) count += isShown(fmt::format("{}{}", prefix, slot));
+        return count;
+    };
+    const float fullRowX = [] {
+        layer().refreshComboUI(6, 0);
+        return drive::findNode("Sprite_box_1")->getPosition().x;
+    }();
+    const struct {
+        int goal, lit;
+        int points;
+        float shift;
+    } kCases[] = {{4, 2, 2, 25}, {5, 0, 0, 12}, {6, 6, 6, 0}, {5, -1, 0, 12}};
+    const engine::Node& icon = *drive::findNode("ProjectNode_good_1");
+    const Vec2 home = icon.getPosition();
+    for (const auto& row : kCases) {
+        layer().refreshComboUI(row.goal, row.lit);
+        EXPECT_EQ(icon.getPosition() != home, row.lit == -1) << "the goods slide in only for a new goal";
+        EXPECT_EQ(shown("Sprite_box_"), row.goal) << row.goal << " " << row.lit;
+        EXPECT_EQ(shown("Sprite_point_"), row.points) << row.goal << " " << row.lit;
+        EXPECT_EQ(drive::findNode("Sprite_box_1")->getPosition().x - fullRowX, row.shift) << row.goal;
+    }
 }
 
 TEST_F(PlayOperations, AnEffectIsPlacedAtItsScaleWhenItsDelayIsOver) {
