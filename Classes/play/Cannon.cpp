@@ -25,7 +25,7 @@ void BatteryTop::preloadPictures() {
     createDog();
 }
 
-bool BatteryTop::init() {
+bool BatteryTop::initSprite() {
     dog_ = createDog();
     addChild(dog_, 0);
     DogNormal();
@@ -105,7 +105,15 @@ void Cannon::aim(float degrees) {
 
 void Cannon::setBraced(bool braced) {
     if (std::exchange(stillClick, braced) == braced) return;
-    braced ? top_->touchDown() : top_->touchUp();
+    playBatteryActionWithType(braced ? BatteryType::TouchDown : BatteryType::TouchUp);
+}
+
+void Cannon::playBatteryActionWithType(BatteryType type) {
+    switch (type) {
+        case BatteryType::TouchDown: top_->touchDown(); break;
+        case BatteryType::TouchUp: top_->touchUp(); break;
+        case BatteryType::FruitShot: top_->shootFruitAction(); break;
+    }
 }
 
 void Cannon::setBubbleColor(BubbleColor color) {

@@ -13,7 +13,9 @@ public:
     // Loads the pictures of the dog that the next level's cannon will show.
     static void preloadPictures();
 
-    bool init() override;
+    bool init() override { return initSprite(); }
+    // Builds the barrel, the base and the dog afresh.
+    bool initSprite();
 
     void setTopRotation(float degrees) { top_->setRotation(degrees); }
     void ChangePaoTopSkin(int skin);
@@ -44,6 +46,9 @@ public:
     void startParticleSystem(BubbleColor color);
 };
 
+// What the cannon does at a touch or a shot.
+enum class BatteryType { TouchDown = 0, TouchUp = 1, FruitShot = 2 };
+
 class Cannon {
 public:
     // `root` is the play screen.
@@ -57,7 +62,14 @@ public:
     void aim(float degrees);
     // The dog braces itself for as long as the player holds a valid aim.
     void setBraced(bool braced);
-    void playShoot() { top_->shootFruitAction(); }
+    void playBatteryActionWithType(BatteryType type);
+    void playShoot() { playBatteryActionWithType(BatteryType::FruitShot); }
+
+    void ChangePaoTopSkin(int skin) { top_->ChangePaoTopSkin(skin); }
+    void DogWinHappy() { top_->DogWinHappy(); }
+    void DogFailLose() { top_->DogFailLose(); }
+    void DogNormal() { top_->DogNormal(); }
+    void DogShowGlasses() { top_->DogShowGlasses(); }
 
     void setFever(FeverMode mode) { feverEffect_->setVisible(mode == FeverMode::SuperFever); }
     void setBubbleColor(BubbleColor color);

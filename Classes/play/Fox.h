@@ -16,12 +16,16 @@ public:
     bool isAngry() const { return step_ == kAngryStep; }
     void doLaugh();
     void onHit() { clear(); }
+    // Back to the start of his count.
+    void clear() { setStep(0); }
+    void doDie() { clear(); }
+    void doStun() { clear(); }
+    int getStep() const { return step_; }
 
     // Where his bubbles start, in the world.
     engine::Vec2 getThrowPos() const { return throwPos_; }
 
 private:
-    void clear() { setStep(0); }
     void setStep(int step);
 
     ObjAni* body_ = nullptr;

@@ -187,11 +187,10 @@ void GamePlayLayer::onTargetChanged(int reached) {
 }
 
 void GamePlayLayer::onEnterTransitionFinished() {
-    const auto release = [this](const Touch& touch) { onTouchEnded(touch); };
     setTouchListener({.began = [this](const Touch& touch) { return onTouchBegan(touch); },
                       .moved = [this](const Touch& touch) { onTouchMoved(touch); },
-                      .ended = release,
-                      .cancelled = release});
+                      .ended = [this](const Touch& touch) { onTouchEnded(touch); },
+                      .cancelled = [this](const Touch& touch) { onTouchCancelled(touch); }});
     if (PhysicsWorld* world = PhysicsWorld::of(*this)) {
         world->setContactHandler([this](const PhysicsContact& contact) { return onContactBegin(contact); });
     }
@@ -229,7 +228,7 @@ void GamePlayLayer::defer(std::function<void()> work) {
 void GamePlayLayer::onGameFailed() {
     if (cannonBubble_ || boosterNode_ || button(GiveUpButton).isVisible()) return;
     showHeroPig();
-    cannon_.getTop().DogFailLose();
+    DogFailLose();
 }
 
 void GamePlayLayer::DogWinHappy() {
@@ -237,7 +236,7 @@ void GamePlayLayer::DogWinHappy() {
     finishSwing();
     CannonBallsToFruit();
     prepareFruits();
-    cannon_.getTop().DogWinHappy();
+    cannon_.DogWinHappy();
 }
 
 // Dialogs are children of this layer, and carry on.

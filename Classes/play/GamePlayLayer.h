@@ -37,6 +37,9 @@ public:
     static inline int ShowVideoSwitch = 0;
     static constexpr int kFreeSwitch = 100;
     static constexpr std::string_view kScreenFile = "Scene_ui_gamerun.csb";
+    // Above the screen, for a pop-up of the level's own.
+    static constexpr int kPopupZ = 10;
+    static int getPopupZOrder() { return kPopupZ; }
 
     // Loads the pictures of the next level's screen, so that they are ready when it comes.
     static void preloadPictures();
@@ -64,7 +67,11 @@ public:
     void onGameFailed();
     void HideHeroPig_Fail();
     void DogWinHappy();
-    void ChangePaoTopSkin(int skin) { cannon_.getTop().ChangePaoTopSkin(skin); }
+    void ChangePaoTopSkin(int skin) { cannon_.ChangePaoTopSkin(skin); }
+    // The dog's moods.
+    void DogFailLose() { cannon_.DogFailLose(); }
+    void DogNormal() { cannon_.DogNormal(); }
+    void DogShowGlasses() { cannon_.DogShowGlasses(); }
 
     // --- The cannon's bubbles (PlayDecks.cpp).
 
@@ -87,6 +94,11 @@ public:
     // --- The display (PlayHud.cpp).
 
     engine::Vec2 getMoveStepPos() const { return movesPos_; }
+    void BtLogicPause();
+    // The skip of the win's bonus time, leaving its button as it is.
+    void BtSkipWinAni();
+    // Gives the level up.
+    void BtLogicEndGame() { ShowLoseFullAdPreAni(); }
     engine::Vec2 getSwitchButtonPos() const { return button(SwitchButton).getWorldPosition(); }
     // In hundredths of a star.
     int getStarProgress() const;
@@ -104,6 +116,8 @@ public:
 
     // After every change of the board's comboGoalCount.
     void checkComboRewardLogic();
+    // Boxes for `goal` turns, `lit` of them lit. A new goal, which lights none, is -1: its icons slide in.
+    void refreshComboUI(int goal, int lit);
 
     // --- Undo (PlayUndo.cpp).
 
@@ -114,10 +128,15 @@ public:
 
     // "Board scale" is the size at which bubbles are drawn. `action` may be null.
     void addEffect(engine::Node& node, engine::Vec2 position, engine::Action* action, float delay, bool boardScale);
+    // Held until it is placed.
+    void addEffect(engine::Node& node, engine::Vec2 position, float scale, engine::Action* action, float delay);
     // Stays until its action or its owner removes it.
     void addSpineEffect(ObjAni& node, engine::Vec2 position, engine::Action* action, float rotation, bool boardScale);
     // Leaves when its animation ends; `then` may be empty.
-    void addSpineEffect(engine::Vec2 position, ObjAni& node, std::function<void()> then = {});
+    void addSpineEffect(engine::Vec2 position, ObjAni& node, std::function<void()> then = {}, float rotation = 0);
+    void addSpineEffect(ObjAni& node, engine::Vec2 position, float rotation) {
+        addSpineEffect(position, node, {}, rotation);
+    }
     void addSpineEffect(engine::Vec2 position, cc::Spine& node, std::function<void()> then = {}, float rotation = 0);
     void removeWhenDone(ObjAni& node, std::function<void()> then = {});
     void removeLater(engine::Node& node);
@@ -135,11 +154,29 @@ public:
 
     void startBonusTime();
     void shootFruit();
+    // Once the win's bonus time has been skipped: the next fruit loads at once.
+    void shootFruitsLeft();
 
     // --- The tutorial (PlayTutorial.cpp).
 
     // Opens the level's own step, if it has one, ahead of the first shot.
     void addTeachShoot();
+    // Only the cards that bring in a new bubble.
+    void addTeachItems();
+    // The step that a shot closes, on the first two levels.
+    void closeTeachShoot();
+    // The steps that the rainbow, the switch and the undo close.
+    void closeTeachBtWild();
+    void closeTeachBtExchange();
+    void closeTeachBtUndo();
+
+    // --- Aiming (PlayAiming.cpp).
+
+    // Aims at the tutorial's finger. False when it points nowhere that could be shot at.
+    bool showHintLineTeach(engine::Vec2 finger) { return showHintLine(finger); }
+    // Each fires only its own booster, once it is armed.
+    void shootBoosterRainbow(engine::Vec2 aim);
+    void shootBoosterBorm(engine::Vec2 aim);
 
 private:
     // "Button_N". The boosters' seven are in the order of their SkillIds.
@@ -230,6 +267,7 @@ private:
     bool onTouchBegan(const engine::Touch& touch);
     void onTouchMoved(const engine::Touch& touch);
     void onTouchEnded(const engine::Touch& touch);
+    void onTouchCancelled(const engine::Touch& touch) { onTouchEnded(touch); }
     bool aimAt(engine::Vec2 point);
     void stopAiming();
     void addNewHintLine();
@@ -268,6 +306,10 @@ private:
     // PlayFalling.cpp
     bool isInField(engine::Vec2 point) const;
     bool onContactBegin(const engine::PhysicsContact& contact);
+    void onContactBubble(BubbleSprite& bubble, engine::Node& pot);
+    void onContactFruit(BubbleFruit& fruit, engine::Node& pot);
+    // Something bounced off a pot's lid.
+    static void onContactTop();
     void catchInPot(engine::Node& node, engine::Node& pot);
     void removeStrayBodies();
 
@@ -312,7 +354,6 @@ private:
     int currentGoal() const { return goals_[goalIndex_]; }
     engine::Vec2 getGoodsPos() const;
     void initComboUI();
-    void refreshComboUI(int lit);
     void slideGoodsIcons();
     void ComboRewardAction(int count);
     void grantComboRainbow();
@@ -336,7 +377,8 @@ private:
     BubbleFruit* loadFruit(BubbleColor color, engine::Vec2 position, float scale);
     void CannonBallsToFruit();
     void prepareFruits();
-    void reloadFruit();
+    void fireFruit(float swingSeconds);
+    void reloadFruit(float swingSeconds);
 
     // PlayTutorial.cpp
     bool isTutorialAt(int levelIndex, int step) const;

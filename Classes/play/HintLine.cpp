@@ -21,18 +21,18 @@ int dotsBetween(Vec2 from, Vec2 to) {
 }  // namespace
 
 void HintLine::initWithColor(BubbleColor color, float length, bool isLong) {
-    static constexpr std::string_view kNames[kColorCount] = {"empty", "red",    "green", "yellow",
-                                                             "blue",  "purple", "baolan"};
-    const std::string picture = fmt::format("bubbles/{}dot_{}.png", isLong ? "long" : "", kNames[indexOf(color)]);
     const int dots = static_cast<int>(length / kSpacing) + 1;
-
+    color_ = color;
     isLong_ = isLong;
-    legs_ = {createSubLine(picture, dots), createSubLine(picture, isLong ? dots : kShortBounceDots)};
-    if (isLong) legs_.push_back(createSubLine(picture, dots));
+    legs_ = {createSubLine(dots, isLong), createSubLine(isLong ? dots : kShortBounceDots, isLong)};
+    if (isLong) legs_.push_back(createSubLine(dots, isLong));
     hide();
 }
 
-Node* HintLine::createSubLine(std::string_view picture, int dots) {
+Node* HintLine::createSubLine(int dots, bool isLong) {
+    static constexpr std::string_view kNames[kColorCount] = {"empty", "red",    "green", "yellow",
+                                                             "blue",  "purple", "baolan"};
+    const std::string picture = fmt::format("bubbles/{}dot_{}.png", isLong ? "long" : "", kNames[indexOf(color_)]);
     auto* column = create<Node>();
     for (int i = 0; i < dots; ++i) {
         auto* dot = create<Sprite>(picture);
@@ -56,6 +56,17 @@ void HintLine::showLeg(Node& leg, Vec2 from, Vec2 towards, int dots, int& dotsSo
         dot->setVisible(dots-- > 0);
         if (dot->isVisible()) dot->setScale(1 - shrink * static_cast<float>(dotsSoFar++));
     }
+}
+
+void HintLine::show(Vec2 start, Vec2 firstEnd, bool second, Vec2 secondEnd, bool third, Vec2 thirdEnd,
+                    AimGuide::TopBounce top) {
+    show(start, {.angle = Math::getRotation(start, firstEnd),
+                 .p1 = firstEnd,
+                 .p2 = secondEnd,
+                 .p3 = thirdEnd,
+                 .p1Bounces = second,
+                 .p2Bounces = third,
+                 .top = top});
 }
 
 void HintLine::show(Vec2 start, const AimGuide& guide) {

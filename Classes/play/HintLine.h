@@ -10,13 +10,20 @@ public:
     void initWithColor(BubbleColor color, float length, bool isLong);
 
     void show(engine::Vec2 start, const AimGuide& guide);
+    // The same, leg by leg: each bounce point is shown only when the one before it bounces.
+    void show(engine::Vec2 start, engine::Vec2 firstEnd, bool second, engine::Vec2 secondEnd, bool third,
+              engine::Vec2 thirdEnd, AimGuide::TopBounce top);
     void hide() { setVisible(false); }
 
+    BubbleColor getColor() const { return color_; }
+
 private:
-    engine::Node* createSubLine(std::string_view picture, int dots);
+    // A leg of `dots` dots, in the line's colour and in the pictures of a long line or a short one.
+    engine::Node* createSubLine(int dots, bool isLong);
     // `dotsSoFar` counts on from leg to leg.
     void showLeg(engine::Node& leg, engine::Vec2 from, engine::Vec2 towards, int dots, int& dotsSoFar) const;
 
     std::vector<engine::Node*> legs_;
+    BubbleColor color_ = BubbleColor::None;
     bool isLong_ = false;
 };

@@ -110,8 +110,10 @@ void GamePlayLayer::fire(Vec2 aim) {
         teachAfterShot();
     } else if (booster_ == BoosterType::Missile) {
         shootBoosterMissile(Math::getRotation(getCannonPos(), aim));
+    } else if (booster_ == BoosterType::Rainbow) {
+        shootBoosterRainbow(aim);
     } else {
-        shootBoosterBubble(aim);
+        shootBoosterBorm(aim);
     }
 }
 
@@ -136,6 +138,14 @@ void GamePlayLayer::shootBoosterMissile(float angle) {
     board_->shootBoosterMissile(missile, angle);
     playSound(SoundEffect::RocketShoot);
     loadCannonWithBubble();
+}
+
+void GamePlayLayer::shootBoosterRainbow(Vec2 aim) {
+    if (booster_ == BoosterType::Rainbow && boosterNode_) shootBoosterBubble(aim);
+}
+
+void GamePlayLayer::shootBoosterBorm(Vec2 aim) {
+    if (booster_ == BoosterType::Bomb && boosterNode_) shootBoosterBubble(aim);
 }
 
 // The rainbow and the bomb spend the move that arming them added.

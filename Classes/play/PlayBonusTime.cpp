@@ -37,6 +37,16 @@ void GamePlayLayer::startBonusTime() {
 }
 
 void GamePlayLayer::shootFruit() {
+    if (uiData::isWinTapContinue) return shootFruitsLeft();
+    fireFruit(kSwingSeconds);
+}
+
+// Nobody waits for the swing once the player has skipped ahead.
+void GamePlayLayer::shootFruitsLeft() {
+    fireFruit(0);
+}
+
+void GamePlayLayer::fireFruit(float swingSeconds) {
     if (!isCannonReady_) return;
     // A reward that was still in the air at the win may have brought a move since.
     prepareFruits();
@@ -54,11 +64,10 @@ void GamePlayLayer::shootFruit() {
     playSound(SoundEffect::CannonShoot);
     cannon_.playShoot();
     board_->shootFruit(*std::exchange(cannonFruit_, nullptr), fruitAngle_);
-    if (spareFruit_) reloadFruit();
+    if (spareFruit_) reloadFruit(swingSeconds);
 }
 
-void GamePlayLayer::reloadFruit() {
-    const float seconds = uiData::isWinTapContinue ? 0 : kSwingSeconds;
+void GamePlayLayer::reloadFruit(float seconds) {
     isCannonReady_ = false;
     cannonFruit_ = std::exchange(spareFruit_, nullptr);
     cannonFruit_->runAction(act::sequence(

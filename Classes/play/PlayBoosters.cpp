@@ -127,7 +127,7 @@ void GamePlayLayer::BtLogicUseLongHitLine() {
     if (std::exchange(hasLongLine_, true)) return;
     button(LongLineButton).setVisible(false);
     playSound(SoundEffect::Upgrade);
-    cannon_.getTop().DogShowGlasses();
+    DogShowGlasses();
     ReloadLongHintLine();
 }
 
@@ -144,7 +144,7 @@ bool GamePlayLayer::canArmBooster() const {
 
 void GamePlayLayer::BtLogicRainBow() {
     if (!canArmBooster() || !payOrOfferVideo(SkillId::Rainbow, RewardVideoId::Rainbow)) return;
-    finishTeachStep(TeachStep::Rainbow);
+    closeTeachBtWild();
     prepareBooster(BoosterType::Rainbow);
     reportItemUse("use_wild", DailyTaskId::UseRainbow);
 }

@@ -64,12 +64,11 @@ void GamePlayLayer::initComboUI() {
         Node& icon = root_->require(fmt::format("ProjectNode_good_{}", i + 1));
         goodsIcons_[i] = {&icon, &uiTools::playTimeLineAni(icon, "Node_Pic_comboGoods.csb", 0), icon.getPosition()};
     }
-    refreshComboUI(0);
-    slideGoodsIcons();
+    refreshComboUI(currentGoal(), -1);
 }
 
-void GamePlayLayer::refreshComboUI(int lit) {
-    const int boxes = std::clamp(currentGoal(), 0, kSlotCount);
+void GamePlayLayer::refreshComboUI(int goal, int lit) {
+    const int boxes = std::clamp(goal, 0, kSlotCount);
     const Vec2 centring{(kSlotCount - boxes) * kSlotSpacing / 2, 0};
     for (int i = 0; const ComboSlot& slot : comboSlots_) {
         slot.box->setPosition(slot.home + centring);
@@ -78,9 +77,10 @@ void GamePlayLayer::refreshComboUI(int lit) {
         slot.point->setVisible(i++ < lit);
     }
     for (int ahead = 0; const GoodsIcon& icon : goodsIcons_) {
-        const int goal = goals_[(goalIndex_ + ahead++) % goals_.count()];
-        icon.chooser->pauseAt(5 * (std::clamp<int>(goal, CoinsGoal, RainbowGoal) - CoinsGoal));
+        const int shown = goals_[(goalIndex_ + ahead++) % goals_.count()];
+        icon.chooser->pauseAt(5 * (std::clamp<int>(shown, CoinsGoal, RainbowGoal) - CoinsGoal));
     }
+    if (lit == -1) slideGoodsIcons();
 }
 
 // Each comes in from the place behind its own.
@@ -95,7 +95,7 @@ void GamePlayLayer::slideGoodsIcons() {
 
 void GamePlayLayer::checkComboRewardLogic() {
     const int count = board_->comboGoalCount;
-    refreshComboUI(count);
+    refreshComboUI(currentGoal(), count);
     if (count < currentGoal()) {
         if (count != currentGoal() - 1) return;
         playSound(SoundEffect::ComboAlmost);
@@ -111,8 +111,7 @@ void GamePlayLayer::checkComboRewardLogic() {
     runAfter(0.2f, [this, busy = board_->effectCount.hold()] {
         goalIndex_ = (goalIndex_ + 1) % goals_.count();
         board_->comboGoalCount = 0;
-        refreshComboUI(0);
-        slideGoodsIcons();
+        refreshComboUI(currentGoal(), -1);
         busy.release();
     });
 }

@@ -211,7 +211,7 @@ bool GamePlayLayer::canSwitch() const {
 }
 
 void GamePlayLayer::switchCannonBubbles() {
-    finishTeachStep(TeachStep::Switch);
+    closeTeachBtExchange();
     playSound(SoundEffect::CannonSwap);
     std::swap(cannonBubble_, spareBubble_);
     swingIntoPlace(kSwingSeconds);

@@ -13,9 +13,13 @@
 using namespace engine;
 
 void GamePlayLayer::addEffect(Node& node, Vec2 position, Action* action, float delay, bool boardScale) {
-    const auto add = [this, node = RefPtr(&node), action = RefPtr(action), position, boardScale] {
+    addEffect(node, position, boardScale ? Board::bubbleScale : 1, action, delay);
+}
+
+void GamePlayLayer::addEffect(Node& node, Vec2 position, float scale, Action* action, float delay) {
+    const auto add = [this, node = RefPtr(&node), action = RefPtr(action), position, scale] {
         node->setPosition(position);
-        node->setScale(boardScale ? Board::bubbleScale : 1);
+        node->setScale(scale);
         effectLayer_->addChild(node, 0);
         node->runAction(action);
     };
@@ -31,7 +35,8 @@ void GamePlayLayer::addSpineEffect(ObjAni& node, Vec2 position, Action* action, 
     addEffect(node, position, action, 0, boardScale);
 }
 
-void GamePlayLayer::addSpineEffect(Vec2 position, ObjAni& node, std::function<void()> then) {
+void GamePlayLayer::addSpineEffect(Vec2 position, ObjAni& node, std::function<void()> then, float rotation) {
+    node.setRotation(rotation);
     addEffect(node, position, nullptr, 0, true);
     removeWhenDone(node, std::move(then));
 }

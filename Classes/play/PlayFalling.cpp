@@ -1,4 +1,5 @@
 // Bubbles and fruit under gravity, from the moment they drop until a pot catches them.
+#include "board/bubbles/BubbleFruit.h"
 #include "board/geometry/Math.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "play/Bodies.h"
@@ -49,17 +50,34 @@ bool GamePlayLayer::onContactBegin(const PhysicsContact& contact) {
     PhysicsBody& faller = isFalling(contact.first) ? contact.first : contact.second;
     PhysicsBody& other = &faller == &contact.first ? contact.second : contact.first;
     if (bodies::tagOf(other) == PhysicsTag::PotTop) {
-        playSound(SoundEffect::PotBounce);
+        onContactTop();
         return true;
     }
-    if (bodies::tagOf(other) == PhysicsTag::Pot && isFalling(faller) && faller.isEnabled()) {
-        faller.setEnabled(false);
-        catchInPot(*faller.getNode(), *other.getNode());
+    if (bodies::tagOf(other) != PhysicsTag::Pot || !faller.isEnabled()) return false;
+    Node& pot = *other.getNode();
+    if (bodies::tagOf(faller) == PhysicsTag::Bubble) {
+        onContactBubble(dynamic_cast<BubbleSprite&>(*faller.getNode()), pot);
+    } else if (bodies::tagOf(faller) == PhysicsTag::Fruit) {
+        onContactFruit(dynamic_cast<BubbleFruit&>(*faller.getNode()), pot);
     }
     return false;
 }
 
+void GamePlayLayer::onContactBubble(BubbleSprite& bubble, Node& pot) {
+    catchInPot(bubble, pot);
+}
+
+void GamePlayLayer::onContactFruit(BubbleFruit& fruit, Node& pot) {
+    catchInPot(fruit, pot);
+}
+
+void GamePlayLayer::onContactTop() {
+    playSound(SoundEffect::PotBounce);
+}
+
+// Each body scores once.
 void GamePlayLayer::catchInPot(Node& node, Node& pot) {
+    node.getPhysicsBody()->setEnabled(false);
     level_->addScore(pot.getTag());
     // A shower of catches is spread out a little, so that each is seen and heard.
     pot.runAfter(static_cast<float>(potsLit_++ % 5) * 0.05f, [&pot] {

@@ -71,7 +71,7 @@ void GamePlayLayer::parseBtItem(Button& booster) {
 
 void GamePlayLayer::menuItemsCallback(ButtonId id) {
     switch (id) {
-        case PauseButton: openDialog<LayerLevelPause>(*this); break;
+        case PauseButton: BtLogicPause(); break;
         case BuyMovesButton: defer([this] { BtLogicBuyStep(); }); break;
         case SwitchButton: BtLogicSwitchBubble(); break;
         case LongLineButton: BtUseLongHitLine(); break;
@@ -84,6 +84,10 @@ void GamePlayLayer::menuItemsCallback(ButtonId id) {
         case SkipButton: skipBonusTime(); break;
         case kButtonCount: break;
     }
+}
+
+void GamePlayLayer::BtLogicPause() {
+    openDialog<LayerLevelPause>(*this);
 }
 
 void GamePlayLayer::ShowLayerShopCoin() {
@@ -106,7 +110,7 @@ void GamePlayLayer::showHeroPig() {
 
 // Play goes on.
 void GamePlayLayer::showBoosterButtons() {
-    if (button(GiveUpButton).isVisible()) cannon_.getTop().DogNormal();
+    if (button(GiveUpButton).isVisible()) DogNormal();
     showButtons({BuyMovesButton, GiveUpButton}, false);
     showButtons({SwitchButton, RainbowButton}, true);
     button(LongLineButton).setVisible(!hasLongLine_);
@@ -122,6 +126,10 @@ Vec2 GamePlayLayer::starCorner() {
 
 void GamePlayLayer::skipBonusTime() {
     button(SkipButton).setVisible(false);
+    BtSkipWinAni();
+}
+
+void GamePlayLayer::BtSkipWinAni() {
     uiData::isWinTapContinue = true;
     const int moves = level_->decRemainMove(level_->remainMove, true);
     if (moves == 0) return;

@@ -42,7 +42,14 @@ void GamePlayLayer::addTeachShoot() {
         // The overlay leaves nothing but the switch to press, so the switch must not refuse.
         if (uiData::skillsNum[SkillId::Switch] < 1) makeSwitchingFree();
         LayerTeach::open(*this, TeachStep::Switch);
-    } else if (const Card* card = std::ranges::find(kCards, uiData::curMapID, &Card::level); card != std::end(kCards)) {
+    } else {
+        addTeachItems();
+    }
+}
+
+void GamePlayLayer::addTeachItems() {
+    if (!isWorldLevel()) return;
+    if (const Card* card = std::ranges::find(kCards, uiData::curMapID, &Card::level); card != std::end(kCards)) {
         LayerTeach::open(*this, card->step);
     }
 }
@@ -54,9 +61,25 @@ void GamePlayLayer::finishTeachStep(int step) {
     uiRms::writeRMS();
 }
 
-void GamePlayLayer::teachAfterShot() {
+void GamePlayLayer::closeTeachShoot() {
     finishTeachStep(TeachStep::FirstShot);
     finishTeachStep(TeachStep::BankShot);
+}
+
+void GamePlayLayer::closeTeachBtWild() {
+    finishTeachStep(TeachStep::Rainbow);
+}
+
+void GamePlayLayer::closeTeachBtExchange() {
+    finishTeachStep(TeachStep::Switch);
+}
+
+void GamePlayLayer::closeTeachBtUndo() {
+    finishTeachStep(TeachStep::Undo);
+}
+
+void GamePlayLayer::teachAfterShot() {
+    closeTeachShoot();
     if (isTutorialAt(UndoLevel, TeachStep::Undo) && LayerTeach::open(*this, TeachStep::Undo)) {
         uiData::addSkillCount(SkillId::Undo, 1);
     }
@@ -77,7 +100,7 @@ void GamePlayLayer::updateTutorial() {
     } else if (overlay && (overlay->getStep() == TeachStep::FirstShot || overlay->getStep() == TeachStep::BankShot)) {
         // The finger shows the way until the player first aims.
         overlay->setVisible(fingerAims_);
-        if (Node* finger = overlay->getFinger(); finger && fingerAims_) showHintLine(finger->getWorldPosition());
+        if (Node* finger = overlay->getFinger(); finger && fingerAims_) showHintLineTeach(finger->getWorldPosition());
     }
     // The rainbow's level may be won before any combo has brought its lesson on.
     if (GameState::_isEnded && isTutorialAt(RainbowLevel, TeachStep::Rainbow)) ++uiData::teachIndex;

@@ -46,7 +46,7 @@ void GamePlayLayer::BtLogicUndo() {
 }
 
 void GamePlayLayer::BtLogicUndo_Action() {
-    finishTeachStep(TeachStep::Undo);
+    closeTeachBtUndo();
     if (isAiming_) stopAiming();
     runAfter(kBusySeconds, [busy = undoBusy_.hold()] { busy.release(); });
     SoundManager::getInstance().playSound("sounds/reback.mp3");
@@ -94,7 +94,7 @@ void GamePlayLayer::withdraw(const ShotRecord& shot) {
     if (shot.grantedRainbows > 0) uiData::addSkillCount(SkillId::Rainbow, -shot.grantedRainbows);
     goalIndex_ = shot.combo.goalIndex;
     board_->comboGoalCount = shot.combo.count;
-    refreshComboUI(shot.combo.count);
+    refreshComboUI(currentGoal(), shot.combo.count);
 
     restoreCannon(shot, landedAt);
     showBoosterButtons();

@@ -24,6 +24,7 @@ void CoinTally::init(Node& group) {
 }
 
 void CoinTally::step() {
+    if (isHeld_) return;
     for (Counter& counter : counters_) {
         const int left = counter.sum - counter.shown;
         if (left <= 0) continue;

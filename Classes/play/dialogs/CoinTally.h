@@ -10,8 +10,10 @@ public:
     // Takes the level's sums and the labels below `group`, which then show 0.
     void init(engine::Node& group);
 
-    // One frame's counting. The rolling sound stops with the first sum that is reached.
+    // One frame's counting, once released. The rolling sound stops with the first sum that is reached.
     void step();
+    // The dialog has come in.
+    void release() { isHeld_ = false; }
     void finish();
 
 private:
@@ -24,4 +26,5 @@ private:
     };
 
     std::array<Counter, 3> counters_;
+    bool isHeld_ = true;
 };

@@ -7,10 +7,15 @@
 class LayerLevelLose : public LayerBase {
 public:
     bool init() override;
-    void update(float) override { tally_.step(); }
+    void update(float) override { updateShowData(); }
+    // One frame's counting of the coins.
+    void updateShowData() { tally_.step(); }
 
 private:
-    void AniActionInEndLogic() override { scheduleUpdate(); }
+    void AniActionInEndLogic() override {
+        tally_.release();
+        scheduleUpdate();
+    }
 
     void gotoSceneMap();
     void gotoSceneMapRetry();

@@ -59,15 +59,12 @@ void grantPowerUp(int slot, int count) {
     LayerLevelRequst::isBuySuccess = true;
 }
 
-bool isFreeRound() {
-    return uiData::free_round == 1;
-}
-
 }  // namespace
 
 bool LayerLevelRequst::init() {
     if (!LayerBase::init()) return false;
     isBuySuccess = false;
+    isFreeRound_ = uiData::free_round == 1;
     preselectPowerUp();
     giveTutorialPowerUps();
 
@@ -127,7 +124,7 @@ void LayerLevelRequst::showEntry() {
     rootNode->require<AtlasLabel>("AtlasLabel_left").setString(fmt::format(".{}", std::max(tickets, 0)));
     rootNode->require<AtlasLabel>("AtlasLabel_cost").setString(uiData::getDataNumK(price, 1000));
 
-    const bool shown = !isFreeRound();
+    const bool shown = !isFreeRound_;
     rootNode->require("Sprite_left").setVisible(shown && tickets > 1);
     rootNode->require("Sprite_Free").setVisible(shown && tickets == 1);
     rootNode->require("Sprite_coast").setVisible(shown && tickets < 1);
@@ -145,6 +142,10 @@ void LayerLevelRequst::updateShowData() {
         powerUp.require("Image_add").setVisible(count == 0);
         powerUp.require("Image_select").setVisible(uiData::powerUseBox[slot]);
     }
+}
+
+void LayerLevelRequst::reloadSkillPic(Sprite& sprite, int skill) {
+    sprite.setPicture(fmt::format("res/ui_skill/pic_skill_{}.png", skill));
 }
 
 void LayerLevelRequst::modifyBtPic() {
@@ -188,9 +189,14 @@ void LayerLevelRequst::ShowGameRun() {
 // Nobody is turned away: a player who cannot pay is offered a video, and plays all the same. A free round shows
 // neither tickets nor a price, and takes neither.
 void LayerLevelRequst::payEntry() const {
-    if (isFreeRound() || useItem(SkillId::FreeEntry, "use_free_round")) return;
+    if (isFreeRound_ || useItem(SkillId::FreeEntry, "use_free_round")) return;
     if (uiData::plusCoin(-uiData::getCostLevel(level_ + 1))) return;
     HostBridge::trackEvent("VideoBuyLevel");
+    BtBuyLevelByVideo();
+}
+
+// Without a video the player is not told: the level starts all the same.
+void LayerLevelRequst::BtBuyLevelByVideo() {
     // The level's play layer is paid for it.
     RewardVideoPoll::requestHandedOn(RewardVideoId::LevelEntry);
 }
@@ -233,8 +239,7 @@ void LayerLevelRequst::getRandGiftId() {
     Button& box = button(kGiftButton);
     box.setTouchEnabled(false);
     box.require("Node_gift_video").setVisible(false);
-    box.require<Sprite>("Sprite_Skill")
-        .setPicture(fmt::format("res/ui_skill/pic_skill_{}.png", uiData::TurnPowerIdToSkillId(slot)));
+    reloadSkillPic(box.require<Sprite>("Sprite_Skill"), uiData::TurnPowerIdToSkillId(slot));
     giftTimeline_->play("animation2", false);
     giftTimeline_->setLastFrameCallback([this] {
         giftTimeline_->setLastFrameCallback(nullptr);

@@ -6,6 +6,10 @@
 
 #include "shell/ui/LayerBase.h"
 
+namespace engine {
+class Sprite;
+}
+
 class LayerLevelRequst : public LayerBase {
 public:
     static constexpr std::string_view kFile = "Scene_ui_map_request.csb";
@@ -28,6 +32,7 @@ private:
     void showEntry();
     void updateShowData();
     void modifyBtPic();
+    static void reloadSkillPic(engine::Sprite& sprite, int skill);
 
     // --- The buttons.
     // Leaving before a lesson has opened would skip it, and so all the lessons after it.
@@ -36,6 +41,7 @@ private:
     void start();
     void ShowGameRun();
     void payEntry() const;
+    static void BtBuyLevelByVideo();
     void togglePowerUp(int slot);
     void BtBuyPowerByVideo(int slot);
     void tapGiftBox();
@@ -51,6 +57,8 @@ private:
     void ShowLayerRate();
 
     int level_;
+    // As the remote settings had it when the dialog opened.
+    bool isFreeRound_ = false;
     bool hasComeIn_ = false;
     engine::Node* hint_ = nullptr;
     engine::RefPtr<engine::Timeline> giftTimeline_;

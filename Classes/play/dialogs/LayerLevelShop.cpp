@@ -45,7 +45,7 @@ void LayerLevelShop::BtBuyItemByVideo(int offer) {
 
 void LayerLevelShop::countVideo(int offer) {
     int& watched = uiData::VideShowCount[offer];
-    if (++watched >= uiData::videosPerCoinOffer[offer]) {
+    if (++watched >= VideMax[offer]) {
         watched = 0;
         ShowAddCoin(offer);
         uiRms::writeRMS();  // With the coins that are still in the air.
@@ -63,6 +63,6 @@ void LayerLevelShop::updateShowData() {
     for (int offer = 0; offer < kOfferCount; ++offer) {
         offerButton(offer)
             .require<AtlasLabel>("AtlasLabel_num")
-            .setString(fmt::format("{}/{}", uiData::VideShowCount[offer], uiData::videosPerCoinOffer[offer]));
+            .setString(fmt::format("{}/{}", uiData::VideShowCount[offer], VideMax[offer]));
     }
 }

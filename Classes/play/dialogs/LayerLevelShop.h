@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "shell/player/uiData.h"
 #include "shell/ui/LayerBase.h"
 
 class LayerLevelShop : public LayerBase {
@@ -12,6 +13,8 @@ public:
 
 private:
     static constexpr int kOfferCount = 3;
+    // The videos that each offer needs. The saves keep the count towards each.
+    static constexpr const auto& VideMax = uiData::videosPerCoinOffer;
 
     void BtBuyItemByVideo(int offer);
     void countVideo(int offer);

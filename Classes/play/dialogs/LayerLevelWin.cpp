@@ -94,14 +94,17 @@ void LayerLevelWin::addSoundFrameEvent(std::string_view event) {
 void LayerLevelWin::AniActionToDragon() {
     Node& dragon = rootNode->require("ProjectNode_Dragon");
     dragon.setVisible(true);
-    Timeline& flight = uiTools::playTimeLineAni(dragon, "Node_Win_Dragon.csb", false);
+    dragon_ = &uiTools::playTimeLineAni(dragon, "Node_Win_Dragon.csb", false);
     // The player need not wait for the dragon, and then it must not get in the way of leaving.
-    flight.setFrameEventCallback([this](std::string_view event) {
+    dragon_->setFrameEventCallback([this](std::string_view event) {
         if (!isClosing()) addSoundFrameEvent(event);
     });
-    flight.setLastFrameCallback([this] {
-        if (!isClosing()) AniActionTo0_2();
-    });
+    dragon_->setLastFrameCallback([this] { EndOfDragon(); });
+}
+
+void LayerLevelWin::EndOfDragon() {
+    if (dragon_) dragon_->setLastFrameCallback(nullptr);
+    if (!isClosing()) AniActionTo0_2();
 }
 
 void LayerLevelWin::AniActionTo0_2() {
@@ -113,10 +116,15 @@ void LayerLevelWin::AniActionTo0_2() {
 }
 
 void LayerLevelWin::AniActionInEndLogic() {
+    tally_.release();
     SoundManager::getInstance().playLoopSound(SoundEffect::ScoreRoll);
     SoundManager::getInstance().playLoopSound(SoundEffect::WinBubbleRoll);
     scheduleUpdate();
-    if (checkCanShowRate(uiDataTime::curdayWinCount)) LayerRate::prompt(*this);
+    if (checkCanShowRate(uiDataTime::curdayWinCount)) ShowLayerRate();
+}
+
+void LayerLevelWin::ShowLayerRate() {
+    LayerRate::prompt(*this);
 }
 
 // --- Leaving

@@ -12,10 +12,15 @@ public:
     static constexpr std::string_view kFile = "Scene_ui_level_win.csb";
     // Whether the dialog will ask for a rating. `winCount` is today's wins, this one included.
     static bool checkCanShowRate(int winCount);
+    // The week's score, to the weekly contest's board.
+    static void commitScore(int score);
 
     bool init() override;
-    void update(float) override { tally_.step(); }
+    void update(float) override { updateShowData(); }
     void onExit() override;
+
+    // One frame's counting of the coins.
+    void updateShowData() { tally_.step(); }
 
 private:
     struct Prize {
@@ -39,8 +44,10 @@ private:
     void showPrizes();
     void addSoundFrameEvent(std::string_view event);
     void AniActionToDragon();
+    void EndOfDragon();
     void AniActionTo0_2();
     void AniActionInEndLogic() override;
+    void ShowLayerRate();
 
     // --- Leaving.
     void leave(int outcome);
@@ -52,4 +59,5 @@ private:
     bool doubled_ = false;
     std::array<Prize, 3> boxId;
     CoinTally tally_;
+    engine::RefPtr<engine::Timeline> dragon_;
 };

@@ -105,7 +105,11 @@ void LayerLevelWin::addToWeeklyContest() {
     if (!DataWContest::isRunning()) return;
     DataWContest::weekScore = saturatedSum(DataWContest::weekScore, uiData::winCoinAll);
     uiData::dayHighScore = uiData::highScore;
-    if (DataWContest::weekScore >= uiData::highScore) Boards::commitWeeklyScore(DataWContest::weekScore);
+    if (DataWContest::weekScore >= uiData::highScore) commitScore(DataWContest::weekScore);
+}
+
+void LayerLevelWin::commitScore(int score) {
+    Boards::commitWeeklyScore(score);
 }
 
 bool LayerLevelWin::useCoinDoubler() {

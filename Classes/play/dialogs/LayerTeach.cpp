@@ -60,12 +60,13 @@ bool LayerTeach::init() {
     const Vec2 shift = shiftOf(step_);
     rootNode->shift(shift);
 
-    if (auto* next = rootNode->find<Button>("Button_Continue")) bindButton(*next, [this] { SkipToNextTeach(); });
+    if (auto* next = rootNode->find<Button>("Button_Continue")) bindButton(*next, [this] { menuContinueCallback(); });
     finger_ = rootNode->find("Sprite_finger");
-    touchBox_ = rootNode->find("Panel_touch_box");
-    if (touchBox_) {
-        touchBox_->setVisible(false);
-        if (showsWholeBoard(step_)) reachUpToBoard(*touchBox_);
+    if (Node* touchBox = rootNode->find("Panel_touch_box")) {
+        touchBox->setVisible(false);
+        if (showsWholeBoard(step_)) reachUpToBoard(*touchBox);
+        // Its parent stands at the origin, so the overlay's space is the world's before it is added.
+        vecTouchRects.push_back(Rect::around(touchBox->getWorldPosition(), touchBox->getContentSize()));
     }
 
     if (const RefPtr<Node> stencil = rootNode->find("Node_sencil")) {
@@ -96,5 +97,10 @@ void LayerTeach::SkipToNextTeach() {
 }
 
 bool LayerTeach::onTouchBegan(const Touch& touch) {
-    return !touchBox_ || !touchBox_->hitTest(touch.location);
+    return std::ranges::none_of(vecTouchRects, [&touch](const Rect& rect) { return rect.contains(touch.location); });
+}
+
+void LayerTeach::onExit() {
+    LayerBase::onExit();
+    vecTouchRects.clear();
 }

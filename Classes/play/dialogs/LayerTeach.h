@@ -1,6 +1,8 @@
 // One step of the tutorial. It dims the screen round a hole, and lets touches through only where it points.
 #pragma once
 
+#include <vector>
+
 #include "shell/ui/LayerBase.h"
 
 // Each is the number of its node file. Those up to Switch form a chain, in which uiData::teachIndex is the one due.
@@ -34,6 +36,10 @@ struct TeachStep {
 
 class LayerTeach : public LayerBase {
 public:
+    // Where a touch goes through to what lies below, in the world: one for each step up that has a hole to press.
+    // A step that leaves takes all of them with it.
+    static inline std::vector<engine::Rect> vecTouchRects;
+
     // Null, opening nothing, while another step is up on `parent`.
     static LayerTeach* open(engine::Node& parent, int step);
     // The step that is up on `parent`, or null.
@@ -48,6 +54,10 @@ public:
 
     // Closes the step and, if it was the one due, moves the chain on. It does not save.
     void SkipToNextTeach();
+    // "Button_Continue".
+    void menuContinueCallback() { SkipToNextTeach(); }
+
+    void onExit() override;
 
 private:
     bool onTouchBegan(const engine::Touch& touch) override;
@@ -55,5 +65,4 @@ private:
 
     int step_;
     engine::Node* finger_ = nullptr;
-    engine::Node* touchBox_ = nullptr;
 };

@@ -1,3 +1,5 @@
+#include <mutex>
+
 #include "online/LeaderBoard.h"
 #include "play/dialogs/LayerLevelLose.h"
 #include "play/dialogs/LayerLevelPause.h"
@@ -128,6 +130,38 @@ TEST_F(LevelEnd, TheWeeksScoreIsCommittedOnceItReachesTheBest) {
     EXPECT_EQ(DataWContest::weekScore, 2460);
     runPostedUntil([] { return engine::http::pendingCount() == 0; });
     EXPECT_EQ(commits, 1);
+}
+
+// Of 1230 coins, 20 a frame.
+TEST_F(LevelEnd, BothDialogsCountTheirCoinsOnlyOnceTheyHaveComeIn) {
+    const auto countsUp = [](auto& dialog) {
+        const auto shown = [&dialog] {
+            return std::stoi(drive::textOf(dialog.require("AtlasLabel_coin_all")).value_or("-1"));
+        };
+        dialog.updateShowData();
+        EXPECT_EQ(shown(), 0) << "held while it comes in";
+        for (int frames = 0; shown() == 0 && frames < 200; ++frames) runFrames(1);
+        const int before = shown();
+        dialog.updateShowData();
+        EXPECT_EQ(shown(), before + 20);
+    };
+    countsUp(*openDialog<LayerLevelWin>(scene()));
+    startScene();
+    countsUp(*openDialog<LayerLevelLose>(scene()));
+}
+
+TEST_F(LevelEnd, TheWinsCommitSendsTheScoreToTheWeeksBoard) {
+    std::mutex lock;
+    std::string sent;
+    const LoopbackServer server([&](const auto& request, auto&) {
+        const std::scoped_lock guard(lock);
+        sent += request.target;
+    });
+    zel::LeaderBoard::setURL(server.url());
+    LayerLevelWin::commitScore(4321);
+    runPostedUntil([] { return engine::http::pendingCount() == 0; });
+    const std::scoped_lock guard(lock);
+    EXPECT_THAT(sent, testing::HasSubstr("4321"));
 }
 
 TEST_F(LevelEnd, TheRatingPromptComesOnTheWinForetoldUntilThePlayerHasRated) {

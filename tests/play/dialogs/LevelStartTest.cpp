@@ -71,6 +71,23 @@ TEST_F(LevelStart, AFreeRoundShowsNoPriceAndTakesNone) {
     }
 }
 
+// Remote settings that arrive while the dialog is open change nothing of what it showed.
+TEST_F(LevelStart, TheRoundIsFreeWhenItWasFreeAsTheDialogOpened) {
+    for (const bool wasFree : {true, false}) {
+        SCOPED_TRACE(wasFree);
+        uiData::free_round = wasFree ? 1 : 0;
+        uiData::skillsNum[SkillId::FreeEntry] = 0;
+        uiData::curCoin = 9999;
+        open<LayerLevelRequst>(9);
+        uiData::free_round = wasFree ? 0 : 1;
+        runFrames(5);
+        EXPECT_EQ(isShown("Sprite_coast"), !wasFree);
+        tap("Button_1");
+        EXPECT_EQ(takeDestination(), SceneId::Level);
+        EXPECT_EQ(savedCoins(), wasFree ? 9999 : 9999 - uiData::getCostLevel(10));
+    }
+}
+
 TEST_F(LevelStart, ChargesNothingForALevelThatCannotBeLoaded) {
     writeResource("map/level_3.json", "[damaged");
     for (const int tickets : {0, 1}) {
@@ -208,6 +225,28 @@ TEST_F(Tutorial, TheBoosterStepsPointAtTheirButtons) {
         EXPECT_TRUE(playScreen.require(button).hitTest(overlay.getFinger()->getWorldPosition())) << button;
         overlay.SkipToNextTeach();
     }
+}
+
+// Every step that is up lets touches through every hole; the first to leave takes all the holes with it.
+TEST_F(Tutorial, TheStepsUpShareTheirHolesAndTheFirstToLeaveTakesThemAll) {
+    int tapsThrough = 0;
+    addTo(scene()).setTouchListener({.began = [&](const engine::Touch&) { return ++tapsThrough > 0; }});
+    LayerTeach& undo = *LayerTeach::open(scene(), TeachStep::Undo);
+    LayerTeach::open(addTo(scene()), TeachStep::Rainbow);
+    runFrames(40);
+    ASSERT_EQ(LayerTeach::vecTouchRects.size(), 2u);
+    const engine::Rect undoHole = LayerTeach::vecTouchRects.front();
+    EXPECT_EQ(undoHole.center(), undo.require("Panel_touch_box").getWorldPosition());
+    EXPECT_EQ(undoHole.size, undo.require("Panel_touch_box").getContentSize());
+
+    for (const engine::Rect& hole : LayerTeach::vecTouchRects) tapAt(hole.center());
+    EXPECT_EQ(tapsThrough, 2);
+    const engine::Vec2 rainbowHole = LayerTeach::vecTouchRects.back().center();
+    undo.SkipToNextTeach();
+    runFrames(1);
+    EXPECT_TRUE(LayerTeach::vecTouchRects.empty());
+    tapAt(rainbowHole);
+    EXPECT_EQ(tapsThrough, 2) << "the step still up takes every touch";
 }
 
 }  // namespace
