@@ -89,6 +89,7 @@ bool GamePlayLayer::init() {
     board_->targetIconPos = targetIcon_->getWorldPosition();
     board_->initWithLevel(*level_, *this);
 
+    hasLongLine_ = level_->flags[0];
     addNewHintLine();
     observeLevel();
     updateShowUI();

@@ -28,6 +28,19 @@ TEST_F(PlayOperations, TheButtonsShortCutsOpenWhatTheirButtonsOpen) {
     EXPECT_EQ(uiData::winCoinCleared, 0);
 }
 
+TEST_F(PlayOperations, ALevelsFirstFlagGivesTheLongLineFromTheStart) {
+    for (const bool flagged : {false, true}) {
+        writeResource(Level::fileOf(1), kBlankLevel);
+        ASSERT_TRUE(LevelManager::getInstance()->setCurrentLevel(1, true));
+        fillIn(*LevelManager::getInstance()->getCurrentLevel(), {.board = "r g b"});
+        LevelManager::getInstance()->getCurrentLevel()->flags[0] = flagged;
+        engine::Director::get().replaceScene(LayerBubbleRun::createScene());
+        runFrames(1);
+        settle();
+        EXPECT_EQ(isShown(fmt::format("{}/Sprite_used", kLongLine)), flagged) << "the long line is on from the start";
+    }
+}
+
 TEST_F(PlayOperations, SkippingTheWinsAnimationByItselfLeavesItsButtonShown) {
     start(kOneShotWin);
     shootInto({4, 1});
