@@ -68,10 +68,10 @@ TEST_F(ParticlePaths, ARunOfPassesThatStartAnewLastsAsLongAsThey) {
         runFrames(1);
         xs.push_back(node.getPosition().x);
     }
-    ASSERT_GE(xs.size(), 3u);
+    ASSERT_GE(xs.size(), 4u);
     EXPECT_NEAR(xs.back(), 300, 0.01f);
-    EXPECT_LT(xs.end()[-1] - xs.end()[-2], 1);
-    EXPECT_LT(xs.end()[-2], 299.99f);
+    EXPECT_LT(xs.end()[-1] - xs.end()[-2], 1);     // Passes left over would all end in the last frame.
+    EXPECT_GT(xs.end()[-2] - xs.end()[-4], 0.1f);  // Every frame of the last pass moves the node.
 }
 
 TEST_F(ParticlePaths, APassOfNoLengthRunsOnceAFrame) {
