@@ -231,9 +231,10 @@ TEST(ActionCreater, TheShaderActionsReachAnExtendedParticleSystemsOwnShader) {
         effect.setGLProgramState(create<Shader>(""));
         cc::ActionDataManager::getInstance().runActionByNode(&effect, control);
         runFrames(30);
-        const Shader::Uniform& value = *effect.getGLProgramState()->getUniform("u");
-        const auto* four = std::get_if<ColorF>(&value);
-        EXPECT_EQ(four ? numbers(four->r, four->g, four->b, four->a) : numbers(std::get<float>(value)), expected)
+        const Shader::Uniform* value = effect.getGLProgramState()->getUniform("u");
+        ASSERT_NE(value, nullptr) << record.id;
+        const auto* four = std::get_if<ColorF>(value);
+        EXPECT_EQ(four ? numbers(four->r, four->g, four->b, four->a) : numbers(std::get<float>(*value)), expected)
             << record.id;
     }
 }
