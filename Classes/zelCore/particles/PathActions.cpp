@@ -119,6 +119,8 @@ TimedAction* repeatablePassOf(const PathData& path, Draw draw) {
 // is held. Pass i always draws the same numbers, so a clone plays the same passes.
 class DrawnPasses final : public TimedAction {
 public:
+    static constexpr int kMostMeasuredSteps = 1 << 20;
+
     // Null when a pass cannot be built.
     static TimedAction* of(const PathData& path) {
         const uint64_t seed = effectRandom().next();
@@ -146,8 +148,9 @@ public:
         }
     }
 
+    // Passes that a measured length leaves beyond the end of the run are left out.
     void finish() override {
-        while (runningPass()) advance();
+        while (passStart_ < getDuration() && runningPass()) advance();
     }
 
 private:
@@ -158,12 +161,15 @@ private:
         return {stream(0), stream(1)};
     }
 
-    // Draws only the passes' lengths. Without a variance in any of them, every pass is as long as the first.
+    // Draws only the passes' lengths. Without a variance in any of them, every pass is as long as the first. With one,
+    // a run of more steps than kMostMeasuredSteps is taken to go on as its first passes went, so that its start takes
+    // no time to speak of however long it runs.
     static float lengthOf(const PathData& path, uint64_t seed, const std::vector<bool>& timedSteps) {
         const auto varies = [&](size_t i) { return timedSteps[i] && path.points[i].timeVariance != 0; };
-        const int counted = std::ranges::any_of(std::views::iota(size_t{0}, timedSteps.size()), varies)
-                                ? path.repeatCount
-                                : std::min(path.repeatCount, 1);
+        const int measured = std::ranges::any_of(std::views::iota(size_t{0}, timedSteps.size()), varies)
+                                 ? std::max(kMostMeasuredSteps / static_cast<int>(timedSteps.size()), 1)
+                                 : 1;
+        const int counted = std::min(path.repeatCount, measured);
         double seconds = 0;
         for (int pass = 0; pass < counted; ++pass) {
             Random timing = streamsOf(seed, pass).first;
@@ -174,7 +180,7 @@ private:
             }
             seconds += repeatableLength(static_cast<float>(steps));
         }
-        if (counted == 1) seconds *= path.repeatCount;
+        if (counted > 0) seconds *= static_cast<double>(path.repeatCount) / counted;
         return static_cast<float>(seconds);
     }
 

@@ -74,6 +74,18 @@ TEST_F(ParticlePaths, ARunOfPassesThatStartAnewLastsAsLongAsThey) {
     EXPECT_GT(xs.end()[-2] - xs.end()[-4], 0.1f);  // Every frame of the last pass moves the node.
 }
 
+// Only the first passes of a very long run are measured, and the rest are taken to go on as they went.
+TEST_F(ParticlePaths, AVeryLongRunOfVariedPassesStartsAtOnce) {
+    path.points = {{.time = 0.1f, .timeVariance = 0.05f, .moveBy = {1, 0, 0}}};
+    path.regenerate = true;
+    path.repeatCount = 2'000'000'000;
+    path.easeType = cc::EaseType::QuadIn;
+    Node& node = run();
+    const auto* whole = dynamic_cast<const TimedAction*>(node.getActionByTag(cc::ParticleNode::kPathTag));
+    ASSERT_NE(whole, nullptr);
+    EXPECT_NEAR(whole->getDuration() / 2e8f, 1, 0.01f);
+}
+
 TEST_F(ParticlePaths, APassOfNoLengthRunsOnceAFrame) {
     int fired = 0;
     manager.eventHandlers[7] = [&](auto&&...) { ++fired; };
