@@ -35,7 +35,7 @@ SpriteBlur* SpriteBlur::create(std::string_view file) {
 }
 
 SpriteBlur* SpriteBlur::create(const Sprite* sprite, float radius, float sampleNum) {
-    return sprite ? createWithPicture(sprite->getPicture(), radius, sampleNum) : nullptr;
+    return sprite ? createWithTexture(sprite->getPicture().texture, radius, sampleNum) : nullptr;
 }
 
 SpriteBlur* SpriteBlur::createWithTexture(Texture* texture, float radius, float sampleNum) {

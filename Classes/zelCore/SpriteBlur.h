@@ -6,6 +6,7 @@
 class SpriteBlur : public engine::Sprite {
 public:
     // Each gives null without a picture. The radius is in pixels of the texture, and `sampleNum` samples span it.
+    // One made from a sprite shows the whole of that sprite's texture, not only its frame.
     static SpriteBlur* create(std::string_view file);
     static SpriteBlur* create(const engine::Sprite* sprite, float radius, float sampleNum);
     static SpriteBlur* createWithTexture(engine::Texture* texture, float radius, float sampleNum);

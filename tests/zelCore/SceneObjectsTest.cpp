@@ -156,4 +156,19 @@ TEST(SpriteBlur, RunsRedIntoBlueOnceItHasARadius) {
     EXPECT_NEAR(shoot().at(kBesideTheSeam).b, 64, 6);
 }
 
+TEST(SpriteBlur, MadeFromASpriteShowsItsWholeTexture) {
+    writeCharacter("pip", "pip");
+    startScene();
+    const Picture whole = Picture::find("EFFECT/page.png");
+    auto& corner = *create<Sprite>();
+    corner.setPicture(whole.part(Rect{{0, 0}, {whole.size.width / 2, whole.size.height / 2}}));
+    const SpriteBlur* sprite = SpriteBlur::create(&corner, 4, 2);
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->getPicture().texture, whole.texture);
+    EXPECT_EQ(sprite->getPicture().uvMin, whole.uvMin);
+    EXPECT_EQ(sprite->getPicture().uvMax, whole.uvMax);
+    EXPECT_EQ(sprite->getContentSize(), whole.size);
+    EXPECT_EQ(SpriteBlur::create(nullptr, 4, 2), nullptr);
+}
+
 }  // namespace

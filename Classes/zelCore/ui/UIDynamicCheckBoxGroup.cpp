@@ -69,8 +69,8 @@ void UIDynamicCheckBoxGroup::initWith(std::string_view selectedPicture, std::str
         return picture;
     };
     occupy({{22, 622}, {1300, 128}});
-    looks_[Selected].picture = sliced(selectedPicture);
-    looks_[Normal].picture = looks_[Unopened].picture = sliced(normalPicture);
+    selectedTex = sliced(selectedPicture);
+    normalTex = unopenedTex = sliced(normalPicture);
     touchDuringMove = true;
     buildStrip(count);
     layOutStrip();
@@ -78,18 +78,22 @@ void UIDynamicCheckBoxGroup::initWith(std::string_view selectedPicture, std::str
 
 void UIDynamicCheckBoxGroup::readSettings(const UISourceControlData& source) {
     const auto easeAt = [&](Setting position) { return static_cast<UIEaseType>(source.intAt(position)); };
-    looks_[Normal] = {pictureOr(source.textAt(NormalTexture)), source.pointAt(NormalPlayerPos)};
-    looks_[Selected] = {pictureOr(source.textAt(SelectedTexture)), source.pointAt(SelectedPlayerPos)};
-    looks_[Unopened] = {pictureOr(source.textAt(UnopenedTexture), looks_[Normal].picture),
-                        source.pointAt(UnopenedPlayerPos)};
+    normalTex = pictureOr(source.textAt(NormalTexture));
+    selectedTex = pictureOr(source.textAt(SelectedTexture));
+    unopenedTex = pictureOr(source.textAt(UnopenedTexture), normalTex);
+    normalPlayerPos = source.pointAt(NormalPlayerPos);
+    selectedPlayerPos = source.pointAt(SelectedPlayerPos);
+    unopenedPlayerPos = source.pointAt(UnopenedPlayerPos);
     if (const Picture highlight = pictureOr(source.textAt(HighlightTexture))) {
         highlightSprite = create<Sprite>();
         highlightSprite->setPicture(highlight);
     }
-    move_ = {source.floatAt(MoveDuration), easeAt(MoveEase)};
-    highlightMove_ = {move_.seconds, easeAt(HighlightMoveEase)};
-    playerMove_ = {source.floatAt(PlayerMoveDuration), easeAt(PlayerMoveEase)};
-    animatePlayers = looks_[Selected].playerPos != looks_[Normal].playerPos || playerMove_.seconds > 0;
+    moveDuration = source.floatAt(MoveDuration);
+    moveEase = easeAt(MoveEase);
+    highlightMoveEase = easeAt(HighlightMoveEase);
+    playerMoveDuration = source.floatAt(PlayerMoveDuration);
+    playerMoveEase = easeAt(PlayerMoveEase);
+    animatePlayers = selectedPlayerPos != normalPlayerPos || playerMoveDuration > 0;
 
     initialIndex = source.intAt(InitialIndex);
     selectedWidthPercent = source.intAt(SelectedWidthPercent);
@@ -158,13 +162,22 @@ Vec2 UIDynamicCheckBoxGroup::tipPositionOf(int index) const {
 }
 
 Vec2 UIDynamicCheckBoxGroup::scaleOf(int index) const {
+    const DynamicControlNode& entry = *entries[index];
     const State state = stateOf(index);
-    return stretchTo(state == Selected ? selectedWidth : normalWidth, looks_[state].picture);
+    return {state == Selected ? entry.selectedScale : state == Unopened ? entry.unopenedScale : entry.normalScale, 1};
+}
+
+const Picture& UIDynamicCheckBoxGroup::textureOf(State state) const {
+    return state == Selected ? selectedTex : state == Unopened ? unopenedTex : normalTex;
+}
+
+Vec2 UIDynamicCheckBoxGroup::playerPosOf(State state) const {
+    return state == Selected ? selectedPlayerPos : state == Unopened ? unopenedPlayerPos : normalPlayerPos;
 }
 
 // What changes at once, however the entry gets to its place.
 void UIDynamicCheckBoxGroup::showState(DynamicControlNode& entry) {
-    entry.sprite->setPicture(looks_[stateOf(entry.index)].picture);
+    entry.sprite->setPicture(textureOf(stateOf(entry.index)));
     entry.touchRect = Rect::around(centerOf(entry.index), {widthOf(entry.index), formRect.size.height});
     if (!entry.label) return;
     const Labels itsOwn = entry.index == currentIndex ? Labels::OnSelected : Labels::OnUnselected;
@@ -176,10 +189,13 @@ void UIDynamicCheckBoxGroup::layOutStrip() {
     normalWidth = entries.size() > 1 ? (width - selectedWidth) / (entries.size() - 1) : 0;
     stripNode->setPosition({-width / 2, 0});
     for (DynamicControlNode* entry : entries) {
+        entry->selectedScale = stretchTo(selectedWidth, selectedTex).x;
+        entry->normalScale = stretchTo(normalWidth, normalTex).x;
+        entry->unopenedScale = stretchTo(normalWidth, unopenedTex).x;
         showState(*entry);
         entry->setPosition(centerOf(entry->index));
         entry->sprite->setScale(scaleOf(entry->index));
-        if (entry->player) entry->player->setPosition(looks_[stateOf(entry->index)].playerPos);
+        if (entry->player) entry->player->setPosition(playerPosOf(stateOf(entry->index)));
         tipNodes[entry->index]->setPosition(tipPositionOf(entry->index));
     }
     if (!highlightSprite) return;
@@ -238,24 +254,29 @@ void UIDynamicCheckBoxGroup::setCurLayerIndex(int index) {
 void UIDynamicCheckBoxGroup::update(float) {
     if (!std::exchange(dirty, false)) return;
     for (DynamicControlNode* entry : entries) animate(*entry);
-    if (highlightSprite) highlightMove_.slide(*highlightSprite, centerOf(currentIndex));
+    if (highlightSprite) Motion{moveDuration, highlightMoveEase}.slide(*highlightSprite, centerOf(currentIndex));
     announceSelection();
 }
 
 void UIDynamicCheckBoxGroup::animate(DynamicControlNode& entry) {
-    TimedAction* stretch = move_.eased(act::scaleTo(move_.seconds, scaleOf(entry.index)));
+    const Motion move{moveDuration, moveEase};
+    TimedAction* stretch = move.eased(act::scaleTo(moveDuration, scaleOf(entry.index)));
     if (entry.index == 0 && !touchDuringMove) {
         stretch = act::sequence(stretch, act::call(selfWatcher.guard([this] { enableUserTouch = true; })));
     }
     replaceMove(*entry.sprite, stretch);
     showState(entry);
-    move_.slide(entry, centerOf(entry.index));
-    move_.slide(*tipNodes[entry.index], tipPositionOf(entry.index));
+    move.slide(entry, centerOf(entry.index));
+    move.slide(*tipNodes[entry.index], tipPositionOf(entry.index));
 
     if (!entry.player) return;
     entry.player->getPlayer().setActionID(animationOf(entry.index));
-    const Vec2 playerPos = looks_[stateOf(entry.index)].playerPos;
-    animatePlayers ? playerMove_.slide(*entry.player, playerPos) : entry.player->setPosition(playerPos);
+    const Vec2 playerPos = playerPosOf(stateOf(entry.index));
+    if (animatePlayers) {
+        Motion{playerMoveDuration, playerMoveEase}.slide(*entry.player, playerPos);
+    } else {
+        entry.player->setPosition(playerPos);
+    }
 }
 
 void UIDynamicCheckBoxGroup::announceSelection() {

@@ -53,6 +53,10 @@ public:
         engine::RefPtr<engine::Sprite> sprite;
         engine::RefPtr<engine::TextLabel> label;  // May be null, as may the player.
         engine::RefPtr<AniPlayer> player;
+        // The x scales that fit each state's picture to the entry's width in that state.
+        float selectedScale = 1;
+        float normalScale = 1;
+        float unopenedScale = 1;
         engine::Rect touchRect;  // In the strip.
         int index = 0;
     };
@@ -99,10 +103,6 @@ public:
 private:
     enum State { Normal, Selected, Unopened, StateCount };
     enum class Labels { Always, Never, OnSelected, OnUnselected };
-    struct Look {
-        engine::Picture picture;
-        engine::Vec2 playerPos;
-    };
     struct Motion {
         engine::TimedAction* eased(engine::TimedAction* action) const { return createUIEaseAction(ease, action); }
         void slide(Node& node, engine::Vec2 to) const;
@@ -114,6 +114,8 @@ private:
         int enter = -1;
         int out = -1;
     };
+    // Of `layerSwitchActions`.
+    enum SwitchAction { EnterUp, OutUp, EnterDown, OutDown };
 
     // --- The entries.
     void initWith(std::string_view form, std::string_view element, const UISourceControlData& source);
@@ -134,6 +136,8 @@ private:
     engine::Vec2 centerOf(int index) const;
     engine::Vec2 tipPositionOf(int index) const;
     engine::Vec2 scaleOf(int index) const;
+    const engine::Picture& textureOf(State state) const;
+    engine::Vec2 playerPosOf(State state) const;
     int animationOf(int index) const { return itemOr(animationIds, index * StateCount + stateOf(index), -1); }
 
     // --- The pages.
@@ -145,10 +149,17 @@ private:
     void switchPage(int index, bool force);
     UIBase* addPage(int index);
 
-    std::array<Look, StateCount> looks_;
-    Motion move_;
-    Motion playerMove_;
-    Motion highlightMove_;
+    engine::Picture selectedTex;
+    engine::Picture normalTex;
+    engine::Picture unopenedTex;
+    engine::Vec2 selectedPlayerPos;
+    engine::Vec2 normalPlayerPos;
+    engine::Vec2 unopenedPlayerPos;
+    float moveDuration = 0;  // Seconds, of the entries' slide and stretch, and of the highlight's slide.
+    UIEaseType moveEase = {};
+    float playerMoveDuration = 0;
+    UIEaseType playerMoveEase = {};
+    UIEaseType highlightMoveEase = {};
     Labels labelVisibility = Labels::Always;
     int selectedWidthPercent = 0;
     float selectedWidth = 400;
@@ -172,8 +183,7 @@ private:
     int currentLayer = -1;
     int layerZOrder = 0;
     bool outgoingLayerBehind = true;
-    SwitchActions movingDown_;
-    SwitchActions movingUp_;
+    std::array<int, 4> layerSwitchActions{-1, -1, -1, -1};  // By SwitchAction.
     engine::RefPtr<CustomListView> listView;
     std::vector<int> layerToItem;  // -1 for a page that is not in the list view.
     std::vector<int> itemToLayer;

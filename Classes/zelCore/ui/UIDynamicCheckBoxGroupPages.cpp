@@ -30,8 +30,7 @@ void UIDynamicCheckBoxGroup::readPages(const UISourceControlData& source) {
     constexpr size_t kLongestIgnored = 7;
     const std::vector<int> actions = source.intsAt(LayerSwitchActions);
     if (actions.size() != 4 || source.textAt(LayerSwitchActions).size() <= kLongestIgnored) return;
-    movingDown_ = {actions[0], actions[1]};
-    movingUp_ = {actions[2], actions[3]};
+    layerSwitchActions = {actions[2], actions[3], actions[0], actions[1]};
 }
 
 void UIDynamicCheckBoxGroup::onChildCreateComplete() {
@@ -58,7 +57,9 @@ void UIDynamicCheckBoxGroup::setCurrentLayerByIndex(int index, bool force) {
 void UIDynamicCheckBoxGroup::switchPage(int index, bool force) {
     if (index == currentLayer) return;
     ActionDataManager& actions = ActionDataManager::getInstance();
-    const SwitchActions pair = index < currentLayer ? movingDown_ : movingUp_;
+    const SwitchActions pair = index < currentLayer
+                                   ? SwitchActions{layerSwitchActions[EnterDown], layerSwitchActions[OutDown]}
+                                   : SwitchActions{layerSwitchActions[EnterUp], layerSwitchActions[OutUp]};
     if (UIBase* outgoing = getLayer(currentLayer)) {
         outgoing->setZOrder(layerZOrder + (outgoingLayerBehind ? -kOutgoingZStep : kOutgoingZStep));
         outgoing->runOutAction();

@@ -39,6 +39,53 @@ TEST_F(ParticlePaths, PassesAddUpUnlessEachStartsAnew) {
     EXPECT_EQ(run().getActionCount(), 0);
 }
 
+TEST_F(ParticlePaths, EveryPassThatStartsAnewDrawsItsOwnValuesHoweverManyThereAre) {
+    path.points = {{.time = kFrameSeconds, .moveByVariance = {10, 0, 0}}};
+    path.regenerate = true;
+    path.repeatCount = 600;
+    Node& node = run();
+    std::vector<float> moves;
+    for (float x = node.getPosition().x; moves.size() < 600; x = node.getPosition().x) {
+        runFrames(1);
+        moves.push_back(node.getPosition().x - x);
+    }
+    int repeated = 0;
+    for (size_t pass = 1; pass + 256 < moves.size(); ++pass) {
+        repeated += std::abs(moves[pass] - moves[pass + 256]) < 0.01f;
+    }
+    EXPECT_LT(repeated, 5);
+    EXPECT_EQ(node.getActionCount(), 0);
+}
+
+// The whole run is as long as its passes, though each draws its own length: it neither jumps at the end nor idles.
+TEST_F(ParticlePaths, ARunOfPassesThatStartAnewLastsAsLongAsThey) {
+    path.points = {{.time = 0.1f, .timeVariance = 0.05f, .moveBy = {1, 0, 0}}};
+    path.regenerate = true;
+    path.repeatCount = 300;
+    Node& node = run();
+    std::vector<float> xs = {node.getPosition().x};
+    while (node.getActionCount() > 0 && xs.size() < 6000) {
+        runFrames(1);
+        xs.push_back(node.getPosition().x);
+    }
+    ASSERT_GE(xs.size(), 4u);
+    EXPECT_NEAR(xs.back(), 300, 0.01f);
+    EXPECT_LT(xs.end()[-1] - xs.end()[-2], 1);     // Passes left over would all end in the last frame.
+    EXPECT_GT(xs.end()[-2] - xs.end()[-4], 0.1f);  // Every frame of the last pass moves the node.
+}
+
+// Only the first passes of a very long run are measured, and the rest are taken to go on as they went.
+TEST_F(ParticlePaths, AVeryLongRunOfVariedPassesStartsAtOnce) {
+    path.points = {{.time = 0.1f, .timeVariance = 0.05f, .moveBy = {1, 0, 0}}};
+    path.regenerate = true;
+    path.repeatCount = 2'000'000'000;
+    path.easeType = cc::EaseType::QuadIn;
+    Node& node = run();
+    const auto* whole = dynamic_cast<const TimedAction*>(node.getActionByTag(cc::ParticleNode::kPathTag));
+    ASSERT_NE(whole, nullptr);
+    EXPECT_NEAR(whole->getDuration() / 2e8f, 1, 0.01f);
+}
+
 TEST_F(ParticlePaths, APassOfNoLengthRunsOnceAFrame) {
     int fired = 0;
     manager.eventHandlers[7] = [&](auto&&...) { ++fired; };

@@ -8,6 +8,7 @@
 #include "tests/zelCore/ui/Forms.h"
 #include "zelCore/component/editorData/ExtendParticleDataManager.h"
 #include "zelCore/particles/ParticleGroup.h"
+#include "zelCore/particles/ParticleSystemQuadExtend.h"
 #include "zelCore/ui/UIButton.h"
 
 namespace {
@@ -131,6 +132,9 @@ std::vector<Case> everyCreator() {
         {{0, {}, {{22, {0.25}}, up}}, position, {10, 45}},
         {{23, {1.0, 1.0, 0.0, 10.0, 60.0, 0.0, 0.0}}, angles, {0, -40, 6}},
         {{23, {1.0, 1.0, 0.0, 10.0, 60.0, 0.0, 180.0}}, angles, {40, 0, 6}},
+        {{23, {1.0, -1.0, 0.0, 10.0, 60.0, 0.0, 0.0}}, angles, {0, 140, 6}},  // From behind.
+        {{23, {1.0, 1.0, -4.0, 10.0, 60.0, 0.0, 0.0}}, angles, {0, 140, 6}},
+        {{23, {1.0, 0.0, 0.0, 10.0, 60.0, 0.0, 0.0}}, angles, {2, 4, 6}},  // In the node, seeing no way to turn it.
         {spline(24, {2.0, 1.0}), position, {20, 40}},
         {spline(25, {2.0, 1.0}), position, {30, 60}},
         {spline(26, {1.0}), position, {40, 80}},
@@ -214,6 +218,25 @@ TEST(ActionCreater, APlainNodeMeansTheTopPopUpAndItsOwnShader) {
     EXPECT_EQ(forms(world), numbers(1, 1, 0, 0, 1));
     EXPECT_EQ(uniform(world), numbers(7));
     audio::setObserver({});
+}
+
+TEST(ActionCreater, TheShaderActionsReachAnExtendedParticleSystemsOwnShader) {
+    const std::pair<Record, Numbers> cases[] = {
+        {{62, {1.0, 2.0, 4.0, "u"}}, {3}},
+        {{63, {"u", "1|0.5|0|1"}}, {1, 0.5, 0, 1}},
+    };
+    for (const auto& [record, expected] : cases) {
+        const int control = loadActions({record});
+        auto& effect = addTo<ParticleSystemQuadExtend>(startScene());
+        effect.setGLProgramState(create<Shader>(""));
+        cc::ActionDataManager::getInstance().runActionByNode(&effect, control);
+        runFrames(30);
+        const Shader::Uniform* value = effect.getGLProgramState()->getUniform("u");
+        ASSERT_NE(value, nullptr) << record.id;
+        const auto* four = std::get_if<ColorF>(value);
+        EXPECT_EQ(four ? numbers(four->r, four->g, four->b, four->a) : numbers(std::get<float>(*value)), expected)
+            << record.id;
+    }
 }
 
 TEST(ActionCreater, RecordsThatLackSomethingGiveNoAction) {

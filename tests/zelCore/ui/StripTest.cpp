@@ -92,6 +92,21 @@ TEST(Strip, ATouchSelectsAndLocksUntilTheEntriesHaveMoved) {
     EXPECT_THAT(selected, ElementsAre(1, 0));
 }
 
+TEST(Strip, EachEntryKeepsTheScaleThatFitsThePictureOfEveryState) {
+    const Strip& strip = showStrip({{UnopenedEntries, "3"}});
+    const std::tuple<float Strip::DynamicControlNode::*, const char*, float> states[] = {
+        {&Strip::DynamicControlNode::selectedScale, "kit/button_orange.png", 320},
+        {&Strip::DynamicControlNode::normalScale, "kit/square_blue.png", 120},
+        {&Strip::DynamicControlNode::unopenedScale, "kit/square_grey.png", 120},
+    };
+    for (int i = 0; i < 5; ++i) {
+        for (const auto& [scale, picture, width] : states) {
+            EXPECT_FLOAT_EQ(strip.getEntry(i)->*scale, width / Picture::find(picture).size.width) << i << picture;
+        }
+    }
+    EXPECT_FLOAT_EQ(strip.getEntry(3)->sprite->getScale().x, strip.getEntry(3)->unopenedScale);
+}
+
 TEST(Strip, ClaimsATouchOnlyWhileUserTouchIsOn) {
     Strip& strip = showStrip({});
     int heardBehind = 0;

@@ -3,6 +3,7 @@
 #include "engine/actions/Custom.h"
 #include "engine/render/Sprite.h"
 #include "engine/skeleton/SkeletonNode.h"
+#include "zelCore/particles/ParticleSystemExtend.h"
 #include "zelCore/ui/UIBase.h"
 
 namespace cc {
@@ -15,6 +16,7 @@ Shader* shaderOf(const Node& node) {
     if (const auto* element = dynamic_cast<const UIBase*>(&node)) return element->getBaseGLProgramState();
     if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) return sprite->getShader();
     if (const auto* figure = dynamic_cast<const skeleton::SkeletonNode*>(&node)) return figure->getShader();
+    if (const auto* effect = dynamic_cast<const ParticleSystemExtend*>(&node)) return effect->getGLProgramState();
     return nullptr;
 }
 
@@ -32,12 +34,17 @@ TimedAction* tintBy(float seconds, int red, int green, int blue) {
     });
 }
 
-TimedAction* orbitCamera(float seconds, float angleZ, float deltaZ, float angleX, float deltaX) {
+TimedAction* orbitCamera(float seconds, float radius, float deltaRadius, float angleZ, float deltaZ, float angleX,
+                         float deltaX) {
     return act::custom(seconds, [=](Node&) {
         return [=](Node& node, float t) {
+            const float distance = radius + deltaRadius * t;
+            if (distance == 0) return;
+            const float side = distance > 0 ? 1.0f : -1.0f;
             const float swing = toRadians(angleZ + deltaZ * t);
             const float roll = toRadians(angleX + deltaX * t);
-            const Vec3 eye{std::sin(swing) * std::cos(roll), std::sin(swing) * std::sin(roll), std::cos(swing)};
+            const Vec3 eye{side * std::sin(swing) * std::cos(roll), side * std::sin(swing) * std::sin(roll),
+                           side * std::cos(swing)};
             node.setRotation3D({toDegrees(std::asin(eye.y)), -toDegrees(std::atan2(eye.x, eye.z)), node.getRotation()});
         };
     });

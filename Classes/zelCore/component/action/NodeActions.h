@@ -11,12 +11,15 @@ namespace cc {
 // Stops at the ends of each channel's range.
 engine::TimedAction* tintBy(float seconds, int red, int green, int blue);
 
-// Turns the node as it would look to a camera that circles it. The z angle swings the camera away from straight
-// ahead, and the x angle rolls the direction of that swing from level towards upright. Without perspective the
-// camera's distance does not show.
-engine::TimedAction* orbitCamera(float seconds, float angleZ, float deltaZ, float angleX, float deltaX);
+// Turns the node as it would look to a camera that circles it at `radius` points, changing by `deltaRadius` over the
+// action. The z angle swings the camera away from straight ahead, and the x angle rolls the direction of that swing
+// from level towards upright. Without perspective the camera's distance does not show, but its side does: below 0 it
+// looks from behind, and at 0 it sits in the node and leaves the turn as it was.
+engine::TimedAction* orbitCamera(float seconds, float radius, float deltaRadius, float angleZ, float deltaZ,
+                                 float angleX, float deltaX);
 
-// These reach a UI element's base shader, or a sprite's or skeleton's own. Without a shader they only take their time.
+// These reach a UI element's base shader, or the own shader of a sprite, a skeleton or an extended particle system.
+// Without a shader they only take their time.
 
 class ShaderUniformFloatChangeTo final : public engine::TimedAction {
 public:

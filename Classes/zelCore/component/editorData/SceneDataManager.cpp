@@ -24,23 +24,35 @@ std::string sceneNameOf(int id) {
 
 }  // namespace
 
-auto SceneDataManager::SceneObjectFile::read(std::string_view name) -> std::optional<SceneObjectFile> {
+std::optional<SceneObjectData> SceneDataManager::readSceneObjectFile(std::string_view name) {
     InputStream in(GlobleConfig::pathFor(GlobleConfig::getInstance().sceneFormat, name));
-    SceneObjectFile file;
+    SceneObjectData file;
     file.sceneName = in.ReadStringUTF8();
     file.sceneValue = in.ReadJInt32();
     for (std::string& text : file.sceneTexts) text = in.ReadStringUTF8();
 
-    if (!resizeFor(file.classes, in.ReadJInt16(), in)) return std::nullopt;
-    for (ObjectClass& kind : file.classes) kind = {in.ReadJInt16(), in.ReadInt8(), in.ReadInt8(), in.ReadStringUTF8()};
+    const int classCount = in.ReadJInt16();
+    if (!resizeFor(file.classNames, classCount, in)) return std::nullopt;
+    file.classAIIDs.resize(classCount);
+    file.classAITypes.resize(classCount);
+    file.classFlags.resize(classCount);
+    for (int i = 0; i < classCount; ++i) {
+        file.classAIIDs[i] = in.ReadJInt16();
+        file.classAITypes[i] = in.ReadInt8();
+        file.classFlags[i] = in.ReadInt8();
+        file.classNames[i] = in.ReadStringUTF8();
+    }
 
-    if (!resizeFor(file.actors, in.ReadJUInt16(), in)) return std::nullopt;
-    for (Actor& actor : file.actors) {
+    const int actorCount = in.ReadJUInt16();
+    if (!resizeFor(file.actorBaseInfo, actorCount, in)) return std::nullopt;
+    file.actorDataTypes.resize(actorCount);
+    for (int actor = 0; actor < actorCount; ++actor) {
         for (int i = 0; i < kUnusedActorTexts; ++i) in.ReadStringUTF8();
         in.Skip(sizeof(int16_t));
-        if (!resizeFor(actor.baseInfo, in.ReadJInt16(), in)) return std::nullopt;
-        for (int16_t& value : actor.baseInfo) value = in.ReadJInt16();
-        actor.dataType = in.ReadInt8();
+        std::vector<int16_t>& values = file.actorBaseInfo[actor];
+        if (!resizeFor(values, in.ReadJInt16(), in)) return std::nullopt;
+        for (int16_t& value : values) value = in.ReadJInt16();
+        file.actorDataTypes[actor] = in.ReadInt8();
     }
     in.Skip(sizeof(int16_t));
     return in.failed() ? std::nullopt : std::optional(std::move(file));
@@ -53,34 +65,35 @@ bool SceneDataManager::initWithSceneID(int id) {
 }
 
 bool SceneDataManager::initWithSceneFile(std::string_view name) {
-    auto file = SceneObjectFile::read(name);
-    if (file) scene_ = std::move(*file);
+    auto file = readSceneObjectFile(name);
+    if (file) static_cast<SceneObjectData&>(*this) = std::move(*file);
     return file.has_value();
 }
 
 std::vector<std::pair<int8_t, int16_t>> SceneDataManager::loadSceneObjectInfo(int id) {
-    const auto file = SceneObjectFile::read(sceneNameOf(id));
+    const auto file = readSceneObjectFile(sceneNameOf(id));
     if (!file) return {};
     std::vector<std::pair<int8_t, int16_t>> objects;
-    for (const Actor& actor : file->actors) {
-        objects.emplace_back(actor.dataType, itemOr<int16_t>(actor.baseInfo, kListedValue, -1));
+    for (size_t actor = 0; actor < file->actorBaseInfo.size(); ++actor) {
+        objects.emplace_back(file->actorDataTypes[actor],
+                             itemOr<int16_t>(file->actorBaseInfo[actor], kListedValue, -1));
     }
     return objects;
 }
 
 int SceneDataManager::baseValue(int actorId, int64_t index) const {
-    return hasIndex(scene_.actors, actorId) ? itemOr(scene_.actors[actorId].baseInfo, index) : 0;
+    return hasIndex(actorBaseInfo, actorId) ? itemOr(actorBaseInfo[actorId], index) : 0;
 }
 
 void SceneDataManager::setObjectBaseInfo(int actorId, int index, int value) {
-    if (!hasIndex(scene_.actors, actorId)) return;
-    std::vector<int16_t>& values = scene_.actors[actorId].baseInfo;
+    if (!hasIndex(actorBaseInfo, actorId)) return;
+    std::vector<int16_t>& values = actorBaseInfo[actorId];
     if (hasIndex(values, index)) values[index] = static_cast<int16_t>(value);
 }
 
 std::optional<int> SceneDataManager::findClassOfActor(int actorId) const {
-    const int index = itemOr<int16_t>(itemOr(scene_.actors, actorId).baseInfo, kClassIndexValue, -1);
-    return hasIndex(scene_.classes, index) ? std::optional(index) : std::nullopt;
+    const int index = itemOr<int16_t>(itemOr(actorBaseInfo, actorId), kClassIndexValue, -1);
+    return hasIndex(classNames, index) ? std::optional(index) : std::nullopt;
 }
 
 }  // namespace cc

@@ -13,7 +13,20 @@
 
 namespace cc {
 
-class SceneDataManager : public SingletonT<SceneDataManager> {
+// What a scene file holds: the classes of object, each list by class index, and the objects, each list by actor id.
+struct SceneObjectData {
+    std::string sceneName;
+    int32_t sceneValue = 0;
+    std::array<std::string, 3> sceneTexts;
+    std::vector<int16_t> classAIIDs;
+    std::vector<int8_t> classAITypes;
+    std::vector<int8_t> classFlags;
+    std::vector<std::string> classNames;
+    std::vector<std::vector<int16_t>> actorBaseInfo;
+    std::vector<int8_t> actorDataTypes;
+};
+
+class SceneDataManager : public SingletonT<SceneDataManager>, private SceneObjectData {
 public:
     // The base value that is an object's class index.
     static constexpr int kClassIndexValue = 0;
@@ -26,53 +39,33 @@ public:
     static std::vector<std::pair<int8_t, int16_t>> loadSceneObjectInfo(int id);
 
     int getSceneID() const { return sceneId; }
-    int getSceneValue() const { return scene_.sceneValue; }
-    const std::string& getSceneName() const { return scene_.sceneName; }
-    const std::array<std::string, 3>& getSceneTexts() const { return scene_.sceneTexts; }
-    int getClassCount() const { return static_cast<int>(scene_.classes.size()); }
-    int getActorCount() const { return static_cast<int>(scene_.actors.size()); }
+    int getSceneValue() const { return sceneValue; }
+    const std::string& getSceneName() const { return sceneName; }
+    const std::array<std::string, 3>& getSceneTexts() const { return sceneTexts; }
+    int getClassCount() const { return static_cast<int>(classNames.size()); }
+    int getActorCount() const { return static_cast<int>(actorBaseInfo.size()); }
 
     int getObjectBaseInfo(int actorId, int index) const { return baseValue(actorId, index); }
     int getObjectExInfo(int actorId, int first, int offset) const {
         return baseValue(actorId, int64_t{first} + offset);
     }
     void setObjectBaseInfo(int actorId, int index, int value);
-    int getObjectDataTypeByActorID(int actorId) const { return itemOr(scene_.actors, actorId).dataType; }
+    int getObjectDataTypeByActorID(int actorId) const { return itemOr(actorDataTypes, actorId); }
     // Nothing unless the actor exists and names a class that does.
     std::optional<int> findClassOfActor(int actorId) const;
 
-    std::string getObjectClassName(int classIndex) const { return itemOr(scene_.classes, classIndex).name; }
-    int getObjectClassFlag(int classIndex) const { return itemOr(scene_.classes, classIndex).flag; }
-    int getObjectClassAIType(int classIndex) const { return itemOr(scene_.classes, classIndex).aiType; }
-    int getObjectClassAIID(int classIndex) const { return itemOr(scene_.classes, classIndex).aiId; }
+    std::string getObjectClassName(int classIndex) const { return itemOr(classNames, classIndex); }
+    int getObjectClassFlag(int classIndex) const { return itemOr(classFlags, classIndex); }
+    int getObjectClassAIType(int classIndex) const { return itemOr(classAITypes, classIndex); }
+    int getObjectClassAIID(int classIndex) const { return itemOr(classAIIDs, classIndex); }
 
 private:
-    struct ObjectClass {
-        int16_t aiId;
-        int8_t aiType;
-        int8_t flag;
-        std::string name;
-    };
-
-    struct Actor {
-        std::vector<int16_t> baseInfo;
-        int8_t dataType;
-    };
-
-    struct SceneObjectFile {
-        static std::optional<SceneObjectFile> read(std::string_view name);
-
-        std::string sceneName;
-        int32_t sceneValue = 0;
-        std::array<std::string, 3> sceneTexts;
-        std::vector<ObjectClass> classes;
-        std::vector<Actor> actors;
-    };
+    // Null when the file is missing or damaged.
+    static std::optional<SceneObjectData> readSceneObjectFile(std::string_view name);
 
     int baseValue(int actorId, int64_t index) const;
 
     int sceneId = 0;
-    SceneObjectFile scene_;
 };
 
 }  // namespace cc
