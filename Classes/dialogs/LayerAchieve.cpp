@@ -77,3 +77,7 @@ void LayerAchieve::ShowAlarmText(int levelNumber) {
     Node& notice = *ObjEffectExp::ShowExpAni(*this, EffectKind::MedalOfHonor, 1, kScreenCenter);
     showNumber(notice.require("Sprite_text"), "AtlasLabel_num", levelNumber);
 }
+
+engine::Scene* LayerAchieve::createScene() {
+    return engine::sceneWith(engine::create<LayerAchieve>());
+}

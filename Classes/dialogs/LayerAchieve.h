@@ -5,6 +5,7 @@
 
 class LayerAchieve : public LayerBase {
 public:
+    static engine::Scene* createScene();
     static constexpr int kNoLevel = 9999;
 
     // Gives the medals that are not earned yet the level numbers of the cups that are not collected yet, in order.

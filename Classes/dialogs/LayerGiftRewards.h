@@ -8,6 +8,7 @@
 
 class LayerGiftRewards : public LayerBase {
 public:
+    static engine::Scene* createScene();
     // `debt` is for an opener that has marked the gift as taken already: see owe().
     explicit LayerGiftRewards(const GoodsPairs& goods, std::shared_ptr<OwedReward> debt = {})
         : rewards_(rewardsIn(goods)), debt_(std::move(debt)) {}

@@ -126,3 +126,7 @@ void LayerLuckyDraw::spinAgain() {
     downGroup().setVisible(false);
     btLogicSpin();
 }
+
+engine::Scene* LayerLuckyDraw::createScene() {
+    return engine::sceneWith(engine::create<LayerLuckyDraw>());
+}

@@ -8,6 +8,7 @@
 
 class LayerLuckyDraw : public LayerBase {
 public:
+    static engine::Scene* createScene();
     // `spent`, if given, runs as the free spin's prize is claimed, which owes it to the player from then on.
     explicit LayerLuckyDraw(Callback spent = {}) : spent_(std::move(spent)) {}
 

@@ -69,3 +69,7 @@ void LayerMapHarvest::ToCollectSuccess(int multiplier) {
         if (lesson && uiData::teachIndex == TeachStep::CollectHarvest) lesson->SkipToNextTeach();
     });
 }
+
+engine::Scene* LayerMapHarvest::createScene() {
+    return engine::sceneWith(engine::create<LayerMapHarvest>());
+}

@@ -20,3 +20,7 @@ bool LayerMapSet::init() {
     playSound(SoundEffect::DialogOpen);
     return true;
 }
+
+engine::Scene* LayerMapSet::createScene() {
+    return engine::sceneWith(engine::create<LayerMapSet>());
+}

@@ -5,5 +5,6 @@
 
 class LayerMapSet : public SoundSwitchDialog {
 public:
+    static engine::Scene* createScene();
     bool init() override;
 };

@@ -293,3 +293,7 @@ void LayerTaskDaily::AddPointFlyEffect(int task, Vec2 from) {
         });
     });
 }
+
+engine::Scene* LayerTaskDaily::createScene() {
+    return engine::sceneWith(engine::create<LayerTaskDaily>());
+}

@@ -10,6 +10,7 @@
 
 class LayerTaskDaily : public LayerBase {
 public:
+    static engine::Scene* createScene();
     // The page to open: one with a task to claim, if there is one.
     static int getCompeletPageType();
     // Of the fourteen tasks on the two tabs, claimed or not.

@@ -46,3 +46,7 @@ void LayerWeeklyReward::claim() {
     DataWContest::mapBtWeeklyShowState = 0;
     DataWContest::setPhase(EventPhase::Finished);
 }
+
+engine::Scene* LayerWeeklyReward::createScene() {
+    return engine::sceneWith(engine::create<LayerWeeklyReward>());
+}

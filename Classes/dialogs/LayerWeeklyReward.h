@@ -6,6 +6,7 @@
 
 class LayerWeeklyReward : public LayerBase {
 public:
+    static engine::Scene* createScene();
     bool init() override;
 
 private:

@@ -57,11 +57,11 @@ bool LayerRankList::init() {
     topGroup().shift(spare::height());
     midGroup().shift(spare::halfHeight());
     bindButtons(topGroup(), {[this] { close(); }});
-    bindButtons(midGroup().require("Node_tabs"), {[this] { selectTab(Global); }, [this] { selectTab(Local); }});
+    bindButtons(midGroup().require("Node_tabs"), {[this] { BtGlobalList(); }, [this] { BtLocalList(); }});
 
     ownRow_ = &midGroup().require("ProjectNode_me");
     for (const char* name : {"Button_1", "Button_2", "Button_3"}) {
-        bindButton(ownRow_->require<Button>(name), [this] { BtUpdateName(); });
+        bindButton(ownRow_->require<Button>(name), [this] { menuUpdateNameCallback(); });
     }
 
     list_ = &midGroup().require<ScrollView>("ScrollView_list");
@@ -70,8 +70,8 @@ bool LayerRankList::init() {
     selectTab(Global);
     scheduleUpdate();
 
-    if (!Boards::isLoadingBoardSuccesedGlobal) Boards::fetch(Boards::Kind::Global);
-    if (!Boards::isLoadingBoardSuccesedLocal) Boards::fetch(Boards::Kind::Local);
+    if (!Boards::isLoadingBoardSuccesedGlobal) loadLeaderScoreGlobal();
+    if (!Boards::isLoadingBoardSuccesedLocal) loadLeaderScoreLocal();
     if (uiData::submitNameState == 0) {
         uiData::submitNameState = 1;
         BtUpdateName();
@@ -148,7 +148,15 @@ void LayerRankList::updateShowPlayerName() {
     }
 }
 
-void LayerRankList::update(float) {
+void LayerRankList::loadLeaderScoreGlobal() {
+    Boards::fetch(Boards::Kind::Global);
+}
+
+void LayerRankList::loadLeaderScoreLocal() {
+    Boards::fetch(Boards::Kind::Local);
+}
+
+void LayerRankList::updateShowData() {
     const bool renamed = std::exchange(uiData::ishasCommitPlayerName, false);
     const bool fetched = Boards::isLoadingBoardSuccesedGlobal || Boards::isLoadingBoardSuccesedLocal;
     if (!renamed && !fetched) return;
@@ -171,4 +179,8 @@ void LayerRankList::showRefreshed() {
 void LayerRankList::BtUpdateName() {
     // A new avatar shows even when the service cannot be reached.
     openDialog<LayerRankSubmit>(*this)->setEndAniCallFunc([this] { updateShowPlayerName(); });
+}
+
+engine::Scene* LayerRankList::createScene() {
+    return engine::sceneWith(engine::create<LayerRankList>());
 }

@@ -10,8 +10,17 @@
 
 class LayerRankList : public LayerBase {
 public:
+    static engine::Scene* createScene();
     bool init() override;
-    void update(float dt) override;
+    void update(float /*dt*/) override { updateShowData(); }
+
+    // What the two tab buttons do.
+    void BtGlobalList() { selectTab(Global); }
+    void BtLocalList() { selectTab(Local); }
+    static void loadLeaderScoreGlobal();
+    static void loadLeaderScoreLocal();
+    // Shows what came in since the last frame: a board, or a new name.
+    void updateShowData();
 
 private:
     enum TabId { Global, Local };
@@ -32,6 +41,7 @@ private:
     void updateShowPlayerName();
     void showRefreshed();
     void BtUpdateName();
+    void menuUpdateNameCallback() { BtUpdateName(); }
 
     std::array<Tab, 2> tabs_;
     TabId tab_ = Global;

@@ -73,3 +73,7 @@ void LayerRankSubmit::leave(bool sendName) {
     if (!sendName || !CommitYourName(uiRms::writeRMS)) uiData::ishasCommitPlayerName = true;
     close();
 }
+
+engine::Scene* LayerRankSubmit::createScene() {
+    return engine::sceneWith(engine::create<LayerRankSubmit>());
+}

@@ -9,6 +9,7 @@ std::string avatarPicture(int head);
 
 class LayerRankSubmit : public LayerNameEntry {
 public:
+    static engine::Scene* createScene();
     bool init() override;
 
 private:

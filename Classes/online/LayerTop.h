@@ -6,13 +6,25 @@
 
 class LayerTop : public LayerBase {
 public:
+    static engine::Scene* createScene();
     bool init() override;
     void update(float dt) override;
+
+    void ShowLayerWeeklyInfo();
+    void ShowUpdateNameLayer();
+    // Shows a node file's own animation at `position` for a while.
+    void addShowGetSuccess(engine::Vec2 position, std::string_view file);
+    // For this week's contest.
+    static void commitScore(int score);
+    void uiExitAction() { uiExitActionEnd(this); }
+    void uiExitActionEnd(engine::Node* /*sender*/) { close(); }
 
     // The service has accepted a new name. It waits here until a board is open to show it.
     static inline bool isUpdateNameSuccesed = false;
 
 private:
+    void scrollTopCallback(engine::TouchEvent event);
+    void menuUpdatenameCallback(engine::TouchEvent event);
     void fillOwnRow();
     void addRows();
     void placeOwnRow();

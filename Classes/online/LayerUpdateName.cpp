@@ -15,3 +15,7 @@ void LayerUpdateName::leave(bool sendName) {
     HostBridge::showBanner();
     close();
 }
+
+engine::Scene* LayerUpdateName::createScene() {
+    return engine::sceneWith(engine::create<LayerUpdateName>());
+}

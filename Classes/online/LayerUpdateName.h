@@ -5,6 +5,7 @@
 
 class LayerUpdateName : public LayerNameEntry {
 public:
+    static engine::Scene* createScene();
     bool init() override;
 
 private:

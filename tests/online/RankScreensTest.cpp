@@ -8,6 +8,7 @@
 #include "online/LayerRankList.h"
 #include "online/LayerRankSubmit.h"
 #include "online/LayerTop.h"
+#include "online/LayerTopInfo.h"
 #include "shell/time/DataWContest.h"
 #include "tests/online/OnlineTest.h"
 
@@ -253,6 +254,40 @@ TEST_F(RankScreens, TheMapFetchesAndCommitsAndItsMenuOpensBothBoards) {
     settle();
     EXPECT_EQ(textAt("Node_rst_1/Text_name") + textAt("Node_rst_2/Text_name"), "AnnPip");
     EXPECT_EQ(textAt("Node_rst_2/AtlasLabel_lv"), "21");
+}
+
+TEST_F(RankScreens, TheBoardsNamedStepsDoWhatTheirButtonsDo) {
+    addRival("Ann", "FR", 500120);
+    LayerTop::commitScore(777);
+    fetchAll();
+    EXPECT_EQ(uiData::dayHighScore, 777);
+
+    auto& weekly = open<LayerTop>();
+    weekly.addShowGetSuccess({100, 200}, "res/Node_Add_GetSuccess.csb");
+    const Node* notice = weekly.getChildren().back();
+    EXPECT_EQ(notice->getPosition(), Vec2(100, 200));
+    runFrames(130);
+    EXPECT_FALSE(notice->isRunning() && notice->getParent() == &weekly);
+    for (const auto& [name, show] : {std::pair("LayerTopInfo", &LayerTop::ShowLayerWeeklyInfo),
+                                     std::pair("LayerUpdateName", &LayerTop::ShowUpdateNameLayer)}) {
+        (weekly.*show)();
+        settle();
+        EXPECT_TRUE(isShown(fmt::format("LayerTop/{}", name))) << name;
+    }
+    dynamic_cast<LayerTopInfo&>(*drive::findNode("LayerTopInfo")).BtlogicGo();
+    settle();
+    EXPECT_FALSE(isShown("LayerTopInfo"));
+    weekly.uiExitAction();
+    settle();
+    EXPECT_FALSE(isShown("LayerTop"));
+
+    auto& ranks = open<LayerRankList>();
+    settle();
+    ranks.BtLocalList();
+    EXPECT_EQ(textAt("ProjectNode_me/AtlasLabel_rst"), std::to_string(uiData::theRstLocal));
+    ranks.BtGlobalList();
+    EXPECT_EQ(textAt("ProjectNode_me/AtlasLabel_rst"), std::to_string(uiData::theRstGlobal));
+    EXPECT_EQ(textAt("Node_rst_1/Text_name"), "Ann");
 }
 
 }  // namespace

@@ -66,3 +66,7 @@ void LayerFatherDay::getRewardGoods() {
     for (const Reward reward : kCompletionRewards) grantReward(reward, *getParent());
     uiRms::writeRMS();
 }
+
+engine::Scene* LayerFatherDay::createScene() {
+    return engine::sceneWith(engine::create<LayerFatherDay>());
+}
