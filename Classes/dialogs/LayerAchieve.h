@@ -14,7 +14,10 @@ public:
 
     bool init() override;
 
+    void uiExitActionEnd(engine::Node* /*sender*/) { close(); }
+
 private:
     void showMedal(engine::Button& medal, size_t slot);
+    void menuItemslvCallback(size_t slot);
     void ShowAlarmText(int levelNumber);
 };

@@ -15,6 +15,10 @@ public:
 
     bool init() override;
 
+    // The add-time item's flight over the opener, and its landing.
+    void addFlyAccTime() { flyAddTime(*getParent(), addTimeLanding()); }
+    static void addFlyAccTimeData() { startAddTimeBonus(); }
+
 private:
     void showGoods();
     void getRewardGoods();

@@ -7,4 +7,8 @@ class LayerMapSet : public SoundSwitchDialog {
 public:
     static engine::Scene* createScene();
     bool init() override;
+
+    // Over the settings.
+    void ShowLayerRate();
+    void ShowExitGame();
 };

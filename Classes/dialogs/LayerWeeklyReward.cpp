@@ -29,14 +29,18 @@ bool LayerWeeklyReward::init() {
 
     LoadRootFile("Scene_ui_weeklycontest_reward.csb");
     rootNode->shift(spare::halfHeight());
-    bindButtons(*rootNode, {[this] { close(); }, [this] { openDialog<LayerTopInfo>(*this); },
-                            [this] { close([this] { claim(); }); }});
+    bindButtons(*rootNode,
+                {[this] { close(); }, [this] { ShowLayerWeeklyInfo(); }, [this] { close([this] { claim(); }); }});
 
     rootNode->require<AtlasLabel>("AtlasLabel_rst").setString(rank > kLastShownRank ? "..." : std::to_string(rank));
     rootNode->require<AtlasLabel>("AtlasLabel_coin").setString(amountText(coins_));
     rootNode->require<AtlasLabel>("AtlasLabel_skill_num").setString(amountText(rainbows_));
     uiTools::playTimeLineAni(rootNode->require("ProjectNode_skill"), "Node_Pic_skills.csb", rainbows_.good);
     return true;
+}
+
+void LayerWeeklyReward::ShowLayerWeeklyInfo() {
+    openDialog<LayerTopInfo>(*this);
 }
 
 void LayerWeeklyReward::claim() {

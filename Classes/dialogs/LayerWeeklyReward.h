@@ -9,6 +9,9 @@ public:
     static engine::Scene* createScene();
     bool init() override;
 
+    // What the contest is.
+    void ShowLayerWeeklyInfo();
+
 private:
     void claim();
 

@@ -156,6 +156,14 @@ void LayerRankList::loadLeaderScoreLocal() {
     Boards::fetch(Boards::Kind::Local);
 }
 
+void LayerRankList::LoadLeaderScoreCallbackGlobal(const HttpResponse& response) {
+    Boards::readReply(Boards::Kind::Global, response);
+}
+
+void LayerRankList::LoadLeaderScoreCallbackLocal(const HttpResponse& response) {
+    Boards::readReply(Boards::Kind::Local, response);
+}
+
 void LayerRankList::updateShowData() {
     const bool renamed = std::exchange(uiData::ishasCommitPlayerName, false);
     const bool fetched = Boards::isLoadingBoardSuccesedGlobal || Boards::isLoadingBoardSuccesedLocal;

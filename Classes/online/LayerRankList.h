@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/net/Http.h"
 #include "engine/ui/ScrollView.h"
 #include "online/RankPlayer.h"
 #include "shell/ui/LayerBase.h"
@@ -19,6 +20,9 @@ public:
     void BtLocalList() { selectTab(Local); }
     static void loadLeaderScoreGlobal();
     static void loadLeaderScoreLocal();
+    // The replies to those two.
+    static void LoadLeaderScoreCallbackGlobal(const engine::HttpResponse& response);
+    static void LoadLeaderScoreCallbackLocal(const engine::HttpResponse& response);
     // Shows what came in since the last frame: a board, or a new name.
     void updateShowData();
 

@@ -45,13 +45,9 @@ void fillRow(Node& row, int rank, std::string_view name, std::string_view score)
     showName(row, name);
     row.require<AtlasLabel>("AtlasLabel_score").setString(score);
 
-    const bool hasMedal = rank >= 1 && rank <= kMedalCount;
     auto& number = row.require<AtlasLabel>("AtlasLabel_top");
     number.setString(rank > kLastShownRank ? ".." : std::to_string(rank));
-    number.setVisible(!hasMedal);
-    auto& medal = row.require<Sprite>("Sprite_top_pic");
-    medal.setVisible(hasMedal);
-    if (hasMedal) medal.setPicture(fmt::format("res/weeklycontest/{}st.png", rank));
+    LayerTop::ReloadTopShow(rank, row.require<Sprite>("Sprite_top_pic"), number);
 }
 
 }  // namespace
@@ -83,6 +79,13 @@ void LayerTop::fillOwnRow() {
     ownRow_->require<Button>("Button_0").setTouchCallback([this](Widget&, TouchEvent event) {
         menuUpdatenameCallback(event);
     });
+}
+
+void LayerTop::ReloadTopShow(int rank, Sprite& medal, AtlasLabel& number) {
+    const bool hasMedal = rank >= 1 && rank <= kMedalCount;
+    number.setVisible(!hasMedal);
+    medal.setVisible(hasMedal);
+    if (hasMedal) medal.setPicture(fmt::format("res/weeklycontest/{}st.png", rank));
 }
 
 void LayerTop::scrollTopCallback(TouchEvent event) {

@@ -1,6 +1,8 @@
 // The weekly contest's board, as last fetched: the best players, the player's own row, and the time that is left.
 #pragma once
 
+#include "engine/render/Sprite.h"
+#include "engine/ui/AtlasLabel.h"
 #include "engine/ui/ScrollView.h"
 #include "shell/ui/LayerBase.h"
 
@@ -9,6 +11,9 @@ public:
     static engine::Scene* createScene();
     bool init() override;
     void update(float dt) override;
+
+    // The best ranks show a medal in place of their number.
+    static void ReloadTopShow(int rank, engine::Sprite& medal, engine::AtlasLabel& number);
 
     void ShowLayerWeeklyInfo();
     void ShowUpdateNameLayer();

@@ -12,8 +12,12 @@ bool LayerUpdateName::init() {
 
 void LayerUpdateName::leave(bool sendName) {
     if (sendName) CommitYourName([] { LayerTop::isUpdateNameSuccesed = true; });
-    HostBridge::showBanner();
+    showTopLineBannerCallback();
     close();
+}
+
+void LayerUpdateName::showTopLineBannerCallback() {
+    HostBridge::showBanner();
 }
 
 engine::Scene* LayerUpdateName::createScene() {

@@ -8,6 +8,8 @@ public:
     static engine::Scene* createScene();
     bool init() override;
 
+    static void showTopLineBannerCallback();
+
 private:
     void leave(bool sendName);
 };

@@ -5,6 +5,7 @@
 #include "dialogs/spare/LayerMapBuyPower.h"
 #include "dialogs/spare/LayerMission.h"
 #include "dialogs/spare/LayerRoleInfo.h"
+#include "dialogs/spare/LayerShopBoosters.h"
 #include "shell/tables/DataTask.h"
 #include "shell/time/DataFestival.h"
 #include "tests/dialogs/Purse.h"
@@ -246,6 +247,22 @@ TEST_F(SpareDialogs, TheSevenDaysOpenFromAThirdAndCloseByTheirCallbacks) {
     runFrames(300);
     EXPECT_FALSE(isShown("LayerLogin"));
     EXPECT_EQ(Purse::saved(), Purse::of({{GoodType::Coins, 500}}));
+}
+
+TEST_F(SpareDialogs, ThePackAndTheFestivalsProgressLeadWhereTheirButtonsDo) {
+    Purse::empty();
+    open<LayerShopBoosters>().ToContinueLiveSuccess();
+    EXPECT_EQ(Purse::saved(),
+              Purse::of({{GoodType::Coins, 1200}, {SkillId::Switch, 1}, {SkillId::LongLine, 1}, {SkillId::Bomb, 3}}));
+
+    LayerShopBoosters::gotoSceneMap();
+    EXPECT_EQ(takeDestination(), SceneId::WorldMap);
+
+    DataFestival::setStartFestival();
+    DataFestival::curFMaxmapID = 15;
+    open<LayerFatherDay>().gotoSceneLevel();
+    EXPECT_EQ(takeDestination(), SceneId::Level);
+    EXPECT_EQ(DataFestival::curFmapID, 15);
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
 #include <fmt/format.h>
+#include "engine/timeline/NodeFiles.h"
+#include "engine/ui/AtlasLabel.h"
+#include "online/LayerUpdateName.h"
 
 #include "engine/render/Sprite.h"
 #include "engine/ui/TextField.h"
@@ -288,6 +291,55 @@ TEST_F(RankScreens, TheBoardsNamedStepsDoWhatTheirButtonsDo) {
     ranks.BtGlobalList();
     EXPECT_EQ(textAt("ProjectNode_me/AtlasLabel_rst"), std::to_string(uiData::theRstGlobal));
     EXPECT_EQ(textAt("Node_rst_1/Text_name"), "Ann");
+}
+
+TEST_F(RankScreens, TheBestThreeRanksShowMedalsInPlaceOfTheirNumbers) {
+    auto& row = *loadNode("res/weeklycontest/Node_Top_Item.csb");
+    auto& medal = row.require<Sprite>("Sprite_top_pic");
+    auto& number = row.require<AtlasLabel>("AtlasLabel_top");
+    for (const auto& [rank, picture] : {std::pair(1, "res/weeklycontest/1st.png"),
+                                        {2, "res/weeklycontest/2st.png"},
+                                        {3, "res/weeklycontest/3st.png"},
+                                        {0, ""},
+                                        {4, ""},
+                                        {9999, ""}}) {
+        LayerTop::ReloadTopShow(rank, medal, number);
+        EXPECT_EQ(medal.isVisible(), *picture != 0) << rank;
+        EXPECT_EQ(number.isVisible(), *picture == 0) << rank;
+        if (*picture) {
+            EXPECT_TRUE(medal.getPicture().uvMin == Picture::find(picture).uvMin) << rank;
+        }
+    }
+}
+
+TEST_F(RankScreens, ANameLosesEveryCharacterItMayNotHold) {
+    const std::tuple<std::string, const char*, std::string> cases[] = {
+        {"#Pip#", "#", "Pip"}, {"a#b!c", "#!", "abc"}, {"Pip", "", "Pip"}, {"###", "#", ""}, {"Жа#", "#", "Жа"}};
+    for (auto [text, chars, left] : cases) {
+        LayerUpdateName::removeCharsFromString(text, chars);
+        EXPECT_EQ(text, left) << chars;
+    }
+}
+
+TEST_F(RankScreens, TheNameDialogsCloseWithoutSendingAndSendTheAvatarByTheirSteps) {
+    for (const bool submit : {false, true}) {
+        LayerNameEntry& dialog =
+            submit ? static_cast<LayerNameEntry&>(open<LayerRankSubmit>()) : open<LayerUpdateName>();
+        host.takeCalls();
+        dialog.menuCloseCallback();
+        settle();
+        EXPECT_FALSE(isShown(submit ? "LayerRankSubmit" : "LayerUpdateName"));
+        EXPECT_EQ(host.count("showBanner"), 0);
+    }
+    LayerUpdateName::showTopLineBannerCallback();
+    EXPECT_EQ(host.count("showBanner"), 1);
+
+    uiData::headID = 5;
+    LayerRankSubmit::updateHeadId();
+    settle();
+    uiData::headID = 0;
+    fetchAll();
+    EXPECT_EQ(uiData::headID, 5);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ constexpr int kTicksAtSpeedOne = 150;
 constexpr float kFlipBeat = 0.1f;  // Seconds.
 
 int drawCell() {
-    int draw = Tools::getRandomInt(100);
+    int draw = LayerAward::getRand(100);
     for (int index = 0; index < LayerAward::kCells; ++index) {
         draw -= LayerAward::boxsRand[index];
         if (draw <= 0) return index;
@@ -119,7 +119,9 @@ void LayerAward::updatemMoveLogic(float /*dt*/) {
 
     isRunning_ = false;
     unschedule(kRunTimer);
-    uiTools::NodeJumpAction(*cursor_, 0.3f, 1.3f);
+    constexpr float kJumpSeconds = 0.3f;
+    uiTools::NodeJumpAction(*cursor_, kJumpSeconds, 1.3f);
+    cursor_->runAfter(2 * kJumpSeconds, [this] { moveEnd(); });
 }
 
 void LayerAward::moveCursor() {
@@ -131,16 +133,20 @@ void LayerAward::moveCursor() {
 void LayerAward::setResetStart() {
     isRunning_ = true;
     cursor_->setVisible(false);
-    for (int index = 0; index < kCells; ++index) {
-        const auto deal = [this, index] {
-            updateShowGoodPic(index);
-            cell(index).setRotation3D({0, 60, 0});
-            if (index == kCells - 1) isRunning_ = false;
-        };
-        cell(index).runAction(act::sequence(act::delay(kFlipBeat * static_cast<float>(index)),
-                                            act::rotate3DBy(2 * kFlipBeat, {0, -120, 0}), act::call(deal),
-                                            act::rotate3DBy(kFlipBeat, {0, -60, 0})));
-    }
+    for (int index = 0; index < kCells; ++index) StartResetOneAction(index);
+}
+
+// Each a beat after the one before.
+void LayerAward::StartResetOneAction(int index) {
+    cell(index).runAction(
+        act::sequence(act::delay(kFlipBeat * static_cast<float>(index)), act::rotate3DBy(2 * kFlipBeat, {0, -120, 0}),
+                      act::call([this, index] { EndResetOneAction(index); }), act::rotate3DBy(kFlipBeat, {0, -60, 0})));
+}
+
+void LayerAward::EndResetOneAction(int index) {
+    updateShowGoodPic(index);
+    cell(index).setRotation3D({0, 60, 0});
+    if (index == kCells - 1) isRunning_ = false;
 }
 
 engine::Scene* LayerAward::createScene() {

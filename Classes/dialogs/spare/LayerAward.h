@@ -36,9 +36,13 @@ private:
 
     void setMovingStart();
     void updatemMoveLogic(float dt);
+    void moveEnd() { updateShowData(); }
     int getNextID() const { return (current_ + 1) % kCells; }
     void moveCursor();
     void setResetStart();
+    // A cell turns over, and shows its prize anew half way.
+    void StartResetOneAction(int index);
+    void EndResetOneAction(int index);
 
     engine::RefPtr<engine::Node> cursor_;
     bool isRunning_ = false;  // The cursor, or the dealing.

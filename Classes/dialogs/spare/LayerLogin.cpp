@@ -100,12 +100,15 @@ void LayerLogin::StartActtionLingqu() {
     uiTools::movePositionTo(burst, markOf(day_));
     burst.setVisible(true);
     Timeline& opening = uiTools::playTimeLineAni(burst, "res/ui7Days/Node_7Days_eff_lingqu.csb", false);
-    opening.setFrameEventCallback([this](std::string_view event) {
-        if (event != "particeopen") return;
-        markOf(day_).setVisible(true);
-        uiTools::playPaticePosTo(markOf(day_), "res/ui7Days/linquwancheng.plist");
-    });
+    opening.setFrameEventCallback([this](std::string_view event) { FramePartice(event); });
     opening.setLastFrameCallback([this] { EndOfOpenAni(); });
+}
+
+// The day's mark bursts out of the opening.
+void LayerLogin::FramePartice(std::string_view event) {
+    if (event != "particeopen") return;
+    markOf(day_).setVisible(true);
+    uiTools::playPaticePosTo(markOf(day_), "res/ui7Days/linquwancheng.plist");
 }
 
 // The day is paid as on a close.

@@ -32,6 +32,7 @@ private:
     engine::Button& dayButton(int day) const;
     void showCollected();
     void StartActtionLingqu();
+    void FramePartice(std::string_view event);
     void EndOfOpenAni();
     void awardGoods();
 
