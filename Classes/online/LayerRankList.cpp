@@ -110,8 +110,8 @@ void LayerRankList::modifyPagePic() {
     }
 }
 
-void LayerRankList::updateShowCurPage() {
-    const Tab& tab = tabs_[tab_];
+void LayerRankList::showList(TabId board) {
+    const Tab& tab = tabs_[board];
     const int shown = static_cast<int>(std::min(tab.rows.size(), tab.players->size()));
     const float height = std::max(kSmallestList.height, kRowSpacing * shown);
     list_->setInnerSize({kSmallestList.width, height});

@@ -18,6 +18,9 @@ public:
     // What the two tab buttons do.
     void BtGlobalList() { selectTab(Global); }
     void BtLocalList() { selectTab(Local); }
+    // Show the list of one board, whichever tab is chosen.
+    void updateShowGlobalList() { showList(Global); }
+    void updateShowLocalList() { showList(Local); }
     static void loadLeaderScoreGlobal();
     static void loadLeaderScoreLocal();
     // The replies to those two.
@@ -40,7 +43,8 @@ private:
     Tab makeTab(std::vector<RankPlayer>& players, const int& ownRank);
     void selectTab(TabId tab);
     void modifyPagePic();
-    void updateShowCurPage();
+    void updateShowCurPage() { showList(tab_); }
+    void showList(TabId board);
     void updateShowPlayerMeInfo();
     void updateShowPlayerName();
     void showRefreshed();

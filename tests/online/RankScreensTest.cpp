@@ -291,6 +291,11 @@ TEST_F(RankScreens, TheBoardsNamedStepsDoWhatTheirButtonsDo) {
     ranks.BtGlobalList();
     EXPECT_EQ(textAt("ProjectNode_me/AtlasLabel_rst"), std::to_string(uiData::theRstGlobal));
     EXPECT_EQ(textAt("Node_rst_1/Text_name"), "Ann");
+    // No one from the player's country has an all-time score.
+    ranks.updateShowLocalList();
+    EXPECT_FALSE(isShown("Node_rst_1"));
+    ranks.updateShowGlobalList();
+    EXPECT_EQ(textAt("Node_rst_1/Text_name"), "Ann");
 }
 
 TEST_F(RankScreens, TheBestThreeRanksShowMedalsInPlaceOfTheirNumbers) {

@@ -121,7 +121,7 @@ void LayerAward::updatemMoveLogic(float /*dt*/) {
     unschedule(kRunTimer);
     constexpr float kJumpSeconds = 0.3f;
     uiTools::NodeJumpAction(*cursor_, kJumpSeconds, 1.3f);
-    cursor_->runAfter(2 * kJumpSeconds, [this] { moveEnd(); });
+    runAfter(2 * kJumpSeconds, [this] { moveEnd(); });
 }
 
 void LayerAward::moveCursor() {
