@@ -68,12 +68,19 @@ void LayerAchieve::showMedal(Button& medal, size_t slot) {
     const int levelNumber = uiData::achievementLvs[slot];
     medal.setBright(isEarned(slot));
     if (levelNumber > 0) medal.require<AtlasLabel>("AtlasLabel_lv").setString(fmt::format(".{}", levelNumber));
-    bindButton(medal, [this, slot, levelNumber] {
-        if (!isEarned(slot)) ShowAlarmText(levelNumber);
-    });
+    bindButton(medal, [this, slot] { menuItemslvCallback(slot); });
+}
+
+// Only a medal that is still to be earned says where.
+void LayerAchieve::menuItemslvCallback(size_t slot) {
+    if (!isEarned(slot)) ShowAlarmText(uiData::achievementLvs[slot]);
 }
 
 void LayerAchieve::ShowAlarmText(int levelNumber) {
     Node& notice = *ObjEffectExp::ShowExpAni(*this, EffectKind::MedalOfHonor, 1, kScreenCenter);
     showNumber(notice.require("Sprite_text"), "AtlasLabel_num", levelNumber);
+}
+
+engine::Scene* LayerAchieve::createScene() {
+    return engine::sceneWith(engine::create<LayerAchieve>());
 }

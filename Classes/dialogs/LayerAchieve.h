@@ -5,6 +5,7 @@
 
 class LayerAchieve : public LayerBase {
 public:
+    static engine::Scene* createScene();
     static constexpr int kNoLevel = 9999;
 
     // Gives the medals that are not earned yet the level numbers of the cups that are not collected yet, in order.
@@ -13,7 +14,10 @@ public:
 
     bool init() override;
 
+    void uiExitActionEnd(engine::Node* /*sender*/) { close(); }
+
 private:
     void showMedal(engine::Button& medal, size_t slot);
+    void menuItemslvCallback(size_t slot);
     void ShowAlarmText(int levelNumber);
 };

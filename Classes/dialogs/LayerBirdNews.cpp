@@ -16,3 +16,7 @@ bool LayerBirdNews::init() {
     playSound(SoundEffect::Notice);
     return true;
 }
+
+engine::Scene* LayerBirdNews::createScene() {
+    return engine::sceneWith(engine::create<LayerBirdNews>());
+}

@@ -19,3 +19,7 @@ void LayerExitGame::BtExitGame() {
     uiRms::writeRMS();
     engine::requestQuit();
 }
+
+engine::Scene* LayerExitGame::createScene() {
+    return engine::sceneWith(engine::create<LayerExitGame>());
+}

@@ -25,3 +25,7 @@ bool LayerFestivalInfo::init() {
     uiTools::uiOpenEffect(*rootNode);
     return true;
 }
+
+engine::Scene* LayerFestivalInfo::createScene() {
+    return engine::sceneWith(engine::create<LayerFestivalInfo>());
+}

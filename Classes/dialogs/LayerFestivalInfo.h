@@ -5,5 +5,6 @@
 
 class LayerFestivalInfo : public LayerBase {
 public:
+    static engine::Scene* createScene();
     bool init() override;
 };

@@ -36,3 +36,12 @@ void LayerGiftRewards::getRewardGoods() {
     if (debt_ && !debt_->takeOver()) return;
     for (const Reward reward : rewards_) grantReward(reward, *getParent());
 }
+
+engine::Scene* LayerGiftRewards::createScene() {
+    // Only the base is set up: no goods and nothing to see.
+    struct Bare : LayerGiftRewards {
+        Bare() : LayerGiftRewards(GoodsPairs{}) {}
+        bool init() override { return LayerBase::init(); }
+    };
+    return engine::sceneWith(engine::create<Bare>());
+}

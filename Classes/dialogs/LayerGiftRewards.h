@@ -8,11 +8,16 @@
 
 class LayerGiftRewards : public LayerBase {
 public:
+    static engine::Scene* createScene();
     // `debt` is for an opener that has marked the gift as taken already: see owe().
     explicit LayerGiftRewards(const GoodsPairs& goods, std::shared_ptr<OwedReward> debt = {})
         : rewards_(rewardsIn(goods)), debt_(std::move(debt)) {}
 
     bool init() override;
+
+    // The add-time item's flight over the opener, and its landing.
+    void addFlyAccTime() { flyAddTime(*getParent(), addTimeLanding()); }
+    static void addFlyAccTimeData() { startAddTimeBonus(); }
 
 private:
     void showGoods();

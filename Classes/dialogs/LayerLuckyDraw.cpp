@@ -41,9 +41,8 @@ bool LayerLuckyDraw::init() {
     LoadRootFile("Scene_ui_map_luckydraw.csb");
     rootNode->shift(spare::halfHeight());
     bindButtons(*rootNode, {[this] { btLogicSpin(); }, [this] { btLogicSpin(); }, [this] { onClaim(); }});
-    bindButtons(downGroup(),
-                {[this] { requestVideo(RewardVideoId::WheelSpin, "VideoOnceMore"); }, [this] { close(); }});
-    onVideoWatched(RewardVideoId::WheelSpin, [this] { spinAgain(); });
+    bindButtons(downGroup(), {[this] { BtBuyOnceByVideo(); }, [this] { close(); }});
+    RewardVideoLogic();
     button(kClaimButton).setVisible(false);
     downGroup().setVisible(false);
 
@@ -119,10 +118,22 @@ void LayerLuckyDraw::offerAnotherSpinOrClose() {
     }
 }
 
-void LayerLuckyDraw::spinAgain() {
+void LayerLuckyDraw::BtBuyOnceByVideo() {
+    requestVideo(RewardVideoId::WheelSpin, "VideoOnceMore");
+}
+
+void LayerLuckyDraw::RewardVideoLogic() {
+    onVideoWatched(RewardVideoId::WheelSpin, [this] { ToBuyAnotherOneSuccess(); });
+}
+
+void LayerLuckyDraw::ToBuyAnotherOneSuccess() {
     // A video that ends late must not spin away a prize that has not been claimed.
     if (litSector_ != kIdle && !downGroup().isVisible()) return;
     litSector_ = kIdle;
     downGroup().setVisible(false);
     btLogicSpin();
+}
+
+engine::Scene* LayerLuckyDraw::createScene() {
+    return engine::sceneWith(engine::create<LayerLuckyDraw>());
 }

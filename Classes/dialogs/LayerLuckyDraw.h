@@ -8,11 +8,17 @@
 
 class LayerLuckyDraw : public LayerBase {
 public:
+    static engine::Scene* createScene();
     // `spent`, if given, runs as the free spin's prize is claimed, which owes it to the player from then on.
     explicit LayerLuckyDraw(Callback spent = {}) : spent_(std::move(spent)) {}
 
     bool init() override;
     void update(float dt) override;
+
+    // Keeps a video's outcome for the wheel to collect.
+    static void onRewardVideoAdResult(bool success, RewardVideoId id) { RewardVideoPoll::arrive(success, id); }
+    // A watched video spins once more.
+    void ToBuyAnotherOneSuccess();
 
 private:
     static constexpr int kIdle = -1;
@@ -29,7 +35,8 @@ private:
     void onClaim();
     void btLogicClaim(const std::shared_ptr<OwedReward>& debt);
     void offerAnotherSpinOrClose();
-    void spinAgain();
+    void BtBuyOnceByVideo();
+    void RewardVideoLogic();
 
     std::vector<Sector> sectors_;
     int litSector_ = kIdle;  // The one under the pointer, from the first spin on.

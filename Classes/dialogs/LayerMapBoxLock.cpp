@@ -12,3 +12,7 @@ bool LayerMapBoxLock::init() {
     playSound(SoundEffect::DialogOpen);
     return true;
 }
+
+engine::Scene* LayerMapBoxLock::createScene() {
+    return engine::sceneWith(engine::create<LayerMapBoxLock>());
+}

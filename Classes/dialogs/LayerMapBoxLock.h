@@ -5,5 +5,6 @@
 
 class LayerMapBoxLock : public LayerBase {
 public:
+    static engine::Scene* createScene();
     bool init() override;
 };

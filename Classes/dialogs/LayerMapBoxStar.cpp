@@ -17,3 +17,7 @@ bool LayerMapBoxStar::init() {
     playSound(SoundEffect::DialogOpen);
     return true;
 }
+
+engine::Scene* LayerMapBoxStar::createScene() {
+    return engine::sceneWith(engine::create<LayerMapBoxStar>());
+}

@@ -5,5 +5,6 @@
 
 class LayerMapBoxStar : public LayerBase {
 public:
+    static engine::Scene* createScene();
     bool init() override;
 };

@@ -30,7 +30,7 @@ bool LayerMapHarvest::init() {
     bindButtons(midGroup(), {[this] { afterInterstitial(ExitAd::Harvest, [this] { ToCollectSuccess(1); }); },
                              [this] { collectDouble(); }, [this] { collectDouble(); }});
     button(uiData::harvest_video_button ? kPlainDoubleButton : kVideoDoubleButton).setVisible(false);
-    onVideoWatched(RewardVideoId::HarvestDouble, [this] { ToCollectSuccess(2); });
+    RewardVideoLogic();
     uiTools::playTimeLineAni(midGroup().require("ProjectNode_light"), "Node_Ani_Light.csb", true);
 
     amount_ = uiData::curUnlockCropNum * kCoinsPerCrop + uiData::getCostLevel(uiData::getLastOpenMapID());
@@ -50,10 +50,18 @@ void LayerMapHarvest::onTouchEnded(const Touch& /*touch*/) {
 
 void LayerMapHarvest::collectDouble() {
     if (uiData::teachIndex > TeachStep::CollectHarvest) {
-        requestVideo(RewardVideoId::HarvestDouble, "VideoHarvestDouble");
+        BtBuyDoubleByVideo();
     } else {
         ToCollectSuccess(2);
     }
+}
+
+void LayerMapHarvest::BtBuyDoubleByVideo() {
+    requestVideo(RewardVideoId::HarvestDouble, "VideoHarvestDouble");
+}
+
+void LayerMapHarvest::RewardVideoLogic() {
+    onVideoWatched(RewardVideoId::HarvestDouble, [this] { ToCollectSuccess(2); });
 }
 
 void LayerMapHarvest::ToCollectSuccess(int multiplier) {
@@ -68,4 +76,8 @@ void LayerMapHarvest::ToCollectSuccess(int multiplier) {
         LayerTeach* lesson = LayerTeach::on(map);
         if (lesson && uiData::teachIndex == TeachStep::CollectHarvest) lesson->SkipToNextTeach();
     });
+}
+
+engine::Scene* LayerMapHarvest::createScene() {
+    return engine::sceneWith(engine::create<LayerMapHarvest>());
 }

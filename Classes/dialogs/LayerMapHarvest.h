@@ -5,11 +5,17 @@
 
 class LayerMapHarvest : public LayerBase {
 public:
+    static engine::Scene* createScene();
     bool init() override;
+
+    // Keeps a video's outcome for the pop-up to collect.
+    static void onRewardVideoAdResult(bool success, RewardVideoId id) { RewardVideoPoll::arrive(success, id); }
 
 private:
     void onTouchEnded(const engine::Touch& touch) override;
     void collectDouble();
+    void BtBuyDoubleByVideo();
+    void RewardVideoLogic();
     void ToCollectSuccess(int multiplier);
 
     int amount_ = 0;

@@ -64,3 +64,7 @@ void LayerMapReward::rewardGoodLogic() {
         }
     }
 }
+
+engine::Scene* LayerMapReward::createScene() {
+    return engine::sceneWith(engine::create<LayerMapReward>(0));
+}

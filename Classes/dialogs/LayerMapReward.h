@@ -6,6 +6,7 @@
 
 class LayerMapReward : public LayerBase {
 public:
+    static engine::Scene* createScene();
     explicit LayerMapReward(int level) : level_(level) {}
 
     bool init() override;

@@ -1,5 +1,6 @@
 #include "dialogs/LayerMapSet.h"
 
+#include "dialogs/LayerExitGame.h"
 #include "engine/platform/Links.h"
 #include "map/LayerRate.h"
 #include "shell/CommonTables.h"
@@ -13,10 +14,22 @@ bool LayerMapSet::init() {
     const auto opens = [](std::string_view link) { return [link] { engine::openLink(link); }; };
     bindButtons(*rootNode, {[this] { afterInterstitial(ExitAd::Settings, [this] { close(); }); },
                             [this] { toggleMusic(); }, [this] { toggleSound(); }, opens(CommonTables::SocialPageLink),
-                            [this] { openDialog<LayerRate>(*this); }, opens(CommonTables::SocialPageLink),
+                            [this] { ShowLayerRate(); }, opens(CommonTables::SocialPageLink),
                             opens(CommonTables::PrivacyPolicyLink), opens(CommonTables::TermsOfUseLink)});
     modifyBtPic();
     uiTools::uiOpenEffect(*rootNode);
     playSound(SoundEffect::DialogOpen);
     return true;
+}
+
+void LayerMapSet::ShowLayerRate() {
+    openDialog<LayerRate>(*this);
+}
+
+void LayerMapSet::ShowExitGame() {
+    openDialog<LayerExitGame>(*this);
+}
+
+engine::Scene* LayerMapSet::createScene() {
+    return engine::sceneWith(engine::create<LayerMapSet>());
 }

@@ -5,5 +5,10 @@
 
 class LayerMapSet : public SoundSwitchDialog {
 public:
+    static engine::Scene* createScene();
     bool init() override;
+
+    // Over the settings.
+    void ShowLayerRate();
+    void ShowExitGame();
 };

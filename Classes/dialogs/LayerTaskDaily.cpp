@@ -104,8 +104,7 @@ bool LayerTaskDaily::init() {
                             [this] { btGotoPageType(Tasks::firstPage()); },
                             [this] { btGotoPageType(TaskBoxId::Weekly); },
                             {}});
-    // The video is counted elsewhere, and the rows follow the counts.
-    onVideoWatched(RewardVideoId::TaskBoard, [] {});
+    RewardVideoLogic();
 
     pointsLabel_ = &rootNode->require<AtlasLabel>("AtlasLabel_apoint");
     pointsBar_ = &rootNode->require("Node_gifts").require<LoadingBar>("LoadingBar_points");
@@ -129,8 +128,13 @@ void LayerTaskDaily::bindRow(int slot) {
     node.require("ProjectNode_name").setTag(kNameTag);
     auto& go = node.require<Button>("Button_play");
     go.setZOrder(1);  // over the row, for the notice that it may carry
-    bindButton(go, [this, slot] { goToTask(slot); });
-    bindButton(node.require<Button>("Button_get"), [this, slot] { claim(slot); });
+    bindButton(go, [this, slot] { menuItemsTaskCallback(slot); });
+    bindButton(node.require<Button>("Button_get"), [this, slot] { menuItemsGetCallback(slot); });
+}
+
+// The video is counted elsewhere: the board only shows it.
+void LayerTaskDaily::RewardVideoLogic() {
+    onVideoWatched(RewardVideoId::TaskBoard, [this] { BtWatchVideoSuccess(); });
 }
 
 void LayerTaskDaily::update(float dt) {
@@ -153,12 +157,20 @@ void LayerTaskDaily::btGotoPageType(int page) {
     modifyBtsPic();
     modifyNameShow();
     modifyGiftBoxShow();
-    for (int slot = 0; slot < Tasks::kSlotCount; ++slot) {
-        rows_[slot].shownCount = 0;
-        rows_[slot].shownPercent = 0;
-        showRow(slot);
-    }
+    resetShowData();
+    modifyTaskMapShow();
     updateShowData();
+}
+
+void LayerTaskDaily::resetShowData() {
+    for (Row& row : rows_) {
+        row.shownCount = 0;
+        row.shownPercent = 0;
+    }
+}
+
+void LayerTaskDaily::modifyTaskMapShow() {
+    for (int slot = 0; slot < Tasks::kSlotCount; ++slot) showRow(slot);
 }
 
 void LayerTaskDaily::modifyBtsPic() {
@@ -245,19 +257,23 @@ void LayerTaskDaily::countUp(Row& row) {
 
 // --- A row's buttons
 
-void LayerTaskDaily::goToTask(int slot) {
+void LayerTaskDaily::menuItemsTaskCallback(int slot) {
     if (rows_[slot].task == DailyTaskId::WatchVideos) {
-        // On the button, across the middle of the row, where the list does not cut it off.
-        auto& go = rows_[slot].node->require<Button>("Button_play");
-        const float rowY = go.convertToWorldSpace(go.getContentSize().center()).y;
-        requestVideo(RewardVideoId::TaskBoard, {},
-                     {.parent = &go, .position = go.convertToNodeSpace({kScreenCenter.x, rowY})});
+        BtWatchVideo(slot);
     } else if (auto* map = dynamic_cast<LayerMapV*>(getParent())) {
         map->ShowLayerRequest();
     }
 }
 
-void LayerTaskDaily::claim(int slot) {
+void LayerTaskDaily::BtWatchVideo(int slot) {
+    // On the button, across the middle of the row, where the list does not cut it off.
+    auto& go = rows_[slot].node->require<Button>("Button_play");
+    const float rowY = go.convertToWorldSpace(go.getContentSize().center()).y;
+    requestVideo(RewardVideoId::TaskBoard, {},
+                 {.parent = &go, .position = go.convertToNodeSpace({kScreenCenter.x, rowY})});
+}
+
+void LayerTaskDaily::menuItemsGetCallback(int slot) {
     if (isOutOfDate()) return;
     const Page& page = kPages[shownPage()];
     const int task = rows_[slot].task;
@@ -292,4 +308,8 @@ void LayerTaskDaily::AddPointFlyEffect(int task, Vec2 from) {
             if (Tasks::getTaskCompleteData(page, task) == Mark::Done) Tasks::taskActivePoints[page] += share;
         });
     });
+}
+
+engine::Scene* LayerTaskDaily::createScene() {
+    return engine::sceneWith(engine::create<LayerTaskDaily>());
 }

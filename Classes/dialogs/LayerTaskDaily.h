@@ -10,6 +10,7 @@
 
 class LayerTaskDaily : public LayerBase {
 public:
+    static engine::Scene* createScene();
     // The page to open: one with a task to claim, if there is one.
     static int getCompeletPageType();
     // Of the fourteen tasks on the two tabs, claimed or not.
@@ -19,6 +20,13 @@ public:
 
     bool init() override;
     void update(float dt) override;
+
+    // As the tab buttons do.
+    void btGotoPageType(int page);
+    // The counts and bars climb again from nothing.
+    void resetShowData();
+    // A watched video refreshes the rows.
+    void BtWatchVideoSuccess() { modifyTaskMapShow(); }
 
 private:
     static constexpr int kGiftCount = 5;
@@ -36,10 +44,11 @@ private:
     bool acceptsButtons() const override { return !busy_; }
 
     void bindRow(int slot);
-    void btGotoPageType(int page);
+    void RewardVideoLogic();
     void modifyBtsPic();
     void modifyNameShow();
     void modifyGiftBoxShow();
+    void modifyTaskMapShow();
     void showRow(int slot);
     bool isOutOfDate() const;
 
@@ -47,8 +56,9 @@ private:
     void showTimeLeft();
     static void countUp(Row& row);
 
-    void goToTask(int slot);
-    void claim(int slot);
+    void menuItemsTaskCallback(int slot);
+    void BtWatchVideo(int slot);
+    void menuItemsGetCallback(int slot);
     void AddPointFlyEffect(int task, engine::Vec2 from);
 
     std::array<Row, DataTaskDaily::kSlotCount> rows_;

@@ -29,8 +29,8 @@ bool LayerWeeklyReward::init() {
 
     LoadRootFile("Scene_ui_weeklycontest_reward.csb");
     rootNode->shift(spare::halfHeight());
-    bindButtons(*rootNode, {[this] { close(); }, [this] { openDialog<LayerTopInfo>(*this); },
-                            [this] { close([this] { claim(); }); }});
+    bindButtons(*rootNode,
+                {[this] { close(); }, [this] { ShowLayerWeeklyInfo(); }, [this] { close([this] { claim(); }); }});
 
     rootNode->require<AtlasLabel>("AtlasLabel_rst").setString(rank > kLastShownRank ? "..." : std::to_string(rank));
     rootNode->require<AtlasLabel>("AtlasLabel_coin").setString(amountText(coins_));
@@ -39,10 +39,18 @@ bool LayerWeeklyReward::init() {
     return true;
 }
 
+void LayerWeeklyReward::ShowLayerWeeklyInfo() {
+    openDialog<LayerTopInfo>(*this);
+}
+
 void LayerWeeklyReward::claim() {
     playSound(SoundEffect::CollectSuccess);
     grantReward(coins_, *getParent());
     grantReward(rainbows_, *getParent());
     DataWContest::mapBtWeeklyShowState = 0;
     DataWContest::setPhase(EventPhase::Finished);
+}
+
+engine::Scene* LayerWeeklyReward::createScene() {
+    return engine::sceneWith(engine::create<LayerWeeklyReward>());
 }

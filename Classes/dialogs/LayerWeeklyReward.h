@@ -6,7 +6,11 @@
 
 class LayerWeeklyReward : public LayerBase {
 public:
+    static engine::Scene* createScene();
     bool init() override;
+
+    // What the contest is.
+    void ShowLayerWeeklyInfo();
 
 private:
     void claim();

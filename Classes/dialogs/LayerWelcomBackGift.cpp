@@ -38,3 +38,7 @@ void LayerWelcomBackGift::collectGifts() {
     uiDataTime::last28AllDays = std::max(uiDataTime::last28AllDays, uiTools::today() - 1);
     AniActionOut([this] { LayerDays28::checkIs28DaysAndShow(*getParent()); });
 }
+
+engine::Scene* LayerWelcomBackGift::createScene() {
+    return engine::sceneWith(engine::create<LayerWelcomBackGift>());
+}

@@ -5,6 +5,7 @@
 
 class LayerWelcomBackGift : public LayerBase {
 public:
+    static engine::Scene* createScene();
     bool init() override;
 
 private:

@@ -21,12 +21,6 @@ namespace {
 constexpr std::string_view kAddTimeFile = "Node_Level_Item_acctime.csb";
 constexpr Vec2 kAddTimeLanding{620, 200};
 
-void startAddTimeBonus() {
-    reportItemUse("use_acc_time");
-    uiDataTime::onLineSecond = 0;
-    uiDataTime::onLineAccSecond = uiDataTime::kAddTimeSeconds;
-}
-
 // Without the show. `inSave` leaves the player's state as the credit would, but counts nothing for the daily tasks and
 // sends no event.
 void credit(Reward reward, Payout payout, bool inSave = false) {
@@ -38,9 +32,7 @@ void credit(Reward reward, Payout payout, bool inSave = false) {
             uiData::addCoins(reward.count);
         }
     } else if (reward.good == GoodType::AddTime && payout == Payout::Usual) {
-        if (!inSave) return startAddTimeBonus();
-        uiDataTime::onLineSecond = 0;
-        uiDataTime::onLineAccSecond = uiDataTime::kAddTimeSeconds;
+        startAddTimeBonus(inSave ? ItemUseReport::None : ItemUseReport::Sent);
     } else {
         uiData::addSkillCount(reward.good, reward.count);
     }
@@ -80,7 +72,7 @@ void grantReward(Reward reward, Node& screen, Vec2 coinsFrom) {
         uiTools::AddCoinFlyEffect(reward.count, screen, map ? map->coinLabel : nullptr, coinsFrom, coinCorner());
     } else if (reward.good == GoodType::AddTime) {
         if (map) return map->addFlyAccTime();
-        flyAddTime(screen, kAddTimeLanding + spare::height());
+        flyAddTime(screen, addTimeLanding());
     } else {
         uiData::addSkillCount(reward.good, reward.count);
     }
@@ -105,11 +97,22 @@ std::shared_ptr<OwedReward> oweInEverySave(std::vector<Reward> rewards, Payout p
         [creditAll] { creditAll(true); });
 }
 
-void flyAddTime(Node& parent, Vec2 to, Node* target) {
+void startAddTimeBonus(ItemUseReport report) {
+    if (report == ItemUseReport::Sent) reportItemUse("use_acc_time");
+    uiDataTime::onLineSecond = 0;
+    uiDataTime::onLineAccSecond = uiDataTime::kAddTimeSeconds;
+}
+
+Vec2 addTimeLanding() {
+    return kAddTimeLanding + spare::height();
+}
+
+void flyAddTime(Node& parent, Vec2 to, Node* target, ItemUseReport report) {
     Node* clock = loadNode(kAddTimeFile);
     clock->setPosition(kScreenCenter);
     uiTools::playTimeLineAni(*clock, kAddTimeFile, true);
     parent.addChild(clock, kDialogZ);
     clock->runAction(act::sequence(act::scaleTo(0.2f, 1.5f), act::delay(0.4f), act::moveTo(0.7f, to),
-                                   payOwed(startAddTimeBonus), jumpOnLanding(target), act::removeSelf()));
+                                   payOwed([report] { startAddTimeBonus(report); }), jumpOnLanding(target),
+                                   act::removeSelf()));
 }

@@ -46,6 +46,13 @@ enum class Payout { Usual, AddTimeAsItem };
 // The same, and every save holds them until then: for rewards that a save marks as taken before they are shown.
 std::shared_ptr<OwedReward> oweInEverySave(std::vector<Reward> rewards, Payout payout = Payout::Usual);
 
-// Flies the add-time item from the middle of the screen to `to`, where it ripens the harvest and starts a day of
-// quicker ones. `target`, which may be null, jumps as it lands.
-void flyAddTime(engine::Node& parent, engine::Vec2 to, engine::Node* target = nullptr);
+// Whether the use of an item goes to analytics.
+enum class ItemUseReport { Sent, None };
+// Ripens the harvest at once, and starts a day of quicker ones.
+void startAddTimeBonus(ItemUseReport report = ItemUseReport::Sent);
+// Where the add-time item lands on a screen without a harvest button.
+engine::Vec2 addTimeLanding();
+// Flies the add-time item from the middle of the screen to `to`, where it starts the bonus. `target`, which may be
+// null, jumps as it lands.
+void flyAddTime(engine::Node& parent, engine::Vec2 to, engine::Node* target = nullptr,
+                ItemUseReport report = ItemUseReport::Sent);

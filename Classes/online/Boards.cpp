@@ -88,7 +88,13 @@ std::vector<RankPlayer> readRows(Kind board, const Json& entries) {
     return rows;
 }
 
-void readReply(Kind board, const engine::HttpResponse& response, const LeaderBoardUserInfo& profileWhenAsked) {
+}  // namespace
+
+void Boards::readReply(Kind board, const engine::HttpResponse& response) {
+    readReply(board, response, ownProfile());
+}
+
+void Boards::readReply(Kind board, const engine::HttpResponse& response, const LeaderBoardUserInfo& profileWhenAsked) {
     if (!LeaderBoard::checkRegistOrCommitSuccess(response)) return;
     const Json entries = Json::parse(response.body)["data"];
     if (!entries.isArray()) return;
@@ -107,8 +113,6 @@ void readReply(Kind board, const engine::HttpResponse& response, const LeaderBoa
             break;
     }
 }
-
-}  // namespace
 
 void Boards::fetch(Kind board) {
     const auto onReply = [board, profile = ownProfile()](const engine::HttpResponse& response) {

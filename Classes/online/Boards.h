@@ -17,6 +17,11 @@ public:
 
     static void fetch(Kind board);
     static void fetchAll();
+    // What a fetch does with its reply. A fetch passes the profile that it was sent with; without one, the player's
+    // profile as it is now is taken.
+    static void readReply(Kind board, const engine::HttpResponse& response);
+    static void readReply(Kind board, const engine::HttpResponse& response,
+                          const LeaderBoardUserInfo& profileWhenAsked);
 
     static void commitWeeklyScore(int score);
     static void commitGlobalScore(int score);

@@ -32,8 +32,12 @@ void LayerNameEntry::update(float dt) {
 void LayerNameEntry::textfieldCallback(bool keyboardOpen, std::string text) {
     TextInputAction::isInsertIME = keyboardOpen;
     if (!keyboardOpen) edited_ = true;
-    std::erase(text, '#');
+    removeCharsFromString(text, "#");
     field_->setString(text);
+}
+
+void LayerNameEntry::removeCharsFromString(std::string& text, std::string_view chars) {
+    std::erase_if(text, [chars](char c) { return chars.find(c) != std::string_view::npos; });
 }
 
 bool LayerNameEntry::CommitYourName(void (*accepted)()) const {

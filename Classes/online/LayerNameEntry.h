@@ -1,6 +1,8 @@
 // What the two dialogs that edit the nickname share: the text field, and sending what was typed.
 #pragma once
 
+#include <string>
+
 #include "shell/ui/LayerBase.h"
 
 class TextInputAction;
@@ -8,6 +10,11 @@ class TextInputAction;
 class LayerNameEntry : public LayerBase {
 public:
     void update(float dt) override;
+
+    // Takes every one of `chars` out of `text`.
+    static void removeCharsFromString(std::string& text, std::string_view chars);
+    // Shrinks away without sending anything.
+    void menuCloseCallback() { closeWithExitEffect(); }
 
 protected:
     // Opens the file over a closed banner, with the player's name in its "TextField_name".

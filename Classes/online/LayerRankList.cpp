@@ -57,11 +57,11 @@ bool LayerRankList::init() {
     topGroup().shift(spare::height());
     midGroup().shift(spare::halfHeight());
     bindButtons(topGroup(), {[this] { close(); }});
-    bindButtons(midGroup().require("Node_tabs"), {[this] { selectTab(Global); }, [this] { selectTab(Local); }});
+    bindButtons(midGroup().require("Node_tabs"), {[this] { BtGlobalList(); }, [this] { BtLocalList(); }});
 
     ownRow_ = &midGroup().require("ProjectNode_me");
     for (const char* name : {"Button_1", "Button_2", "Button_3"}) {
-        bindButton(ownRow_->require<Button>(name), [this] { BtUpdateName(); });
+        bindButton(ownRow_->require<Button>(name), [this] { menuUpdateNameCallback(); });
     }
 
     list_ = &midGroup().require<ScrollView>("ScrollView_list");
@@ -70,8 +70,8 @@ bool LayerRankList::init() {
     selectTab(Global);
     scheduleUpdate();
 
-    if (!Boards::isLoadingBoardSuccesedGlobal) Boards::fetch(Boards::Kind::Global);
-    if (!Boards::isLoadingBoardSuccesedLocal) Boards::fetch(Boards::Kind::Local);
+    if (!Boards::isLoadingBoardSuccesedGlobal) loadLeaderScoreGlobal();
+    if (!Boards::isLoadingBoardSuccesedLocal) loadLeaderScoreLocal();
     if (uiData::submitNameState == 0) {
         uiData::submitNameState = 1;
         BtUpdateName();
@@ -110,8 +110,8 @@ void LayerRankList::modifyPagePic() {
     }
 }
 
-void LayerRankList::updateShowCurPage() {
-    const Tab& tab = tabs_[tab_];
+void LayerRankList::showList(TabId board) {
+    const Tab& tab = tabs_[board];
     const int shown = static_cast<int>(std::min(tab.rows.size(), tab.players->size()));
     const float height = std::max(kSmallestList.height, kRowSpacing * shown);
     list_->setInnerSize({kSmallestList.width, height});
@@ -148,7 +148,23 @@ void LayerRankList::updateShowPlayerName() {
     }
 }
 
-void LayerRankList::update(float) {
+void LayerRankList::loadLeaderScoreGlobal() {
+    Boards::fetch(Boards::Kind::Global);
+}
+
+void LayerRankList::loadLeaderScoreLocal() {
+    Boards::fetch(Boards::Kind::Local);
+}
+
+void LayerRankList::LoadLeaderScoreCallbackGlobal(const HttpResponse& response) {
+    Boards::readReply(Boards::Kind::Global, response);
+}
+
+void LayerRankList::LoadLeaderScoreCallbackLocal(const HttpResponse& response) {
+    Boards::readReply(Boards::Kind::Local, response);
+}
+
+void LayerRankList::updateShowData() {
     const bool renamed = std::exchange(uiData::ishasCommitPlayerName, false);
     const bool fetched = Boards::isLoadingBoardSuccesedGlobal || Boards::isLoadingBoardSuccesedLocal;
     if (!renamed && !fetched) return;
@@ -171,4 +187,8 @@ void LayerRankList::showRefreshed() {
 void LayerRankList::BtUpdateName() {
     // A new avatar shows even when the service cannot be reached.
     openDialog<LayerRankSubmit>(*this)->setEndAniCallFunc([this] { updateShowPlayerName(); });
+}
+
+engine::Scene* LayerRankList::createScene() {
+    return engine::sceneWith(engine::create<LayerRankList>());
 }

@@ -4,14 +4,30 @@
 #include <array>
 #include <vector>
 
+#include "engine/net/Http.h"
 #include "engine/ui/ScrollView.h"
 #include "online/RankPlayer.h"
 #include "shell/ui/LayerBase.h"
 
 class LayerRankList : public LayerBase {
 public:
+    static engine::Scene* createScene();
     bool init() override;
-    void update(float dt) override;
+    void update(float /*dt*/) override { updateShowData(); }
+
+    // What the two tab buttons do.
+    void BtGlobalList() { selectTab(Global); }
+    void BtLocalList() { selectTab(Local); }
+    // Show the list of one board, whichever tab is chosen.
+    void updateShowGlobalList() { showList(Global); }
+    void updateShowLocalList() { showList(Local); }
+    static void loadLeaderScoreGlobal();
+    static void loadLeaderScoreLocal();
+    // The replies to those two.
+    static void LoadLeaderScoreCallbackGlobal(const engine::HttpResponse& response);
+    static void LoadLeaderScoreCallbackLocal(const engine::HttpResponse& response);
+    // Shows what came in since the last frame: a board, or a new name.
+    void updateShowData();
 
 private:
     enum TabId { Global, Local };
@@ -27,11 +43,13 @@ private:
     Tab makeTab(std::vector<RankPlayer>& players, const int& ownRank);
     void selectTab(TabId tab);
     void modifyPagePic();
-    void updateShowCurPage();
+    void updateShowCurPage() { showList(tab_); }
+    void showList(TabId board);
     void updateShowPlayerMeInfo();
     void updateShowPlayerName();
     void showRefreshed();
     void BtUpdateName();
+    void menuUpdateNameCallback() { BtUpdateName(); }
 
     std::array<Tab, 2> tabs_;
     TabId tab_ = Global;

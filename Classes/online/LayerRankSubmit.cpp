@@ -43,20 +43,24 @@ Button& LayerRankSubmit::avatarButton(int head) const {
 void LayerRankSubmit::setUpAvatar(int head) {
     Button& avatar = avatarButton(head);
     bindButton(
-        avatar, [this, head] { pickAvatar(head); }, Press::Click);
+        avatar, [this, head] { menuItemsPicCallback(head); }, Press::Click);
     avatar.setBright(isUnlocked(head));
     Node& lock = avatar.require("Sprite_unlock");
     lock.setVisible(!isUnlocked(head));
     showNumber(lock, "AtlasLabel_lv", HeadUnlockLv[head]);
 }
 
-void LayerRankSubmit::pickAvatar(int head) {
+void LayerRankSubmit::menuItemsPicCallback(int head) {
     if (head == uiData::headID) return;
     moveCursorTo(head);
     if (!isUnlocked(head)) return;
     uiData::headID = head;
-    Boards::registerPlayer();
+    updateHeadId();
     modifyShowPic();
+}
+
+void LayerRankSubmit::updateHeadId() {
+    Boards::registerPlayer();
 }
 
 void LayerRankSubmit::modifyShowPic() {
@@ -72,4 +76,8 @@ void LayerRankSubmit::leave(bool sendName) {
     // The flag has the rank list show the profile and the banner again. A name that is sent raises it when accepted.
     if (!sendName || !CommitYourName(uiRms::writeRMS)) uiData::ishasCommitPlayerName = true;
     close();
+}
+
+engine::Scene* LayerRankSubmit::createScene() {
+    return engine::sceneWith(engine::create<LayerRankSubmit>());
 }

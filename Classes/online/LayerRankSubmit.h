@@ -9,12 +9,16 @@ std::string avatarPicture(int head);
 
 class LayerRankSubmit : public LayerNameEntry {
 public:
+    static engine::Scene* createScene();
     bool init() override;
+
+    // Sends the profile, with the avatar as it is now.
+    static void updateHeadId();
 
 private:
     engine::Button& avatarButton(int head) const;
     void setUpAvatar(int head);
-    void pickAvatar(int head);
+    void menuItemsPicCallback(int head);
     void modifyShowPic();
     void moveCursorTo(int head);
     void leave(bool sendName);

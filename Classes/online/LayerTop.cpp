@@ -6,6 +6,7 @@
 #include "engine/timeline/NodeFiles.h"
 #include "engine/ui/AtlasLabel.h"
 #include "engine/ui/TextLabel.h"
+#include "online/Boards.h"
 #include "online/LayerTopInfo.h"
 #include "online/LayerUpdateName.h"
 #include "shell/Numbers.h"
@@ -44,13 +45,9 @@ void fillRow(Node& row, int rank, std::string_view name, std::string_view score)
     showName(row, name);
     row.require<AtlasLabel>("AtlasLabel_score").setString(score);
 
-    const bool hasMedal = rank >= 1 && rank <= kMedalCount;
     auto& number = row.require<AtlasLabel>("AtlasLabel_top");
     number.setString(rank > kLastShownRank ? ".." : std::to_string(rank));
-    number.setVisible(!hasMedal);
-    auto& medal = row.require<Sprite>("Sprite_top_pic");
-    medal.setVisible(hasMedal);
-    if (hasMedal) medal.setPicture(fmt::format("res/weeklycontest/{}st.png", rank));
+    LayerTop::ReloadTopShow(rank, row.require<Sprite>("Sprite_top_pic"), number);
 }
 
 }  // namespace
@@ -59,12 +56,10 @@ bool LayerTop::init() {
     if (!LayerBase::init()) return false;
     LoadRootFile("Scene_ui_weeklycontest.csb");
     rootNode->shift(spare::height());
-    bindButtons(midGroup().require("Node_buttons"), {[this] { close(); }, [this] { openDialog<LayerTopInfo>(*this); }});
+    bindButtons(midGroup().require("Node_buttons"), {[this] { close(); }, [this] { ShowLayerWeeklyInfo(); }});
 
     list_ = &rootNode->require<ScrollView>("ScrollView_top");
-    list_->setTouchCallback([](Widget&, TouchEvent event) {
-        if (event == TouchEvent::Began) MusicHelper::shared().playClick();
-    });
+    list_->setTouchCallback([this](Widget&, TouchEvent event) { scrollTopCallback(event); });
     fillOwnRow();
     addRows();
     placeOwnRow();
@@ -82,9 +77,36 @@ void LayerTop::fillOwnRow() {
     ownRow_->setZOrder(1);
     fillRow(*ownRow_, uiData::theRst, uiData::PlayerName, fmt::format("{:06}", uiData::dayHighScore));
     ownRow_->require<Button>("Button_0").setTouchCallback([this](Widget&, TouchEvent event) {
-        if (event == TouchEvent::Began) MusicHelper::shared().playClick();
-        if (event == TouchEvent::Ended) openDialog<LayerUpdateName>(*this);
+        menuUpdatenameCallback(event);
     });
+}
+
+void LayerTop::ReloadTopShow(int rank, Sprite& medal, AtlasLabel& number) {
+    const bool hasMedal = rank >= 1 && rank <= kMedalCount;
+    number.setVisible(!hasMedal);
+    medal.setVisible(hasMedal);
+    if (hasMedal) medal.setPicture(fmt::format("res/weeklycontest/{}st.png", rank));
+}
+
+void LayerTop::scrollTopCallback(TouchEvent event) {
+    if (event == TouchEvent::Began) MusicHelper::shared().playClick();
+}
+
+void LayerTop::menuUpdatenameCallback(TouchEvent event) {
+    if (event == TouchEvent::Began) MusicHelper::shared().playClick();
+    if (event == TouchEvent::Ended) ShowUpdateNameLayer();
+}
+
+void LayerTop::ShowLayerWeeklyInfo() {
+    openDialog<LayerTopInfo>(*this);
+}
+
+void LayerTop::ShowUpdateNameLayer() {
+    openDialog<LayerUpdateName>(*this);
+}
+
+void LayerTop::commitScore(int score) {
+    Boards::commitWeeklyScore(score);
 }
 
 void LayerTop::addRows() {
@@ -113,12 +135,16 @@ void LayerTop::placeOwnRow() {
     ownRow_->setPosition(inView ? rowPosition(rank) : Vec2(kFirstRow.x, scrolled + kOwnRowRestHeight));
 }
 
-void LayerTop::showNewName() {
-    Node* notice = loadNode(kRenamedNotice);
-    uiTools::playTimeLineAni(*notice, kRenamedNotice, false);
-    notice->setPosition(kNoticePosition);
+void LayerTop::addShowGetSuccess(Vec2 position, std::string_view file) {
+    Node* notice = loadNode(file);
+    uiTools::playTimeLineAni(*notice, file, false);
+    notice->setPosition(position);
     notice->runAfter(kNoticeSeconds, [notice] { notice->removeFromParent(); });
     addChild(notice, kDialogZ);
+}
+
+void LayerTop::showNewName() {
+    addShowGetSuccess(kNoticePosition, kRenamedNotice);
 
     if (Node* row = list_->getInnerContainer().getChildByTag(uiData::theRst)) showName(*row, uiData::PlayerName);
     showName(*ownRow_, uiData::PlayerName);
@@ -130,4 +156,8 @@ void LayerTop::updateShowData() {
     showNumber(*rootNode, "AtlasLabel_day", seconds / kSecondsPerDay);
     rootNode->require<AtlasLabel>("AtlasLabel_hour")
         .setString(fmt::format("{:02}", seconds % kSecondsPerDay / kSecondsPerHour));
+}
+
+engine::Scene* LayerTop::createScene() {
+    return engine::sceneWith(engine::create<LayerTop>());
 }

@@ -22,14 +22,21 @@ bool LayerTopInfo::init() {
     if (!LayerBase::init()) return false;
     LoadRootFile("Scene_ui_weeklycontest_info.csb");
     rootNode->shift(spare::halfHeight() + engine::Vec2(uiData::mobileOffX, 0));
-    const auto leave = [this] { close([this] { checkShowRename(); }); };
-    bindButtons(*rootNode, {leave, leave});
+    bindButtons(*rootNode, {[this] { BtLogicClose(); }, [this] { BtlogicGo(); }});
     uiTools::uiOpenEffect(*rootNode);
     return true;
+}
+
+void LayerTopInfo::BtLogicClose() {
+    close([this] { checkShowRename(); });
 }
 
 void LayerTopInfo::checkShowRename() {
     if (DataWContest::isShowWeeklyInfo != Explained) return;
     DataWContest::isShowWeeklyInfo = NameOffered;
     openDialog<LayerUpdateName>(*getParent());
+}
+
+engine::Scene* LayerTopInfo::createScene() {
+    return engine::sceneWith(engine::create<LayerTopInfo>());
 }

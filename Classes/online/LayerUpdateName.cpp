@@ -12,6 +12,14 @@ bool LayerUpdateName::init() {
 
 void LayerUpdateName::leave(bool sendName) {
     if (sendName) CommitYourName([] { LayerTop::isUpdateNameSuccesed = true; });
-    HostBridge::showBanner();
+    showTopLineBannerCallback();
     close();
+}
+
+void LayerUpdateName::showTopLineBannerCallback() {
+    HostBridge::showBanner();
+}
+
+engine::Scene* LayerUpdateName::createScene() {
+    return engine::sceneWith(engine::create<LayerUpdateName>());
 }

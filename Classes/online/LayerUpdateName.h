@@ -5,7 +5,10 @@
 
 class LayerUpdateName : public LayerNameEntry {
 public:
+    static engine::Scene* createScene();
     bool init() override;
+
+    static void showTopLineBannerCallback();
 
 private:
     void leave(bool sendName);

@@ -148,4 +148,42 @@ TEST_F(News, TheBirdHouseHearsOnceThatItsNewsWasRead) {
     EXPECT_THAT(host.events(), testing::ElementsAre("Broom_use default,default"));
 }
 
+// Both fly the add-time item over their opener; only the gift's landing is an item used, as analytics hears.
+TEST_F(News, TheAddTimeItemsFlightLandsAsABonusWithOrWithoutItsReport) {
+    const struct {
+        const char* name;
+        void (*fly)();
+        void (*land)();
+        std::vector<std::string> events;
+    } cases[] = {
+        {"gift",
+         [] { openDialog<LayerGiftRewards>(scene(), GoodsPairs{})->addFlyAccTime(); },
+         &LayerGiftRewards::addFlyAccTimeData,
+         {"use_props_boosters default,default", "use_props_boosters use,use_acc_time"}},
+        {"bird news",
+         [] { openDialog<LayerBirdNews>(scene())->addFlyAccTime(); },
+         &LayerBirdNews::addFlyAccTimeData,
+         {}},
+    };
+    for (const auto& [name, fly, land, events] : cases) {
+        for (const bool flies : {true, false}) {
+            SCOPED_TRACE(fmt::format("{}, {}", name, flies ? "flying" : "landing"));
+            uiDataTime::onLineSecond = 900;
+            uiDataTime::onLineAccSecond = 0;
+            host.takeCalls();
+            (flies ? fly : land)();
+            runFrames(flies ? 150 : 1);
+            EXPECT_EQ(uiDataTime::onLineSecond, 0);
+            EXPECT_EQ(uiDataTime::onLineAccSecond, uiDataTime::kAddTimeSeconds);
+            EXPECT_EQ(host.events(), events);
+        }
+    }
+}
+
+TEST_F(News, TheContestsRewardExplainsTheContestThroughItsStep) {
+    open<LayerWeeklyReward>().ShowLayerWeeklyInfo();
+    runFrames(5);
+    EXPECT_TRUE(isShown("LayerWeeklyReward/LayerTopInfo"));
+}
+
 }  // namespace

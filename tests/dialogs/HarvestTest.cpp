@@ -1,5 +1,8 @@
+#include "dialogs/LayerLuckyDraw.h"
 #include "dialogs/LayerMapHarvest.h"
+#include "dialogs/spare/LayerShopBoosters.h"
 #include "play/dialogs/LayerTeach.h"
+#include "shell/tables/DataTaskDaily.h"
 #include "tests/dialogs/Purse.h"
 
 using namespace test;
@@ -72,6 +75,26 @@ TEST_F(Harvest, StaysOpenUnderItsTutorialUntilItIsCollected) {
     EXPECT_FALSE(isShown("LayerTeach"));
     EXPECT_EQ(uiData::teachIndex, TeachStep::CollectHarvest + 1);
     EXPECT_EQ(Purse::saved().coins, 2150);
+}
+
+// Any of the three may stand in the host's slot for videos: the one who asked is paid, and nothing else is counted.
+TEST_F(Harvest, APopUpsOwnVideoSlotKeepsTheOutcomeForWhoeverAsked) {
+    uiData::teachIndex = INT_MAX;
+    const std::pair<const char*, void (*)(bool, RewardVideoId)> slots[] = {
+        {"harvest", &LayerMapHarvest::onRewardVideoAdResult},
+        {"lucky wheel", &LayerLuckyDraw::onRewardVideoAdResult},
+        {"booster pack", &LayerShopBoosters::onRewardVideoAdResult},
+    };
+    for (const auto& [name, slot] : slots) {
+        SCOPED_TRACE(name);
+        ZelSDK::rewardAdCallback_ = slot;
+        const int videosCounted = DataTaskDaily::getTaskCurCount(TaskBoxId::Daily, DailyTaskId::WatchVideos);
+        Purse::empty();
+        open<LayerMapHarvest>();
+        tap("Button_2");
+        EXPECT_EQ(Purse::saved(), Purse{.coins = 4300});
+        EXPECT_EQ(DataTaskDaily::getTaskCurCount(TaskBoxId::Daily, DailyTaskId::WatchVideos), videosCounted);
+    }
 }
 
 }  // namespace

@@ -92,4 +92,18 @@ TEST_F(Menus, MedalsOpenWithNoRowCutByTheHeader) {
     fitDesignToScreen();
 }
 
+TEST_F(Menus, TheSettingsOpenTheRateAndQuitDialogsOverThemselvesAndTheMedalsCloseByTheirStep) {
+    auto& settings = open<LayerMapSet>();
+    settings.ShowLayerRate();
+    settings.ShowExitGame();
+    runFrames(5);
+    EXPECT_TRUE(isShown("LayerMapSet/LayerRate"));
+    EXPECT_TRUE(isShown("LayerMapSet/LayerExitGame"));
+
+    auto& medals = open<LayerAchieve>();
+    medals.uiExitActionEnd(&medals);
+    runFrames(2);
+    EXPECT_FALSE(isShown("LayerAchieve"));
+}
+
 }  // namespace

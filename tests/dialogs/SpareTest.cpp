@@ -5,6 +5,7 @@
 #include "dialogs/spare/LayerMapBuyPower.h"
 #include "dialogs/spare/LayerMission.h"
 #include "dialogs/spare/LayerRoleInfo.h"
+#include "dialogs/spare/LayerShopBoosters.h"
 #include "shell/tables/DataTask.h"
 #include "shell/time/DataFestival.h"
 #include "tests/dialogs/Purse.h"
@@ -15,6 +16,26 @@ using namespace test;
 namespace {
 
 using SpareDialogs = RewardTest;
+
+// With the sound on, follows the continue offer's looping alarm.
+class AlarmWatch {
+public:
+    AlarmWatch() {
+        uiData::setSound(true);
+        SoundManager::getInstance().setSoundCanPlay(true);
+        audio::setObserver([this](audio::Id id, std::string_view file) {
+            if (file.ends_with("relivetime.mp3")) alarm_ = id;
+        });
+    }
+    ~AlarmWatch() { audio::setObserver({}); }
+    AlarmWatch(const AlarmWatch&) = delete;
+    AlarmWatch& operator=(const AlarmWatch&) = delete;
+
+    audio::State state() const { return audio::getState(alarm_); }
+
+private:
+    audio::Id alarm_ = 0;
+};
 
 TEST_F(SpareDialogs, EveryMissionHasABoardAndPaysOnce) {
     DataTask::curTaskID = DataTask::kNoMission;
@@ -130,20 +151,14 @@ TEST_F(SpareDialogs, ThePrizeBoardStopsByWeightAndDoesOneThingAtATime) {
 }
 
 TEST_F(SpareDialogs, TheOfferToPlayOnRunsOutAndTakesItsAlarmWithIt) {
-    uiData::setSound(true);
-    SoundManager::getInstance().setSoundCanPlay(true);
-    audio::Id alarm = 0;
-    audio::setObserver([&alarm](audio::Id id, std::string_view file) {
-        if (file.ends_with("relivetime.mp3")) alarm = id;
-    });
+    const AlarmWatch alarm;
     host.config.rewardedVideo = HostConfig::Video::Unavailable;
     open<LayerContinueLive>();
     tap("LayerContinueLive/Button_1");
-    EXPECT_EQ(audio::getState(alarm), audio::State::Playing);
+    EXPECT_EQ(alarm.state(), audio::State::Playing);
     runFrames(300);
     EXPECT_FALSE(isShown("LayerContinueLive"));
-    EXPECT_EQ(audio::getState(alarm), audio::State::Stopped);
-    audio::setObserver({});
+    EXPECT_EQ(alarm.state(), audio::State::Stopped);
 }
 
 // Where its video button is, below the rest of the dialog.
@@ -157,6 +172,97 @@ TEST_F(SpareDialogs, TheOfferToPlayOnTellsAtItsButtonThatThereIsNoVideo) {
     EXPECT_EQ(notice->getParent(), video.getParent());
     EXPECT_EQ(notice->getPosition(), video.getPosition());
     EXPECT_EQ(notice->getZOrder(), 2);
+}
+
+TEST_F(SpareDialogs, ThePrizeBoardsDrawsStayInRangeAndTakeEachEntryOnce) {
+    struct Range {
+        int n, lowest, highest;
+    };
+    for (const auto& [n, lowest, highest] : {Range{-1, 0, 0}, {0, 0, 99}, {1, 0, 0}, {7, 0, 6}, {10, 0, 9}}) {
+        for (int i = 0; i < 50; ++i) {
+            const int drawn = LayerAward::getRand(n);
+            EXPECT_TRUE(drawn >= lowest && drawn <= highest) << n << ": " << drawn;
+        }
+    }
+
+    std::array values = {-1, 4, -1, 8, 15};
+    std::vector<int> taken;
+    for (int i = 0; i < 3; ++i) taken.push_back(LayerAward::getRandRegin(values));
+    std::ranges::sort(taken);
+    EXPECT_EQ(taken, (std::vector{4, 8, 15}));
+    EXPECT_EQ(values, (std::array{-1, -1, -1, -1, -1}));
+}
+
+TEST_F(SpareDialogs, ThePrizeBoardsCallbacksAreItsButtons) {
+    uiData::curCoin = 600;
+    auto& board = open<LayerAward>();
+    board.menuGoCallback();
+    runFrames(600);
+    board.menuGoCallback();
+    EXPECT_EQ(textAt("AtlasLabel_cur_coin"), "100");
+    uiData::curCoin = 900;
+    board.awardGoods();
+    EXPECT_EQ(textAt("AtlasLabel_cur_coin"), "900");
+    board.menuResetCallback();
+    EXPECT_TRUE(isShown("LayerAward"));
+    board.menuCloseCallback();
+    runFrames(2);
+    EXPECT_FALSE(isShown("LayerAward"));
+}
+
+TEST_F(SpareDialogs, EveryOtherWayOutOfTheOfferToPlayOnStopsItsAlarm) {
+    const AlarmWatch alarm;
+    const std::pair<const char*, void (*)(LayerContinueLive&)> ways[] = {
+        {"close", [](LayerContinueLive& offer) { offer.menuCloseCallback(); }},
+        {"success", [](LayerContinueLive& offer) { offer.ToContinueLiveSuccess(); }},
+        {"failure", [](LayerContinueLive& offer) { offer.ToContinueLiveFail(); }},
+        {"exit effect's end", [](LayerContinueLive& offer) { offer.uiExitActionEnd(&offer); }},
+    };
+    for (const auto& [name, leave] : ways) {
+        SCOPED_TRACE(name);
+        leave(open<LayerContinueLive>());
+        EXPECT_EQ(alarm.state(), audio::State::Stopped);
+        runFrames(30);
+        EXPECT_FALSE(isShown("LayerContinueLive"));
+    }
+}
+
+TEST_F(SpareDialogs, TheSevenDaysOpenFromAThirdAndCloseByTheirCallbacks) {
+    uiDataTime::last7AllDays = 0;
+    auto& calendar = open<LayerLogin>(1);
+    const engine::Node* root = drive::findNode("LayerLogin/Button_Close");
+    while (root->getParent() != &calendar) root = root->getParent();
+    calendar.uiEffectEnterIn();
+    runFrames(1);
+    EXPECT_LT(root->getScale().x, 0.35f);
+    runFrames(30);
+    EXPECT_FLOAT_EQ(root->getScale().x, 1);
+
+    calendar.uiExitActionEnd(&calendar);
+    runFrames(2);
+    EXPECT_FALSE(isShown("LayerLogin"));
+
+    Purse::empty();
+    open<LayerLogin>(1).menuLingquCallback();
+    runFrames(300);
+    EXPECT_FALSE(isShown("LayerLogin"));
+    EXPECT_EQ(Purse::saved(), Purse::of({{GoodType::Coins, 500}}));
+}
+
+TEST_F(SpareDialogs, ThePackAndTheFestivalsProgressLeadWhereTheirButtonsDo) {
+    Purse::empty();
+    open<LayerShopBoosters>().ToContinueLiveSuccess();
+    EXPECT_EQ(Purse::saved(),
+              Purse::of({{GoodType::Coins, 1200}, {SkillId::Switch, 1}, {SkillId::LongLine, 1}, {SkillId::Bomb, 3}}));
+
+    LayerShopBoosters::gotoSceneMap();
+    EXPECT_EQ(takeDestination(), SceneId::WorldMap);
+
+    DataFestival::setStartFestival();
+    DataFestival::curFMaxmapID = 15;
+    open<LayerFatherDay>().gotoSceneLevel();
+    EXPECT_EQ(takeDestination(), SceneId::Level);
+    EXPECT_EQ(DataFestival::curFmapID, 15);
 }
 
 }  // namespace

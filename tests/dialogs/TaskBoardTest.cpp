@@ -1,4 +1,5 @@
 #include "dialogs/LayerTaskDaily.h"
+#include "engine/ui/LoadingBar.h"
 #include "engine/ui/ScrollView.h"
 #include "tests/dialogs/Purse.h"
 
@@ -157,6 +158,31 @@ TEST_F(TaskDialog, HasANameForEveryTask) {
         names.insert(textAt(inRow(0, "Text_name")));
     }
     EXPECT_EQ(names.size(), size_t{DailyTaskId::Count});
+}
+
+TEST_F(TaskDialog, ItsPageCountAndVideoStepsDoWhatItsButtonsDo) {
+    Tasks::alterTaksCount(DailyTaskId::WinLevels, 1);
+    auto& board = open<LayerTaskDaily>();
+    const auto& bar = dynamic_cast<const LoadingBar&>(*drive::findNode(inRow(kWinLevelsSlot, "LoadingBar_num")));
+    const float full = bar.getPercent();
+    ASSERT_GT(full, 0);
+    board.resetShowData();
+    runFrames(1);
+    EXPECT_LT(bar.getPercent(), full);
+    runFrames(30);
+    EXPECT_FLOAT_EQ(bar.getPercent(), full);
+
+    for (const int page : {TaskBoxId::Weekly, TaskBoxId::Newbie}) {
+        board.btGotoPageType(page);
+        for (int each = 0; each < TaskBoxId::Count; ++each) {
+            EXPECT_EQ(isShown(fmt::format("Sprite_type_name_{}", each)), each == page) << page;
+        }
+    }
+
+    finish(DailyTaskId::WatchVideos);
+    board.BtWatchVideoSuccess();
+    EXPECT_TRUE(isShown(inRow(kVideoSlot, "Button_get")));
+    EXPECT_FALSE(isShown(inRow(kVideoSlot, "Button_play")));
 }
 
 }  // namespace

@@ -88,4 +88,22 @@ TEST_F(Wheel, PaysAClaimThatIsCutShortEvenByItsInterstitial) {
     }
 }
 
+TEST_F(Wheel, AWatchedVideoSpinsOnceMoreThroughItsNamedStep) {
+    auto& wheel = open<LayerLuckyDraw>();
+    tap("Button_1");
+    waitForTheStop();
+    tap("Button_2");
+    runFrames(40);
+    ASSERT_TRUE(isShown("Node_UI_Down"));
+
+    wheel.ToBuyAnotherOneSuccess();
+    EXPECT_FALSE(isShown("Node_UI_Down"));
+    waitForTheStop();
+    const Reward shown = prizeShown(sectorAtThePointer());
+    Purse::empty();
+    tap("Button_2");
+    EXPECT_EQ(Purse::saved(), Purse::of({shown}));
+    EXPECT_FALSE(isShown("LayerLuckyDraw"));
+}
+
 }  // namespace

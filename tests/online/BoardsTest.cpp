@@ -1,4 +1,5 @@
 #include "online/Boards.h"
+#include "online/LayerRankList.h"
 
 #include <mutex>
 
@@ -125,6 +126,33 @@ TEST_F(BoardReplies, ALateReplyKeepsAnAvatarChosenMeanwhile) {
     settle();
     EXPECT_EQ(uiData::headID, 2);
     EXPECT_EQ(uiData::theRstGlobal, 1);
+}
+
+// The rank list's own reply handlers read a reply as its fetch would, and raise the list's flag.
+TEST_F(BoardReplies, TheRankListsHandlersReadTheirBoards) {
+    uiData& player = uiData::Ins();
+    const struct {
+        void (*handler)(const engine::HttpResponse&);
+        const std::vector<RankPlayer>* rows;
+        const int* ownRank;
+        const bool* loaded;
+    } handlers[] = {
+        {&LayerRankList::LoadLeaderScoreCallbackGlobal, &player.globalRankList, &uiData::theRstGlobal,
+         &Boards::isLoadingBoardSuccesedGlobal},
+        {&LayerRankList::LoadLeaderScoreCallbackLocal, &player.countryRankList, &uiData::theRstLocal,
+         &Boards::isLoadingBoardSuccesedLocal},
+    };
+    for (const auto& [handler, rows, ownRank, loaded] : handlers) {
+        Boards::isLoadingBoardSuccesedGlobal = Boards::isLoadingBoardSuccesedLocal = false;
+        handler({.status = 200, .body = R"({"status":0,"data":[{"r":3,"s":5}]})"});
+        EXPECT_FALSE(*loaded);
+        handler(
+            {.status = 200, .body = R"({"status":1,"data":[{"r":3,"s":5},{"s":8,"u":"b","i":"{\"nick\":\"Bo\"}"}]})"});
+        EXPECT_TRUE(*loaded);
+        EXPECT_EQ(Boards::isLoadingBoardSuccesedGlobal && Boards::isLoadingBoardSuccesedLocal, false);
+        EXPECT_EQ(*ownRank, 3);
+        EXPECT_THAT(*rows, ElementsAre(RankPlayer{.uid = "b", .nick = "Bo", .score = 8}));
+    }
 }
 
 // What the service is asked for: the board that each request names.

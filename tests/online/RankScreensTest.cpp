@@ -1,4 +1,7 @@
 #include <fmt/format.h>
+#include "engine/timeline/NodeFiles.h"
+#include "engine/ui/AtlasLabel.h"
+#include "online/LayerUpdateName.h"
 
 #include "engine/render/Sprite.h"
 #include "engine/ui/TextField.h"
@@ -8,6 +11,7 @@
 #include "online/LayerRankList.h"
 #include "online/LayerRankSubmit.h"
 #include "online/LayerTop.h"
+#include "online/LayerTopInfo.h"
 #include "shell/time/DataWContest.h"
 #include "tests/online/OnlineTest.h"
 
@@ -253,6 +257,94 @@ TEST_F(RankScreens, TheMapFetchesAndCommitsAndItsMenuOpensBothBoards) {
     settle();
     EXPECT_EQ(textAt("Node_rst_1/Text_name") + textAt("Node_rst_2/Text_name"), "AnnPip");
     EXPECT_EQ(textAt("Node_rst_2/AtlasLabel_lv"), "21");
+}
+
+TEST_F(RankScreens, TheBoardsNamedStepsDoWhatTheirButtonsDo) {
+    addRival("Ann", "FR", 500120);
+    LayerTop::commitScore(777);
+    fetchAll();
+    EXPECT_EQ(uiData::dayHighScore, 777);
+
+    auto& weekly = open<LayerTop>();
+    weekly.addShowGetSuccess({100, 200}, "res/Node_Add_GetSuccess.csb");
+    const Node* notice = weekly.getChildren().back();
+    EXPECT_EQ(notice->getPosition(), Vec2(100, 200));
+    runFrames(130);
+    EXPECT_FALSE(notice->isRunning() && notice->getParent() == &weekly);
+    for (const auto& [name, show] : {std::pair("LayerTopInfo", &LayerTop::ShowLayerWeeklyInfo),
+                                     std::pair("LayerUpdateName", &LayerTop::ShowUpdateNameLayer)}) {
+        (weekly.*show)();
+        settle();
+        EXPECT_TRUE(isShown(fmt::format("LayerTop/{}", name))) << name;
+    }
+    dynamic_cast<LayerTopInfo&>(*drive::findNode("LayerTopInfo")).BtlogicGo();
+    settle();
+    EXPECT_FALSE(isShown("LayerTopInfo"));
+    weekly.uiExitAction();
+    settle();
+    EXPECT_FALSE(isShown("LayerTop"));
+
+    auto& ranks = open<LayerRankList>();
+    settle();
+    ranks.BtLocalList();
+    EXPECT_EQ(textAt("ProjectNode_me/AtlasLabel_rst"), std::to_string(uiData::theRstLocal));
+    ranks.BtGlobalList();
+    EXPECT_EQ(textAt("ProjectNode_me/AtlasLabel_rst"), std::to_string(uiData::theRstGlobal));
+    EXPECT_EQ(textAt("Node_rst_1/Text_name"), "Ann");
+    // No one from the player's country has an all-time score.
+    ranks.updateShowLocalList();
+    EXPECT_FALSE(isShown("Node_rst_1"));
+    ranks.updateShowGlobalList();
+    EXPECT_EQ(textAt("Node_rst_1/Text_name"), "Ann");
+}
+
+TEST_F(RankScreens, TheBestThreeRanksShowMedalsInPlaceOfTheirNumbers) {
+    auto& row = *loadNode("res/weeklycontest/Node_Top_Item.csb");
+    auto& medal = row.require<Sprite>("Sprite_top_pic");
+    auto& number = row.require<AtlasLabel>("AtlasLabel_top");
+    for (const auto& [rank, picture] : {std::pair(1, "res/weeklycontest/1st.png"),
+                                        {2, "res/weeklycontest/2st.png"},
+                                        {3, "res/weeklycontest/3st.png"},
+                                        {0, ""},
+                                        {4, ""},
+                                        {9999, ""}}) {
+        LayerTop::ReloadTopShow(rank, medal, number);
+        EXPECT_EQ(medal.isVisible(), *picture != 0) << rank;
+        EXPECT_EQ(number.isVisible(), *picture == 0) << rank;
+        if (*picture) {
+            EXPECT_TRUE(medal.getPicture().uvMin == Picture::find(picture).uvMin) << rank;
+        }
+    }
+}
+
+TEST_F(RankScreens, ANameLosesEveryCharacterItMayNotHold) {
+    const std::tuple<std::string, const char*, std::string> cases[] = {
+        {"#Pip#", "#", "Pip"}, {"a#b!c", "#!", "abc"}, {"Pip", "", "Pip"}, {"###", "#", ""}, {"Жа#", "#", "Жа"}};
+    for (auto [text, chars, left] : cases) {
+        LayerUpdateName::removeCharsFromString(text, chars);
+        EXPECT_EQ(text, left) << chars;
+    }
+}
+
+TEST_F(RankScreens, TheNameDialogsCloseWithoutSendingAndSendTheAvatarByTheirSteps) {
+    for (const bool submit : {false, true}) {
+        LayerNameEntry& dialog =
+            submit ? static_cast<LayerNameEntry&>(open<LayerRankSubmit>()) : open<LayerUpdateName>();
+        host.takeCalls();
+        dialog.menuCloseCallback();
+        settle();
+        EXPECT_FALSE(isShown(submit ? "LayerRankSubmit" : "LayerUpdateName"));
+        EXPECT_EQ(host.count("showBanner"), 0);
+    }
+    LayerUpdateName::showTopLineBannerCallback();
+    EXPECT_EQ(host.count("showBanner"), 1);
+
+    uiData::headID = 5;
+    LayerRankSubmit::updateHeadId();
+    settle();
+    uiData::headID = 0;
+    fetchAll();
+    EXPECT_EQ(uiData::headID, 5);
 }
 
 }  // namespace

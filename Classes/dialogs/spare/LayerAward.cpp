@@ -23,7 +23,7 @@ constexpr int kTicksAtSpeedOne = 150;
 constexpr float kFlipBeat = 0.1f;  // Seconds.
 
 int drawCell() {
-    int draw = Tools::getRandomInt(100);
+    int draw = LayerAward::getRand(100);
     for (int index = 0; index < LayerAward::kCells; ++index) {
         draw -= LayerAward::boxsRand[index];
         if (draw <= 0) return index;
@@ -38,21 +38,15 @@ bool LayerAward::init() {
     LoadRootFile("Scene_Award.csb");
     rootNode->shift(spare::halfHeight());
     onClick(
-        rootNode->require<Button>("Button_Close"), [this] { close(); }, Press::Quiet);
+        rootNode->require<Button>("Button_Close"), [this] { menuCloseCallback(); }, Press::Quiet);
 
     const auto bindBoth = [this](std::string_view name, const Callback& action) {
         for (const std::string_view kind : {"", "free_"}) {
             bindButton(rootNode->require<Button>(fmt::format("Button_{}{}", kind, name)), action, Press::Quiet);
         }
     };
-    bindBoth("choujiang", [this] {
-        if (std::exchange(uiData::isFirtFreeAwardGo, false) || uiData::addCoins(-kRunCoins)) setMovingStart();
-        updateShowData();
-    });
-    bindBoth("shuaxin", [this] {
-        if (std::exchange(uiData::isFirtFreeAwardReset, false) || uiData::addZuans(-kResetGems)) setResetStart();
-        updateShowData();
-    });
+    bindBoth("choujiang", [this] { menuGoCallback(); });
+    bindBoth("shuaxin", [this] { menuResetCallback(); });
 
     cursor_ = &rootNode->require("ProjectNode_select");
     cursor_->setVisible(false);
@@ -62,6 +56,29 @@ bool LayerAward::init() {
     for (int index = 0; index < kCells; ++index) updateShowGoodPic(index);
     updateShowData();
     return true;
+}
+
+int LayerAward::getRand(int n) {
+    const int percent = Tools::getRandomInt(100);
+    if (n == 0) return percent;
+    return n > 0 ? percent % n : 0;
+}
+
+int LayerAward::getRandRegin(std::span<int> values) {
+    for (;;) {
+        int& picked = values[static_cast<size_t>(getRand(static_cast<int>(values.size())))];
+        if (picked != -1) return std::exchange(picked, -1);
+    }
+}
+
+void LayerAward::menuGoCallback() {
+    if (std::exchange(uiData::isFirtFreeAwardGo, false) || uiData::addCoins(-kRunCoins)) setMovingStart();
+    updateShowData();
+}
+
+void LayerAward::menuResetCallback() {
+    if (std::exchange(uiData::isFirtFreeAwardReset, false) || uiData::addZuans(-kResetGems)) setResetStart();
+    updateShowData();
 }
 
 Node& LayerAward::cell(int index) const {
@@ -89,20 +106,22 @@ void LayerAward::setMovingStart() {
     stepsLeft_ = kLaps * kCells + (drawCell() - current_ + kCells) % kCells;
     speed_ = kFirstSpeed;
     wait_ = kTicksAtSpeedOne / speed_;
-    schedule(kRunTimer, kTickSeconds, [this] { updatemMoveLogic(); });
+    schedule(kRunTimer, kTickSeconds, [this] { updatemMoveLogic(kTickSeconds); });
 }
 
-void LayerAward::updatemMoveLogic() {
+void LayerAward::updatemMoveLogic(float /*dt*/) {
     if (wait_-- > 0) return;
     speed_ = std::max(speed_ - kBraking, kLastSpeed);
     wait_ = kTicksAtSpeedOne / speed_;
-    current_ = (current_ + 1) % kCells;
+    current_ = getNextID();
     moveCursor();
     if (--stepsLeft_ > 0) return;
 
     isRunning_ = false;
     unschedule(kRunTimer);
-    uiTools::NodeJumpAction(*cursor_, 0.3f, 1.3f);
+    constexpr float kJumpSeconds = 0.3f;
+    uiTools::NodeJumpAction(*cursor_, kJumpSeconds, 1.3f);
+    runAfter(2 * kJumpSeconds, [this] { moveEnd(); });
 }
 
 void LayerAward::moveCursor() {
@@ -114,14 +133,22 @@ void LayerAward::moveCursor() {
 void LayerAward::setResetStart() {
     isRunning_ = true;
     cursor_->setVisible(false);
-    for (int index = 0; index < kCells; ++index) {
-        const auto deal = [this, index] {
-            updateShowGoodPic(index);
-            cell(index).setRotation3D({0, 60, 0});
-            if (index == kCells - 1) isRunning_ = false;
-        };
-        cell(index).runAction(act::sequence(act::delay(kFlipBeat * static_cast<float>(index)),
-                                            act::rotate3DBy(2 * kFlipBeat, {0, -120, 0}), act::call(deal),
-                                            act::rotate3DBy(kFlipBeat, {0, -60, 0})));
-    }
+    for (int index = 0; index < kCells; ++index) StartResetOneAction(index);
+}
+
+// Each a beat after the one before.
+void LayerAward::StartResetOneAction(int index) {
+    cell(index).runAction(
+        act::sequence(act::delay(kFlipBeat * static_cast<float>(index)), act::rotate3DBy(2 * kFlipBeat, {0, -120, 0}),
+                      act::call([this, index] { EndResetOneAction(index); }), act::rotate3DBy(kFlipBeat, {0, -60, 0})));
+}
+
+void LayerAward::EndResetOneAction(int index) {
+    updateShowGoodPic(index);
+    cell(index).setRotation3D({0, 60, 0});
+    if (index == kCells - 1) isRunning_ = false;
+}
+
+engine::Scene* LayerAward::createScene() {
+    return engine::sceneWith(engine::create<LayerAward>());
 }

@@ -3,17 +3,30 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "shell/ui/LayerBase.h"
 
 class LayerAward : public LayerBase {
 public:
+    static engine::Scene* createScene();
     static constexpr int kCells = 10;
 
     // How likely the cursor is to stop on each cell, in percent.
     static inline std::array<int, kCells> boxsRand = {10, 10, 10, 10, 10, 10, 10, 10, 10, 10};
 
     bool init() override;
+
+    // A whole percent of a fresh draw, modulo `n` when it is positive. 0 for -1, and the percent itself for 0.
+    static int getRand(int n);
+    // Takes a random entry of `values` that is not -1 yet, and marks it -1. At least one must be left.
+    static int getRandRegin(std::span<int> values);
+    // Only shows the purse: what a stop pays is still open.
+    void awardGoods() { updateShowData(); }
+
+    void menuGoCallback();
+    void menuResetCallback();
+    void menuCloseCallback() { close(); }
 
 private:
     bool acceptsButtons() const override { return !isRunning_; }
@@ -22,9 +35,14 @@ private:
     void updateShowData();
 
     void setMovingStart();
-    void updatemMoveLogic();
+    void updatemMoveLogic(float dt);
+    void moveEnd() { updateShowData(); }
+    int getNextID() const { return (current_ + 1) % kCells; }
     void moveCursor();
     void setResetStart();
+    // A cell turns over, and shows its prize anew half way.
+    void StartResetOneAction(int index);
+    void EndResetOneAction(int index);
 
     engine::RefPtr<engine::Node> cursor_;
     bool isRunning_ = false;  // The cursor, or the dealing.

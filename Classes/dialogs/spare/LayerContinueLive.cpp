@@ -9,7 +9,7 @@ bool LayerContinueLive::init() {
     loadLayout("Scene_ContinueLive.csb");
     rootNode->shift(spare::half());
     rootTimeline->play("countdown", false);
-    rootTimeline->setLastFrameCallback([this] { close(); });
+    rootTimeline->setLastFrameCallback([this] { EndOfTimeAni(); });
     bindButtons(*rootNode, {[this] { close(); }, [this] { ShowADContinueVideo(); }}, Press::Click);
     updateShowScore();
     scheduleUpdate();
@@ -19,8 +19,23 @@ bool LayerContinueLive::init() {
 }
 
 void LayerContinueLive::onExit() {
-    MusicHelper::shared().stopEffect(alarm_);
+    stopAlarm();
     LayerBase::onExit();
+}
+
+void LayerContinueLive::stopAlarm() {
+    MusicHelper::shared().stopEffect(std::exchange(alarm_, engine::audio::kFailed));
+}
+
+// Only the first pass of the countdown counts.
+void LayerContinueLive::EndOfTimeAni() {
+    rootTimeline->setLastFrameCallback({});
+    close();
+}
+
+void LayerContinueLive::menuCloseCallback() {
+    stopAlarm();
+    closeWithExitEffect();
 }
 
 void LayerContinueLive::updateShowScore() {
@@ -34,4 +49,8 @@ void LayerContinueLive::ShowADContinueVideo() {
                      {.parent = video.getParent(), .position = video.getPosition(), .z = kNoticeZ})) {
         close();
     }
+}
+
+engine::Scene* LayerContinueLive::createScene() {
+    return engine::sceneWith(engine::create<LayerContinueLive>());
 }

@@ -6,13 +6,22 @@
 
 class LayerContinueLive : public LayerBase {
 public:
+    static engine::Scene* createScene();
     bool init() override;
     void update(float /*dt*/) override { updateShowScore(); }
     void onExit() override;
 
+    void ToContinueLiveSuccess() { close(); }
+    void ToContinueLiveFail() { close(); }
+    void uiExitActionEnd(engine::Node* /*sender*/) { close(); }
+    // Shrinks away, with the alarm silenced first.
+    void menuCloseCallback();
+
 private:
+    void EndOfTimeAni();
     void updateShowScore();
     void ShowADContinueVideo();
+    void stopAlarm();
 
     engine::audio::Id alarm_ = engine::audio::kFailed;
 };

@@ -8,3 +8,7 @@ bool LayerDemo::init() {
     for (engine::Node* group : {rootNode.get(), &topGroup(), &midGroup(), &downGroup()}) bindButtons(*group, {nullptr});
     return true;
 }
+
+engine::Scene* LayerDemo::createScene() {
+    return engine::sceneWith(engine::create<LayerDemo>());
+}

@@ -5,5 +5,6 @@
 
 class LayerDemo : public LayerBase {
 public:
+    static engine::Scene* createScene();
     bool init() override;
 };

@@ -29,29 +29,34 @@ constexpr Reward kCompletionRewards[] = {
 bool LayerFatherDay::init() {
     if (!LayerBase::init()) return false;
     // Entering steps back onto the last level, which would take the reward away from a player who only looks.
-    const int reached = DataFestival::curFMaxmapID;
+    reached_ = DataFestival::curFMaxmapID;
     festival::enter();
-    DataFestival::curFMaxmapID = reached;
+    DataFestival::curFMaxmapID = reached_;
 
     LoadRootFile("Scene_ui_fatherday.csb");
     rootNode->shift(spare::halfHeight());
-    bindButtons(*rootNode, {[this] { closeWithExitEffect([this] { festival::leave(getParent()); }); },
-                            [reached] { LayerHoliday::gotoSceneLevel(reached); },
-                            [this] { closeWithExitEffect([this] { getRewardGoods(); }); }});
+    bindButtons(*rootNode,
+                {[this] { closeWithExitEffect([this] { festival::leave(getParent()); }); },
+                 [this] { gotoSceneLevel(); }, [this] { closeWithExitEffect([this] { getRewardGoods(); }); }});
 
-    const bool isComplete = reached >= DataFestival::kLevelCount;
+    const bool isComplete = reached_ >= DataFestival::kLevelCount;
     button(kPlayButton).setVisible(!isComplete);
     button(kClaimButton).setVisible(isComplete && !DataFestival::isInPhase(EventPhase::Finished));
     rootNode->require("Node_complete").setVisible(isComplete);
-    showNumber(button(kPlayButton), "AtlasLabel_num", reached + 1);
-    rootNode->require<AtlasLabel>("AtlasLabel_num").setString(fmt::format("{}/{}", reached, kLevelsOnBar));
-    rootNode->require<LoadingBar>("LoadingBar_num").setPercent(static_cast<float>(wholePercent(reached, kLevelsOnBar)));
+    showNumber(button(kPlayButton), "AtlasLabel_num", reached_ + 1);
+    rootNode->require<AtlasLabel>("AtlasLabel_num").setString(fmt::format("{}/{}", reached_, kLevelsOnBar));
+    rootNode->require<LoadingBar>("LoadingBar_num")
+        .setPercent(static_cast<float>(wholePercent(reached_, kLevelsOnBar)));
 
     updateShowData();
     uiTools::uiOpenEffect(*rootNode);
     playSound(SoundEffect::Notice);
     scheduleUpdate();
     return true;
+}
+
+void LayerFatherDay::gotoSceneLevel() {
+    LayerHoliday::gotoSceneLevel(reached_);
 }
 
 void LayerFatherDay::updateShowData() {
@@ -65,4 +70,8 @@ void LayerFatherDay::getRewardGoods() {
     if (auto* map = dynamic_cast<LayerMapV*>(getParent())) map->hideFestivalButton();
     for (const Reward reward : kCompletionRewards) grantReward(reward, *getParent());
     uiRms::writeRMS();
+}
+
+engine::Scene* LayerFatherDay::createScene() {
+    return engine::sceneWith(engine::create<LayerFatherDay>());
 }

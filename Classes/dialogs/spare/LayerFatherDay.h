@@ -6,10 +6,16 @@
 
 class LayerFatherDay : public LayerBase {
 public:
+    static engine::Scene* createScene();
     bool init() override;
     void update(float /*dt*/) override { updateShowData(); }
+
+    // Plays the newest festival level, as the play button does.
+    void gotoSceneLevel();
 
 private:
     void updateShowData();
     void getRewardGoods();
+
+    int reached_ = 0;  // The newest festival level, as it was when the pop-up opened.
 };

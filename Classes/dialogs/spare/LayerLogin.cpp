@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "shell/sound/MusicHelper.h"
+#include "shell/time/ADsControl.h"
 #include "shell/time/Dates.h"
 #include "shell/time/uiDataTime.h"
 #include "shell/ui/uiTools.h"
@@ -59,10 +60,10 @@ bool LayerLogin::init() {
     if (!LayerBase::init()) return false;
     LoadRootFile("Scene_7Days.csb");
     rootNode->shift(spare::halfHeight());
-    bindTap(rootNode->require<Button>("Button_Close"), [this] { close([this] { awardGoods(); }); });
-    bindTap(rootNode->require<Button>("Button_Lingqu"), [this] { StartActtionLingqu(); });
+    bindTap(rootNode->require<Button>("Button_Close"), [this] { menuCloseCallback(); });
+    bindTap(rootNode->require<Button>("Button_Lingqu"), [this] { menuLingquCallback(); });
     for (int day = 1; day <= kDaysPerWeek; ++day) {
-        bindTap(dayButton(day), [this] { StartActtionLingqu(); });
+        bindTap(dayButton(day), [this] { menuItemsCallback(); });
         markOf(day).setVisible(day <= uiDataTime::loginDays7);
         if (markOf(day).isVisible()) switchOff(dayButton(day));
     }
@@ -99,14 +100,43 @@ void LayerLogin::StartActtionLingqu() {
     uiTools::movePositionTo(burst, markOf(day_));
     burst.setVisible(true);
     Timeline& opening = uiTools::playTimeLineAni(burst, "res/ui7Days/Node_7Days_eff_lingqu.csb", false);
-    opening.setFrameEventCallback([this](std::string_view event) {
-        if (event != "particeopen") return;
-        markOf(day_).setVisible(true);
-        uiTools::playPaticePosTo(markOf(day_), "res/ui7Days/linquwancheng.plist");
-    });
-    opening.setLastFrameCallback([this] { close([this] { awardGoods(); }); });
+    opening.setFrameEventCallback([this](std::string_view event) { FramePartice(event); });
+    opening.setLastFrameCallback([this] { EndOfOpenAni(); });
+}
+
+// The day's mark bursts out of the opening.
+void LayerLogin::FramePartice(std::string_view event) {
+    if (event != "particeopen") return;
+    markOf(day_).setVisible(true);
+    uiTools::playPaticePosTo(markOf(day_), "res/ui7Days/linquwancheng.plist");
+}
+
+// The day is paid as on a close.
+void LayerLogin::EndOfOpenAni() {
+    menuCloseCallback();
+}
+
+void LayerLogin::menuCloseCallback() {
+    close([this] { awardGoods(); });
+}
+
+void LayerLogin::uiEffectEnterIn() {
+    uiTools::uiOpenEffect(*rootNode);
+}
+
+void LayerLogin::ShowVideoRewardCoin() {
+    ADsControl::getInstance().setShowAdTime();
 }
 
 void LayerLogin::awardGoods() {
     if (debt_ && debt_->takeOver()) grantReward(coinsOf(day_), *getParent());
+}
+
+engine::Scene* LayerLogin::createScene() {
+    // Only the base is set up: no file and no day.
+    struct Bare : LayerLogin {
+        Bare() : LayerLogin(0) {}
+        bool init() override { return LayerBase::init(); }
+    };
+    return engine::sceneWith(engine::create<Bare>());
 }

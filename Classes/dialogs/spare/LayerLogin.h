@@ -6,6 +6,7 @@
 
 class LayerLogin : public LayerBase {
 public:
+    static engine::Scene* createScene();
     // Opens it over `parent` unless today has been collected.
     static bool checkIs7DaysAndShow(engine::Node& parent);
     static void ShowLayerLogin(engine::Node& parent);
@@ -15,11 +16,24 @@ public:
     explicit LayerLogin(int day);
     bool init() override;
 
+    // Opens from a third of its size.
+    void uiEffectEnterIn();
+    void uiExitActionEnd(engine::Node* /*sender*/) { close(); }
+    // Only notes that an advertisement is showing.
+    static void ShowVideoRewardCoin();
+
+    void menuLingquCallback() { StartActtionLingqu(); }
+    // A day button collects the dialog's day, whichever it is.
+    void menuItemsCallback() { StartActtionLingqu(); }
+    void menuCloseCallback();
+
 private:
     engine::Node& markOf(int day) const;
     engine::Button& dayButton(int day) const;
     void showCollected();
     void StartActtionLingqu();
+    void FramePartice(std::string_view event);
+    void EndOfOpenAni();
     void awardGoods();
 
     int day_;

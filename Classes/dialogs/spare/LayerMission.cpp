@@ -69,3 +69,11 @@ void LayerMissionReward::getRewardGoods() {
     for (int pair = 0; pair < Table::kRewardPairs; ++pair) grantReward(missionReward(pair), *getParent());
     DataTask::ResetTaskID(0, 1);
 }
+
+engine::Scene* LayerMission::createScene() {
+    return engine::sceneWith(engine::create<LayerMission>());
+}
+
+engine::Scene* LayerMissionReward::createScene() {
+    return engine::sceneWith(engine::create<LayerMissionReward>());
+}

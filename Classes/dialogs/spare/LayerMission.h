@@ -6,6 +6,7 @@
 
 class LayerMission : public LayerBase {
 public:
+    static engine::Scene* createScene();
     bool init() override;
     void update(float /*dt*/) override { updateShowData(); }
 
@@ -16,6 +17,7 @@ private:
 // Pays the rewards, and starts the next mission.
 class LayerMissionReward : public LayerBase {
 public:
+    static engine::Scene* createScene();
     bool init() override;
 
 private:

@@ -3,6 +3,7 @@
 #include "dialogs/Rewards.h"
 #include "shell/player/uiData.h"
 #include "shell/save/uiRms.h"
+#include "shell/screens/LayerLoading.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/ui/uiTools.h"
 
@@ -18,7 +19,7 @@ bool LayerShopBoosters::init() {
     LoadRootFile("Scene_ui_map_BuyBoosters.csb");
     rootNode->shift(spare::halfHeight());
     bindButtons(*rootNode, {[this] { close(); }, [this] { BtBuyItemByVideo(); }});
-    onVideoWatched(RewardVideoId::BoosterPack, [this] { ShowAddCoin(); });
+    RewardVideoLogic();
     playSound(SoundEffect::DialogOpen);
     uiTools::uiOpenEffect(*rootNode);
     return true;
@@ -27,6 +28,14 @@ bool LayerShopBoosters::init() {
 void LayerShopBoosters::BtBuyItemByVideo() {
     if (uiData::Version == 0) return ShowAddCoin();
     requestVideo(RewardVideoId::BoosterPack);
+}
+
+void LayerShopBoosters::RewardVideoLogic() {
+    onVideoWatched(RewardVideoId::BoosterPack, [this] { ShowAddCoin(); });
+}
+
+void LayerShopBoosters::gotoSceneMap() {
+    LayerLoading::gotoScene(SceneId::WorldMap);
 }
 
 void LayerShopBoosters::ShowAddCoin() {

@@ -1,0 +1,110 @@
+#include <typeinfo>
+
+#include "dialogs/LayerAchieve.h"
+#include "dialogs/LayerBirdNews.h"
+#include "dialogs/LayerExitGame.h"
+#include "dialogs/LayerFestivalInfo.h"
+#include "dialogs/LayerGiftRewards.h"
+#include "dialogs/LayerLuckyDraw.h"
+#include "dialogs/LayerMapBoxLock.h"
+#include "dialogs/LayerMapBoxStar.h"
+#include "dialogs/LayerMapHarvest.h"
+#include "dialogs/LayerMapReward.h"
+#include "dialogs/LayerMapSet.h"
+#include "dialogs/LayerTaskDaily.h"
+#include "dialogs/LayerWeeklyReward.h"
+#include "dialogs/LayerWelcomBackGift.h"
+#include "dialogs/spare/LayerAward.h"
+#include "dialogs/spare/LayerContinueLive.h"
+#include "dialogs/spare/LayerDemo.h"
+#include "dialogs/spare/LayerFatherDay.h"
+#include "dialogs/spare/LayerLogin.h"
+#include "dialogs/spare/LayerMission.h"
+#include "online/LayerRankList.h"
+#include "online/LayerRankSubmit.h"
+#include "online/LayerTop.h"
+#include "online/LayerTopInfo.h"
+#include "online/LayerUpdateName.h"
+#include "online/LeaderBoard.h"
+#include "shell/tables/DataTask.h"
+#include "shell/time/DataWContest.h"
+#include "tests/play/dialogs/DialogTest.h"
+
+using namespace engine;
+using namespace test;
+
+namespace {
+
+struct SceneCase {
+    const char* name;
+    Scene* (*createScene)();
+    bool (*isOfClass)(const Node&);
+    bool hasView = true;  // false for those that set up their base alone
+};
+
+template <class Dialog>
+bool isA(const Node& node) {
+    return dynamic_cast<const Dialog*>(&node) != nullptr;
+}
+
+template <class Dialog>
+SceneCase sceneOf(const char* name, bool hasView = true) {
+    return {name, &Dialog::createScene, &isA<Dialog>, hasView};
+}
+
+const SceneCase kScenes[] = {
+    sceneOf<LayerGiftRewards>("gift", false),
+    sceneOf<LayerTaskDaily>("task board"),
+    sceneOf<LayerWelcomBackGift>("welcome-back gift"),
+    sceneOf<LayerLuckyDraw>("lucky wheel"),
+    sceneOf<LayerMapHarvest>("harvest"),
+    sceneOf<LayerMapSet>("settings"),
+    sceneOf<LayerExitGame>("quit"),
+    sceneOf<LayerAchieve>("achievements"),
+    sceneOf<LayerBirdNews>("bird news"),
+    sceneOf<LayerMapReward>("level reward"),
+    sceneOf<LayerMapBoxStar>("star box"),
+    sceneOf<LayerMapBoxLock>("locked box"),
+    sceneOf<LayerFestivalInfo>("festival info"),
+    sceneOf<LayerWeeklyReward>("weekly reward"),
+    sceneOf<LayerMission>("mission board"),
+    sceneOf<LayerMissionReward>("mission gift"),
+    sceneOf<LayerFatherDay>("festival progress"),
+    sceneOf<LayerLogin>("seven-day calendar", false),
+    sceneOf<LayerAward>("prize board"),
+    sceneOf<LayerDemo>("template"),
+    sceneOf<LayerContinueLive>("continue offer"),
+    sceneOf<LayerTop>("weekly board"),
+    sceneOf<LayerTopInfo>("contest info"),
+    sceneOf<LayerUpdateName>("name change"),
+    sceneOf<LayerRankList>("rank list"),
+    sceneOf<LayerRankSubmit>("avatar and name"),
+};
+
+class DialogScenes : public DialogTest {
+protected:
+    DialogScenes() {
+        DataTask::ResetTaskID(0);
+        DataWContest::isShowWeeklyInfo = 2;
+        uiData::submitNameState = 1;
+        zel::LeaderBoard::setURL("http://127.0.0.1:1");
+    }
+};
+
+TEST_F(DialogScenes, EachDialogRunsAsASceneOfItsOwn) {
+    for (const SceneCase& each : kScenes) {
+        SCOPED_TRACE(each.name);
+        Scene* scene = each.createScene();
+        ASSERT_TRUE(scene);
+        Director::get().replaceScene(scene);
+        runFrames(30);
+        ASSERT_EQ(Director::get().getRunningScene(), scene);
+        ASSERT_EQ(scene->getChildren().size(), 1u);
+        const Node& dialog = *scene->getChildren().front();
+        EXPECT_TRUE(each.isOfClass(dialog)) << typeid(dialog).name();
+        EXPECT_TRUE(dialog.isRunning());
+        EXPECT_EQ(dialog.getChildren().empty(), !each.hasView);
+    }
+}
+
+}  // namespace
