@@ -162,10 +162,10 @@ void LayerMapV::loadLevelItems() {
 
     const int page = uiData::curBigMapID;
     bindButton(animated("ProjectNode_up", "Node_Level_Item_up.csb").require<Button>("Button_0"),
-               [this, page] { turnToPage((page + 1) % uiData::kPageCount); });
+               [this] { BtNextPageLogic(); });
     Node& down = animated("ProjectNode_down", "Node_Level_Item_down.csb");
     down.setVisible(page > 0);
-    bindButton(down.require<Button>("Button_0"), [this, page] { turnToPage(page - 1); });
+    bindButton(down.require<Button>("Button_0"), [this] { BtPrePageLogic(); });
 
     page_->cursorNode = &animated("ProjectNode_Lv_Effect", "Node_Level_Item_Effect.csb");
     page_->cursorNode->setZOrder(CursorZ);
@@ -193,7 +193,7 @@ void LayerMapV::loadLevelItem(int position) {
     showNumber(item, "AtlasLabel_Lv", level + 1);
     showLevelItem(position);
 
-    if (uiData::checkMapIsLock(level) && std::ranges::count(page_->addTimeLevels, position) > 0 &&
+    if (uiData::checkMapIsLock(level) && checkIsAddTimeLv(position) &&
         uiData::checkMapControlUnlock(level, MapControlKind::AddTime)) {
         addBadge(item, "Node_Level_Item_addtime.csb", {56, 50}, kAddTimeTag);
     }
@@ -300,4 +300,43 @@ void LayerMapV::modifyMarkersShow(int openLevel) {
         sign->setVisible(!uiData::checkMapControlComplete(level, MapControlKind::News));
         sign->setOpacity(level <= openLevel || !uiData::checkMapIsLock(level) ? 255 : kLockedOpacity);
     }
+}
+
+// --- What the loaded page holds at a position
+
+bool LayerMapV::checkIsAddTimeLv(int position) const {
+    return std::ranges::count(page_->addTimeLevels, position) > 0;
+}
+
+namespace {
+
+bool hasMarkerAt(const auto& markers, int position) {
+    const int level = uiData::getPageLevelID(position);
+    return std::ranges::any_of(markers, [level](const auto& marker) { return marker.level == level; });
+}
+
+}  // namespace
+
+bool LayerMapV::checkIsRewardLv(int position) const {
+    return hasMarkerAt(page_->rewardCups, position);
+}
+
+bool LayerMapV::checkIsNewsLv(int position) const {
+    return hasMarkerAt(page_->news, position);
+}
+
+bool LayerMapV::checkIsStarBoxLv(int position) const {
+    return uiData::checkMapControlUnlock(uiData::getPageLevelID(position), MapControlKind::StarBox);
+}
+
+bool LayerMapV::checkIsLuckyDrawLv(int position) const {
+    return uiData::checkMapControlUnlock(uiData::getPageLevelID(position), MapControlKind::LuckyWheel);
+}
+
+bool LayerMapV::checkIsInStarBox(int position) const {
+    return page_->curStarBox && page_->curStarBox->covers(position);
+}
+
+int LayerMapV::getStarBoxMapID() const {
+    return page_->curStarBox ? page_->curStarBox->boxLevelId : -1;
 }

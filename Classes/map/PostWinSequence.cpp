@@ -77,9 +77,15 @@ bool LayerMapV::CheckShowWinState() {
         // scene keeps it, and it is ready when the dialog opens.
         if (checkIsCropLv(nextPos) == 0) picturesAhead_ = LayerMapCrop::loadPictures(0);
         oweWhatTheLevelWon();
-        ControlPrintStar_1();
+        ControlLogicStep_1();
     }
     return true;
+}
+
+void LayerMapV::ControlLogicStep_1() {
+    originPos = cursorPos;
+    nextPos = cursorPos + 1;
+    ControlPrintStar_1();
 }
 
 // The steps write what the level won only as they show it, the next level last, and a save may come before: on the back
@@ -180,8 +186,7 @@ void LayerMapV::ControlLogicStep_2(int newStars) {
 // --- The star box
 
 bool LayerMapV::feedsStarBox() const {
-    return uiData::curUnlockCropNum >= uiData::firstBoxCropID && page_->curStarBox &&
-           page_->curStarBox->covers(originPos);
+    return uiData::curUnlockCropNum >= uiData::firstBoxCropID && checkIsInStarBox(originPos);
 }
 
 bool LayerMapV::ControlFlyStar(int count) {
@@ -236,8 +241,7 @@ std::optional<int> LayerMapV::checkIsCropLv(int position) const {
 }
 
 bool LayerMapV::isBoxDue() const {
-    return checkIsCropLv(nextPos) >= uiData::firstBoxCropID &&
-           uiData::checkMapControlUnlock(uiData::getPageLevelID(nextPos), MapControlKind::StarBox);
+    return checkIsCropLv(nextPos) >= uiData::firstBoxCropID && checkIsStarBoxLv(nextPos);
 }
 
 void LayerMapV::ControlLogicStep_3() {
@@ -290,9 +294,8 @@ void LayerMapV::compeletBoxReplayCallback() {
 // --- A crop, or the wheel
 
 bool LayerMapV::isWheelDue() const {
-    const int level = uiData::getPageLevelID(nextPos);
-    return !checkIsCropLv(nextPos) && page_->luckyMarkers.contains(level) &&
-           uiData::checkMapControlUnlock(level, MapControlKind::LuckyWheel);
+    return !checkIsCropLv(nextPos) && page_->luckyMarkers.contains(uiData::getPageLevelID(nextPos)) &&
+           checkIsLuckyDrawLv(nextPos);
 }
 
 void LayerMapV::ControlLogicStep_4() {
@@ -335,14 +338,18 @@ void LayerMapV::ControlMoveCursor_2() {
     if (nextPos < levelCount()) {
         originPos = std::exchange(cursorPos, nextPos);
     } else {
-        turnToPage((uiData::curBigMapID + 1) % uiData::kPageCount);
-        moveCursorEffectDown(cursorPos, 0);
-        page_->scrollView->getInnerContainer().setPositionY(static_cast<float>(uiData::innerPosY));
-        originPos = cursorPos = nextPos = 0;
+        autoLoadAndOpenNextPage();
     }
     runAction(act::sequence(act::delay(0.3f), act::call([this] { moveCursorEffect(originPos, cursorPos, nullptr); }),
                             act::delay(0.6f), act::call([this] { modifyLvItemDataAndShow(); }), act::delay(0.6f),
                             act::call([this] { ControlLogicStep_8(); })));
+}
+
+void LayerMapV::autoLoadAndOpenNextPage() {
+    turnToPage((uiData::curBigMapID + 1) % uiData::kPageCount);
+    moveCursorEffectDown(cursorPos, 0);
+    page_->scrollView->getInnerContainer().setPositionY(static_cast<float>(uiData::innerPosY));
+    originPos = cursorPos = nextPos = 0;
 }
 
 void LayerMapV::modifyLvItemDataAndShow() {
@@ -449,8 +456,16 @@ void LayerMapV::ControlLogicStep_12() {
         default: isBusy = false;
     }
 
-    uiData::submitData = allTimeScore();
-    Boards::commitGlobalScore(uiData::submitData);
+    checkAndCommitScoreGlobal();
     uiData::curMapID = uiData::getPageLevelID(cursorPos);
     uiRms::writeRMS();
+}
+
+void LayerMapV::checkAndCommitScoreGlobal() {
+    uiData::submitData = allTimeScore();
+    commitScoreGlobal(uiData::submitData);
+}
+
+void LayerMapV::commitScoreGlobal(int score) {
+    Boards::commitGlobalScore(score);
 }
