@@ -2,11 +2,16 @@
 
 #include "board/level/LevelManager.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Scene.h"
 #include "shell/player/uiData.h"
 #include "shell/screens/LayerLoading.h"
 #include "shell/sound/MusicHelper.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/ui/uiTools.h"
+
+engine::Scene* LayerLevelRequstFirst::createScene() {
+    return engine::sceneWith(engine::create<LayerLevelRequstFirst>(0));
+}
 
 bool LayerLevelRequstFirst::init() {
     if (!LayerBase::init()) return false;

@@ -9,6 +9,8 @@ public:
 
     explicit LayerLevelRequstFirst(int level) : level_(level) {}
 
+    // Before the first level.
+    static engine::Scene* createScene();
     bool init() override;
 
 private:

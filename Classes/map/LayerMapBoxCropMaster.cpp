@@ -1,6 +1,7 @@
 #include "map/LayerMapBoxCropMaster.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/AtlasLabel.h"
 #include "map/StarBox.h"
 #include "shell/RandomSource.h"
@@ -45,6 +46,10 @@ std::string prizeText(int count) {
 }
 
 }  // namespace
+
+Scene* LayerMapBoxCropMaster::createScene() {
+    return sceneWith(create<LayerMapBoxCropMaster>());
+}
 
 bool LayerMapBoxCropMaster::init() {
     if (!LayerBase::init()) return false;

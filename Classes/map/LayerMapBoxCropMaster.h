@@ -11,6 +11,7 @@ class LayerMapBoxCropMaster : public LayerBase {
 public:
     static constexpr int kEggCount = 12;
 
+    static engine::Scene* createScene();
     bool init() override;
 
     // What each egg holds.

@@ -1,5 +1,6 @@
 #include "map/LayerRate.h"
 
+#include "engine/scene/Scene.h"
 #include "online/HostBridge.h"
 #include "shell/player/uiData.h"
 #include "shell/save/uiRms.h"
@@ -11,6 +12,10 @@ void LayerRate::prompt(engine::Node& opener) {
     ++uiDataTime::curdayShowRateCount;
     ++uiDataTime::rateShowAllCount;
     openDialog<LayerRate>(opener);
+}
+
+engine::Scene* LayerRate::createScene() {
+    return engine::sceneWith(engine::create<LayerRate>());
 }
 
 bool LayerRate::init() {

@@ -8,6 +8,7 @@ public:
     // Opens it unasked, which counts against the limits on prompts.
     static void prompt(engine::Node& opener);
 
+    static engine::Scene* createScene();
     bool init() override;
 
 private:

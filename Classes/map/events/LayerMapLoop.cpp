@@ -6,6 +6,7 @@
 #include "dialogs/LayerFestivalInfo.h"
 #include "dialogs/LayerGiftRewards.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/timeline/NodeFiles.h"
 #include "map/events/EventGifts.h"
 #include "map/events/FestivalDialogs.h"
@@ -34,6 +35,10 @@ void markGiftTaken(int level) {
 }
 
 }  // namespace
+
+Scene* LayerMapLoop::createScene() {
+    return sceneWith(create<LayerMapLoop>());
+}
 
 bool LayerMapLoop::init() {
     if (!LayerBase::init()) return false;

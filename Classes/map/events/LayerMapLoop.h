@@ -15,6 +15,7 @@ public:
     // The rules have been shown in this run of the game.
     static inline bool isShowInfo = false;
 
+    static engine::Scene* createScene();
     bool init() override;
     void update(float dt) override;
 

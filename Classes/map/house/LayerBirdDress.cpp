@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/scene/Scene.h"
 #include "engine/ui/AtlasLabel.h"
 #include "engine/ui/LoadingBar.h"
 #include "map/LayerMapV.h"
@@ -23,6 +24,10 @@ std::string_view lockPicture(int bird) {
 }
 
 }  // namespace
+
+Scene* LayerBirdDress::createScene() {
+    return sceneWith(create<LayerBirdDress>());
+}
 
 bool LayerBirdDress::init() {
     if (!LayerBase::init()) return false;

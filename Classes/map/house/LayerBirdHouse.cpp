@@ -6,6 +6,7 @@
 #include "dialogs/LayerGiftRewards.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Scene.h"
 #include "engine/timeline/NodeFiles.h"
 #include "engine/ui/AtlasLabel.h"
 #include "engine/ui/LoadingBar.h"
@@ -50,6 +51,10 @@ Button& propButton(Node& room, int prop) {
 }
 
 }  // namespace
+
+Scene* LayerBirdHouse::createScene() {
+    return sceneWith(create<LayerBirdHouse>());
+}
 
 bool LayerBirdHouse::init() {
     if (!LayerBase::init()) return false;

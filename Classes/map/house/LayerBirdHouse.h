@@ -13,6 +13,7 @@ public:
     // re-applying the bird on show does nothing.
     static inline bool needModifyShowBird = false;
 
+    static engine::Scene* createScene();
     bool init() override;
     void update(float /*dt*/) override { updateShowData(); }
 
