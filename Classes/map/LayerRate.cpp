@@ -22,10 +22,25 @@ bool LayerRate::init() {
     if (!LayerBase::init()) return false;
     LoadRootFile("Scene_ui_rateus.csb");
     rootNode->shift(spare::halfHeight());
-    bindButtons(*rootNode, {[this] { close(); }, rate, [this] { close(); }}, Press::Click);
+    bindButtons(*rootNode,
+                {[this] { menuItemsCallback(CloseButton); }, [this] { menuItemsCallback(RateButton); },
+                 [this] { menuItemsCallback(LaterButton); }},
+                Press::Click);
     uiTools::uiOpenEffect(*rootNode);
     playSound(SoundEffect::DialogOpen);
     return true;
+}
+
+void LayerRate::menuItemsCallback(int button) {
+    if (button == RateButton) {
+        rate();
+    } else {
+        uiExitAction();
+    }
+}
+
+void LayerRate::uiExitAction() {
+    close();
 }
 
 void LayerRate::rate() {

@@ -11,6 +11,13 @@ public:
     static engine::Scene* createScene();
     bool init() override;
 
+    // "Button_N".
+    enum ButtonId { CloseButton, RateButton, LaterButton };
+    // Rating leaves the dialog open; the other two close it.
+    void menuItemsCallback(int button);
+    // Removes the dialog at once.
+    void uiExitAction();
+
 private:
     static void rate();
 };
