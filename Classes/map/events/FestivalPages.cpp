@@ -130,7 +130,8 @@ void LayerMapLoop::loadMapPageGiftboxs(Node& root, int firstLevel) {
     forEachUnit(root.require("Panel_Giftboxs"), firstLevel, [this](Node& box, int unit, std::optional<int> level) {
         if (!level) return;
         DataFestival::addMapControlData(*level, ObjMapItem::kFestival, Mark::Unlocked);
-        giftBoxes_.try_emplace(*level, *level, box, fmt::format("res/map_giftboxs/Node_giftbox_{}.csb", unit));
+        giftBoxes_.try_emplace(*level, *level, box, ObjMapItem::kFestival,
+                               fmt::format("res/map_giftboxs/Node_giftbox_{}.csb", unit));
     });
 }
 
