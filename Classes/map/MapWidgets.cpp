@@ -8,6 +8,7 @@
 #include "shell/CommonTables.h"
 #include "shell/Tools.h"
 #include "shell/animation/ObjEffectExp.h"
+#include "shell/sound/SoundManager.h"
 #include "shell/time/DataFestival.h"
 #include "shell/ui/uiTools.h"
 #include "zelCore/Tools.h"
@@ -29,6 +30,14 @@ std::optional<int> takeNumber(Node& node, std::string_view label) {
     if (!text) return std::nullopt;
     text->setVisible(false);
     return cc::Tools::toInt(text->getString());
+}
+
+ObjEffectExp* printStarEffect(Node& parent, Vec2 position, int star, std::function<void()> then) {
+    constexpr EffectKind kPrints[] = {EffectKind::PrintStar1, EffectKind::PrintStar2, EffectKind::PrintStar3};
+    playSound(SoundEffect::StarLand);
+    ObjEffectExp* effect = ObjEffectExp::ShowExpAni(parent, kPrints[star - 1], 1, position);
+    effect->setEndAniCallFunc(std::move(then));
+    return effect;
 }
 
 NumberedClips::NumberedClips(Node& node, std::string_view file, int clip) : player_(node, file, clipName(clip)) {}

@@ -11,6 +11,11 @@
 // The number that a page file has put into a label of the node. Hides the label as it reads it.
 std::optional<int> takeNumber(engine::Node& node, std::string_view label);
 
+class ObjEffectExp;
+
+// The effect of the n-th star printed on a level button, added to `parent`; `then` runs as it ends.
+ObjEffectExp* printStarEffect(engine::Node& parent, engine::Vec2 position, int star, std::function<void()> then);
+
 // A page's things number their clips: "animation0", "animation1", ...
 class NumberedClips {
 protected:

@@ -167,13 +167,11 @@ void LayerMapV::ControlPrintStar_1() {
 }
 
 void LayerMapV::PrintStar(int star) {
-    constexpr EffectKind kPrints[] = {EffectKind::PrintStar1, EffectKind::PrintStar2, EffectKind::PrintStar3};
-    playSound(SoundEffect::StarLand);
-    ObjEffectExp::ShowExpAni(*page_->levelPanel, kPrints[star - 1], 1, page_->levelNodes[originPos]->getPosition())
-        ->setEndAniCallFunc([this, star, position = originPos] {
-            uiData::setMapStar(uiData::getPageLevelID(position), star);
-            showLevelItem(position);
-        });
+    printStarEffect(*page_->levelPanel, page_->levelNodes[originPos]->getPosition(), star,
+                    [this, star, position = originPos] {
+                        uiData::setMapStar(uiData::getPageLevelID(position), star);
+                        showLevelItem(position);
+                    });
 }
 
 void LayerMapV::ControlLogicStep_2(int newStars) {
