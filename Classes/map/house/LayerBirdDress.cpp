@@ -35,7 +35,7 @@ bool LayerBirdDress::init() {
     topGroup().shift(spare::height());
     midGroup().shift(spare::halfHeight());
     bindButtons(topGroup(), {[this] { BtLogicBack(); }, [this] { BtLogicShop(); }});
-    bindButtons(midGroup(), {[this] { turnPage(-1); }, [this] { turnPage(1); }});
+    bindButtons(midGroup(), {[this] { BtLogicLeft(); }, [this] { BtLogicRight(); }});
 
     pages_ = &midGroup().require<PageView>("PageView_birds");
     pages_->scrollToPage(uiData::birdID);
@@ -51,7 +51,7 @@ void LayerBirdDress::loadPage(int bird) {
     Timeline& timeline = uiTools::playTimeLineAni(figure, house::birdFile(bird), true);
     timeline.play(house::ownsBird(bird) ? house::kBirdAwakeClip : house::kBirdAsleepClip, true);
     birdTimelines_.emplace_back(&timeline);
-    bindButton(lockButton(bird), [this, bird] { tapLock(bird); });
+    bindButton(lockButton(bird), [this, bird] { menuUnlockCallback(bird); });
 }
 
 Button& LayerBirdDress::lockButton(int bird) const {
@@ -83,7 +83,7 @@ void LayerBirdDress::modifyShowBts() {
     }
 }
 
-void LayerBirdDress::tapLock(int bird) {
+void LayerBirdDress::menuUnlockCallback(int bird) {
     if (house::ownsBird(bird)) {
         btLogicSelectBird(bird);
     } else {

@@ -17,6 +17,14 @@ public:
     bool init() override;
     void update(float /*dt*/) override { updateShowData(); }
 
+    // What the menu buttons do.
+    void BtLogicBack();
+    void BtLogicShop();
+    void BtLogicPlay();
+    void BtLogicDress();
+    // Enough feathers for a bird, and a bird still to buy.
+    static bool checkCanBuyBird();
+
 private:
     // "Button_N".
     enum MenuButton { BackButton, ShopButton, PlayButton, SuitButton };
@@ -32,14 +40,10 @@ private:
     void modifyShowPropPic(int prop);
     void modifyHouseXPos();
 
-    void buyProp();
+    // Buys the next prop.
+    void menuBuyCallback();
     void revealProp();
     void RewardShowLayerGift();
-
-    void BtLogicBack();
-    void BtLogicShop();
-    void BtLogicPlay();
-    void BtLogicDress();
 
     // These belong to rootNode.
     engine::ScrollView* room_ = nullptr;
