@@ -233,7 +233,10 @@ private:
     void openNextStarBoxShow(bool reset);
     void showStarBoxTier();
     void modifyUnlockCropsShow(ObjMapCrop::Mode mode);
+    // Both of these.
     void modifyMarkersShow(int openLevel);
+    void modifyRewardCupShow();
+    void modifyNewsShow(int openLevel);
 
     // --- The cursor, scrolling, paging and the dragon (MapCursor.cpp).
 
@@ -266,21 +269,33 @@ private:
     bool isWheelDue() const;
     void ControlPrintStar_1();
     void PrintStar(int star);
+    void modifyStarDataAndShow(int level, int stars);
     void ControlLogicStep_2(int newStars);
     bool ControlFlyStar(int count);
     void FlyStar();
     void ControlFlyStarEnd();
     void ShowLayerBoxpress();
+    void pressBoxCallback() { ControlLogicStep_3(); }
+    void ShowLayerBoxUpgradeOpen();
+    void upgradeBoxCallback();
     void ControlLogicStep_3();
     void ShowLayerBoxstar();
     void ShowLayerBoxCompelet();
+    void compeletBoxPickCallback();
     void compeletBoxReplayCallback();
     void ControlLogicStep_4();
+    void ShowLayerCrop(int crop);
+    void ControlLogicStep_6() { ControlMoveCursor_2(); }
     void ControlLuckyDraw(ObjMapLucky& wheel);
+    void startLuckyDrawAction(int level);
     void ShowLayerLuckydraw();
+    void LuckyDrawGetEndCallback() { ControlMoveCursor_2(); }
     void ControlMoveCursor_2();
     void modifyLvItemDataAndShow();
+    static void startShowDailyTask();
+    void modifyCropsShowAfterUnlockLevel();
     void ControlLogicStep_8();
+    void ShowLayerReward(int position);
     bool addFlyAddTime();
     void AddAchievementFlyEffect(int level);
     void ControlLogicStep_10();

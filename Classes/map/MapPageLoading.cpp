@@ -291,11 +291,20 @@ std::vector<LayerMapV::Marker> LayerMapV::loadMarkers(Node& group, int kind, int
     return markers;
 }
 
-// What has been collected goes, and news stays faint until its level is reached.
 void LayerMapV::modifyMarkersShow(int openLevel) {
+    modifyRewardCupShow();
+    modifyNewsShow(openLevel);
+}
+
+// What has been collected goes.
+void LayerMapV::modifyRewardCupShow() {
     for (const auto [level, cup] : page_->rewardCups) {
         cup->setVisible(!uiData::checkMapControlComplete(level, MapControlKind::RewardCup));
     }
+}
+
+// News stays faint until its level is reached, and goes once it has been seen.
+void LayerMapV::modifyNewsShow(int openLevel) {
     for (const auto [level, sign] : page_->news) {
         sign->setVisible(!uiData::checkMapControlComplete(level, MapControlKind::News));
         sign->setOpacity(level <= openLevel || !uiData::checkMapIsLock(level) ? 255 : kLockedOpacity);

@@ -43,18 +43,6 @@ bool advanceMarker(int level, int kind, int mark) {
     return uiData::checkMapControlUnlock(level, kind) && uiData::setMapControl(level, kind, mark);
 }
 
-void startShowDailyTask() {
-    const bool isFirstTime = DataTaskDaily::curTaskDailyShow == 0;
-    if (isFirstTime) {
-        DataTaskDaily::curTaskDailyShow = 1;
-        DataTaskDaily::curTaskType = DataTaskDaily::firstPage();
-    }
-    if (!DataTaskDaily::isStarted()) return;
-    for (int box = 0; box < TaskBoxId::Count; ++box) {
-        if (isFirstTime || DataTaskDaily::taskOnLineSecond[box] <= 0) DataTaskDaily::ResetAllTaskBoxIDs(box);
-    }
-}
-
 // Over the unbroken run of open levels from the first.
 int allTimeScore() {
     int score = 0;
@@ -168,10 +156,12 @@ void LayerMapV::ControlPrintStar_1() {
 
 void LayerMapV::PrintStar(int star) {
     printStarEffect(*page_->levelPanel, page_->levelNodes[originPos]->getPosition(), star,
-                    [this, star, position = originPos] {
-                        uiData::setMapStar(uiData::getPageLevelID(position), star);
-                        showLevelItem(position);
-                    });
+                    [this, star, level = uiData::getPageLevelID(originPos)] { modifyStarDataAndShow(level, star); });
+}
+
+void LayerMapV::modifyStarDataAndShow(int level, int stars) {
+    uiData::setMapStar(level, stars);
+    showLevelItem(level - uiData::getPageLevelID(0));
 }
 
 void LayerMapV::ControlLogicStep_2(int newStars) {
@@ -213,11 +203,7 @@ void LayerMapV::ControlFlyStarEnd() {
     owed_.settle(uiData::newBoxStarNum);  // Every star has set off.
     const bool canGrow = boxTier(1) != boxTier();
     if (canGrow && uiData::newBoxStarNum >= uiData::boxOpenStarNum[boxTier(1)]) {
-        openDialog<LayerMapBoxUpgrade>(*this)->setEndAniCallFunc([this] {
-            uiData::curBoxType = boxTier(1);
-            showStarBoxTier();
-            ControlLogicStep_3();
-        });
+        ShowLayerBoxUpgradeOpen();
     } else if (canGrow && uiData::curBoxStarNum < uiData::newBoxStarNum) {
         ShowLayerBoxpress();
     } else {
@@ -225,9 +211,19 @@ void LayerMapV::ControlFlyStarEnd() {
     }
 }
 
+void LayerMapV::ShowLayerBoxUpgradeOpen() {
+    openDialog<LayerMapBoxUpgrade>(*this)->setEndAniCallFunc([this] { upgradeBoxCallback(); });
+}
+
+void LayerMapV::upgradeBoxCallback() {
+    uiData::curBoxType = boxTier(1);
+    showStarBoxTier();
+    ControlLogicStep_3();
+}
+
 void LayerMapV::ShowLayerBoxpress() {
     auto* dialog = openDialog<LayerMapBoxPress>(*this);
-    dialog->setEndAniCallFunc([this] { ControlLogicStep_3(); });
+    dialog->setEndAniCallFunc([this] { pressBoxCallback(); });
     dialog->setItemBoxPress(page_->boxPress);
 }
 
@@ -269,12 +265,14 @@ void LayerMapV::ShowLayerBoxstar() {
 void LayerMapV::ShowLayerBoxCompelet() {
     auto* dialog = openDialog<LayerMapBoxCompelet>(*this);
     dialog->setEndAniReplayCallFunc([this] { compeletBoxReplayCallback(); });
-    dialog->setEndAniCallFunc([this] {
-        uiData::setMapControl(uiData::getPageLevelID(nextPos), MapControlKind::StarBox, Mark::Done);
-        oweTheRoadOn();
-        ControlLogicStep_4();
-        openNextStarBoxShow(true);
-    });
+    dialog->setEndAniCallFunc([this] { compeletBoxPickCallback(); });
+}
+
+void LayerMapV::compeletBoxPickCallback() {
+    uiData::setMapControl(uiData::getPageLevelID(nextPos), MapControlKind::StarBox, Mark::Done);
+    oweTheRoadOn();
+    ControlLogicStep_4();
+    openNextStarBoxShow(true);
 }
 
 // Back to the box's first level that lacks a star. The sequence ends here, and the box stays ready.
@@ -304,30 +302,34 @@ void LayerMapV::ControlLogicStep_4() {
         uiData::cropsInfo[*crop] = 1;
         modifyUnlockCropsShow(ObjMapCrop::Ripe);
         // Only the game's very first crop is announced.
-        if (*crop == 0)
-            return openDialog<LayerMapCrop>(*this, *crop)->setEndAniCallFunc([this] { ControlMoveCursor_2(); });
+        if (*crop == 0) return ShowLayerCrop(*crop);
     } else if (isWheelDue()) {
         return ControlLuckyDraw(page_->luckyMarkers.at(uiData::getPageLevelID(nextPos)));
     }
     ControlMoveCursor_2();
 }
 
+void LayerMapV::ShowLayerCrop(int crop) {
+    openDialog<LayerMapCrop>(*this, crop)->setEndAniCallFunc([this] { ControlLogicStep_6(); });
+}
+
 void LayerMapV::ControlLuckyDraw(ObjMapLucky& wheel) {
     const Vec2 goal = wheel.node.getPosition();
-    const auto unlock = [this, &wheel] {
-        playSound(SoundEffect::WheelUnlock);
-        wheel.UnlockLucky([this] { ShowLayerLuckydraw(); });
-    };
     page_->cursorNode->runAction(
         act::sequence(act::delay(0.3f), act::moveTo(uiTools::getMoveTime(page_->cursorNode->getPosition(), goal), goal),
-                      act::delay(0.1f), act::call(unlock)));
+                      act::delay(0.1f), act::call([this, level = wheel.levelId] { startLuckyDrawAction(level); })));
+}
+
+void LayerMapV::startLuckyDrawAction(int level) {
+    playSound(SoundEffect::WheelUnlock);
+    page_->luckyMarkers.at(level).UnlockLucky([this] { ShowLayerLuckydraw(); });
 }
 
 void LayerMapV::ShowLayerLuckydraw() {
     const auto spent = [this, level = uiData::getPageLevelID(nextPos)] {
         owed_.settle(uiData::mapControl[level][MapControlKind::LuckyWheel]);
     };
-    openDialog<LayerLuckyDraw>(*this, spent)->setEndAniCallFunc([this] { ControlMoveCursor_2(); });
+    openDialog<LayerLuckyDraw>(*this, spent)->setEndAniCallFunc([this] { LuckyDrawGetEndCallback(); });
 }
 
 // --- The next level
@@ -357,8 +359,25 @@ void LayerMapV::modifyLvItemDataAndShow() {
     if (level >= kTaskBoardLevel) startShowDailyTask();
     showUnlockedButtons(level);
     showLevelItem(cursorPos);
+    modifyCropsShowAfterUnlockLevel();
+}
 
-    // The next crop comes up picture by picture.
+// The daily tasks begin, or renew the boxes whose time is up.
+void LayerMapV::startShowDailyTask() {
+    const bool isFirstTime = DataTaskDaily::curTaskDailyShow == 0;
+    if (isFirstTime) {
+        DataTaskDaily::curTaskDailyShow = 1;
+        DataTaskDaily::curTaskType = DataTaskDaily::firstPage();
+    }
+    if (!DataTaskDaily::isStarted()) return;
+    for (int box = 0; box < TaskBoxId::Count; ++box) {
+        if (isFirstTime || DataTaskDaily::taskOnLineSecond[box] <= 0) DataTaskDaily::ResetAllTaskBoxIDs(box);
+    }
+}
+
+// The next crop comes up picture by picture.
+void LayerMapV::modifyCropsShowAfterUnlockLevel() {
+    const int level = uiData::getPageLevelID(cursorPos);
     for (ObjMapCrop& picture : page_->cropPictures[uiData::curUnlockCropNum]) {
         if (level >= picture.firstLevel) picture.setAniAction(ObjMapCrop::Growing);
     }
@@ -371,6 +390,11 @@ void LayerMapV::ControlLogicStep_8() {
     const int level = uiData::getPageLevelID(nextPos);
     if (!advanceMarker(level, MapControlKind::RewardCup, Mark::Done)) return ControlLogicStep_10();
     modifyMarkersShow(level);
+    ShowLayerReward(nextPos);
+}
+
+void LayerMapV::ShowLayerReward(int position) {
+    const int level = uiData::getPageLevelID(position);
     AddAchievementFlyEffect(level);
     openDialog<LayerMapReward>(*this, level)->setEndAniCallFunc([this] { ControlLogicStep_10(); });
     owed_.settle(uiData::mapControl[level][MapControlKind::RewardCup]);  // The dialog owes its gifts now.
