@@ -217,6 +217,8 @@ private:
     // --- Loading a page (MapPageLoading.cpp).
 
     static int homeLevel();
+    // Lets go of the page that was loaded.
+    void clearPageData();
     void loadScrollMap(int page, bool cursorToEnd);
     static std::string pageFile(int page);
     void loadBoxsEditData();
@@ -225,8 +227,12 @@ private:
     void loadMapCrops();
     void loadLevelItems();
     void loadLevelItem(int position);
+    void addLvItemTimePic(engine::Button& item, int position);
+    void addLvItemModePic(engine::Button& item, int position);
     void loadMapZhuanpan();
     void loadMapDragon();
+    void loadRewardLvEditData();
+    void loadMapItemNews();
     std::vector<Marker> loadMarkers(engine::Node& group, int kind, int zOrder);
     void showLevelItem(int position);
     void addLvItemStarBoxBt();
@@ -254,7 +260,7 @@ private:
     void moveMapToCursor(int position);
     void openLevelDialog(int position);
     void updateDragon(float dt);
-    void tapDragon();
+    void menuDragonCallback();
     void DragonSpitCoin();
 
     // --- After a level (PostWinSequence.cpp). Each step hands on to the next, by way of a delay or a dialog.

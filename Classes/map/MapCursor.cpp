@@ -169,7 +169,7 @@ void LayerMapV::updateDragon(float dt) {
         .setPercent(hasCoins ? 100 : 100 - 100.0f * static_cast<float>(rest) / kDragonRestSeconds);
 }
 
-void LayerMapV::tapDragon() {
+void LayerMapV::menuDragonCallback() {
     int& rest = uiDataTime::onLineDragonSecond;
     if (uiDataTime::pickCount <= 0) rest = std::max(rest - kDragonTapSeconds, 0);
     if (rest <= 0) {
