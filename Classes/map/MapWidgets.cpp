@@ -110,8 +110,13 @@ ObjMapCrop::ObjMapCrop(Node& node, std::string_view file, int firstLevel)
 
 void ObjMapCrop::setAniAction(Mode mode) {
     node.setVisible(true);
-    play(mode, true);
-    if (mode == Harvested) atClipEnd([this] { play(Growing, true); });
+    play(state = mode, true);
+    if (mode == Harvested) atClipEnd([this] { EndOfDisAni(); });
+}
+
+void ObjMapCrop::EndOfDisAni() {
+    if (state != Harvested) return;
+    play(state = Growing, true);
 }
 
 ObjMapDragon::ObjMapDragon(Node& node) : NumberedClips(node, "Node_ui_map_dragon.csb", Idle), node(node) {}

@@ -86,9 +86,13 @@ public:
     ObjMapCrop(engine::Node& node, std::string_view file, int firstLevel);
     // Harvested plays once, and then it grows again.
     void setAniAction(Mode mode);
+    void EndOfDisAni();
 
     engine::Node& node;
     const int firstLevel;  // It shows once this level is open.
+
+private:
+    Mode state = Growing;
 };
 
 class ObjMapDragon : NumberedClips {
