@@ -2,11 +2,16 @@
 
 #include "board/level/LevelManager.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Scene.h"
 #include "shell/player/uiData.h"
 #include "shell/screens/LayerLoading.h"
 #include "shell/sound/MusicHelper.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/ui/uiTools.h"
+
+engine::Scene* LayerLevelRequstFirst::createScene() {
+    return engine::sceneWith(engine::create<LayerLevelRequstFirst>(0));
+}
 
 bool LayerLevelRequstFirst::init() {
     if (!LayerBase::init()) return false;
@@ -15,13 +20,32 @@ bool LayerLevelRequstFirst::init() {
     loadingPictures_ = LayerLoading::loadPictures();
     topGroup().shift(spare::height());
     midGroup().shift(spare::halfHeight());
-    bindButtons(midGroup(), {[this] { AniActionOut(); }});
+    bindButtons(midGroup(), {[this] { menuItemsCallback(0); }});
     uiTools::uiOpenEffect(*rootNode);
     playSound(SoundEffect::Welcome);
     return true;
 }
 
+void LayerLevelRequstFirst::menuItemsCallback(int button) {
+    if (button == 0) AniActionOut();
+}
+
+void LayerLevelRequstFirst::StartStoryAni() {
+    topGroup().require("Node_Effect").setVisible(false);
+    button(0).setVisible(false);
+    storyStep_ = 0;
+}
+
+void LayerLevelRequstFirst::EndOfNextStory() {
+    if (++storyStep_ < kStoryClips) return;
+    AniActionOut();
+}
+
 void LayerLevelRequstFirst::AniActionOutEndLogic() {
+    gotoSceneLevel();
+}
+
+void LayerLevelRequstFirst::gotoSceneLevel() {
     if (!LevelManager::getInstance()->setCurrentLevel(level_ + 1)) {
         engine::log::error("level {} cannot be loaded", level_ + 1);
         return;

@@ -9,12 +9,29 @@ public:
 
     explicit LayerLevelRequstFirst(int level) : level_(level) {}
 
+    // Before the first level.
+    static engine::Scene* createScene();
     bool init() override;
+
+    // Its one button leaves, and the level starts as the dialog has left.
+    void menuItemsCallback(int button);
+    void gotoSceneLevel();
+    // The numbers change nothing: it starts the dialog's own level.
+    void ShowGameRun(int, int) { gotoSceneLevel(); }
+    // Removes the dialog at once.
+    void uiExitActionEnd(engine::Node* /*dialog*/) { close(); }
+
+    // A story told in five clips before the level, which nothing starts: the button gives way to it, and it leaves
+    // after its last clip.
+    void StartStoryAni();
+    void EndOfNextStory();
+    static constexpr int kStoryClips = 5;
 
 private:
     void AniActionOutEndLogic() override;
 
     int level_;
+    int storyStep_ = 0;  // The story clip playing, from 0.
     // Never shown. Opened as the map comes in, the dialog would see the pictures that nothing holds let go at the
     // end of the transition.
     engine::RefPtr<engine::Node> loadingPictures_;

@@ -1,8 +1,13 @@
 #include "map/LayerMapBoxCompelet.h"
 
+#include "engine/scene/Scene.h"
 #include "map/LayerMapBoxCropMaster.h"
 #include "map/StarBox.h"
 #include "shell/sound/SoundManager.h"
+
+engine::Scene* LayerMapBoxCompelet::createScene() {
+    return engine::sceneWith(engine::create<LayerMapBoxCompelet>());
+}
 
 bool LayerMapBoxCompelet::init() {
     if (!LayerBase::init()) return false;

@@ -6,6 +6,7 @@
 
 class LayerMapBoxCompelet : public LayerBase {
 public:
+    static engine::Scene* createScene();
     bool init() override;
 
     void setEndAniReplayCallFunc(Callback callback) { onReplay_ = std::move(callback); }

@@ -1,6 +1,7 @@
 #include "map/LayerMapBoxCropMaster.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/AtlasLabel.h"
 #include "map/StarBox.h"
 #include "shell/RandomSource.h"
@@ -38,13 +39,34 @@ constexpr std::string_view kBoxWaitingClip = "animation0";
 constexpr std::string_view kBoxLightClip = "animation1";
 constexpr std::string_view kBoxFullClip = "animation2";
 
+constexpr float kEggFlyRiseSeconds = 0.3f, kEggFlySeconds = 0.6f, kEggFlyShrinkSeconds = 0.3f;
+
+}  // namespace
+
 // In these labels "." is a times sign and "/" a K.
+std::string LayerMapBoxCropMaster::getDataNumK(int value) {
+    return value <= 1000 ? fmt::to_string(value) : fmt::format("{}/", value / 1000);
+}
+
+namespace {
+
 std::string prizeText(int count) {
-    if (count < 1000) return fmt::format(".{}", count);
-    return count == 1000 ? std::to_string(count) : fmt::format("{}/", count / 1000);
+    return count < 1000 ? fmt::format(".{}", count) : LayerMapBoxCropMaster::getDataNumK(count);
 }
 
 }  // namespace
+
+void LayerMapBoxCropMaster::getRandIndex(std::span<int, kEggCount> marks) {
+    int drawn = 0;
+    do {
+        drawn = Tools::getRandomInt(kEggCount);
+    } while (marks[static_cast<size_t>(drawn)] != 0);
+    marks[static_cast<size_t>(drawn)] = 1;
+}
+
+Scene* LayerMapBoxCropMaster::createScene() {
+    return sceneWith(create<LayerMapBoxCropMaster>());
+}
 
 bool LayerMapBoxCropMaster::init() {
     if (!LayerBase::init()) return false;
@@ -127,6 +149,19 @@ void LayerMapBoxCropMaster::AddHammerEffectEgg(Node& egg) {
         showBoxLight();
         hammer->removeFromParent();
     });
+}
+
+void LayerMapBoxCropMaster::AddFlyEffectEgg(Node& layer, Vec2 start, Vec2 end) {
+    auto* egg = create<ObjAni>(AniKind::EggFly);
+    egg->setPosition(start);
+    egg->setScale(0);
+    layer.addChild(egg, kOverlayZ);
+    egg->runAction(act::sequence(act::delay(0.15f),
+                                 act::ease(Ease::BackOut, act::together(act::moveBy(kEggFlyRiseSeconds, {0, 100}),
+                                                                        act::scaleTo(kEggFlyRiseSeconds, 0.6f))),
+                                 act::ease(Ease::SineOut, act::moveTo(kEggFlySeconds, end)),
+                                 act::ease(Ease::BackOut, act::scaleTo(kEggFlyShrinkSeconds, 0)),
+                                 act::call([this] { showBoxLight(); }), act::removeSelf()));
 }
 
 void LayerMapBoxCropMaster::showBoxLight() {

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <array>
+#include <span>
+#include <string>
 
 #include "dialogs/Rewards.h"
 #include "shell/ui/LayerBase.h"
@@ -11,10 +13,18 @@ class LayerMapBoxCropMaster : public LayerBase {
 public:
     static constexpr int kEggCount = 12;
 
+    static engine::Scene* createScene();
     bool init() override;
 
     // What each egg holds.
     std::array<Reward, kEggCount> boxInfo;
+
+    // A prize's amount as its label reads: up to 1000 as it is, above in thousands ("/" is a K).
+    static std::string getDataNumK(int value);
+    // Marks one of the entries still at 0, drawn at random. At least one must be 0.
+    static void getRandIndex(std::span<int, kEggCount> marks);
+    // An egg flies from `start` to `end` on `layer`, and the box lights up as it lands.
+    void AddFlyEffectEgg(engine::Node& layer, engine::Vec2 start, engine::Vec2 end);
 
 private:
     void initBoxData();

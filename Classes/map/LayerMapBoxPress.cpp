@@ -1,5 +1,6 @@
 #include "map/LayerMapBoxPress.h"
 
+#include "engine/scene/Scene.h"
 #include "engine/ui/LoadingBar.h"
 #include "map/StarBox.h"
 #include "shell/CommonTables.h"
@@ -27,6 +28,10 @@ int countedPercent() {
 }
 
 }  // namespace
+
+Scene* LayerMapBoxPress::createScene() {
+    return sceneWith(create<LayerMapBoxPress>());
+}
 
 bool LayerMapBoxPress::init() {
     if (!LayerBase::init()) return false;

@@ -6,6 +6,7 @@
 
 class LayerMapBoxPress : public LayerBase {
 public:
+    static engine::Scene* createScene();
     bool init() override;
     void update(float dt) override;
 

@@ -1,7 +1,12 @@
 #include "map/LayerMapBoxUpgrade.h"
 
+#include "engine/scene/Scene.h"
 #include "map/StarBox.h"
 #include "shell/sound/SoundManager.h"
+
+engine::Scene* LayerMapBoxUpgrade::createScene() {
+    return engine::sceneWith(engine::create<LayerMapBoxUpgrade>());
+}
 
 bool LayerMapBoxUpgrade::init() {
     if (!LayerBase::init()) return false;

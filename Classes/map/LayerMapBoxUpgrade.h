@@ -5,6 +5,7 @@
 
 class LayerMapBoxUpgrade : public LayerBase {
 public:
+    static engine::Scene* createScene();
     bool init() override;
 
 private:

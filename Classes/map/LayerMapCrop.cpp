@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/scene/Scene.h"
 #include "engine/timeline/NodeFiles.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/ui/uiTools.h"
@@ -20,6 +21,10 @@ engine::Node* LayerMapCrop::loadPictures(int crop) {
     engine::Node* dialog = engine::loadNode(kFile);
     dialog->addChild(engine::loadNode(itemFile(crop)));
     return dialog;
+}
+
+engine::Scene* LayerMapCrop::createScene() {
+    return engine::sceneWith(engine::create<LayerMapCrop>(0));
 }
 
 bool LayerMapCrop::init() {

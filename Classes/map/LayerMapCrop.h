@@ -11,6 +11,8 @@ public:
     // An index into CropNames.
     explicit LayerMapCrop(int crop) : crop_(crop) {}
 
+    // With the first crop.
+    static engine::Scene* createScene();
     bool init() override;
 
 private:

@@ -12,9 +12,12 @@
 #include "dialogs/LayerWeeklyReward.h"
 #include "dialogs/LayerWelcomBackGift.h"
 #include "dialogs/Rewards.h"
+#include "dialogs/spare/LayerMapBuyPower.h"
+#include "dialogs/spare/LayerMission.h"
 #include "engine/actions/Actions.h"
 #include "engine/timeline/NodeFiles.h"
 #include "map/LayerLevelRequstFirst.h"
+#include "map/LayerMapBoxCropMaster.h"
 #include "map/events/FestivalDialogs.h"
 #include "map/events/FestivalVisit.h"
 #include "map/events/LayerChallenge.h"
@@ -34,6 +37,7 @@
 #include "shell/save/uiRms.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/tables/DataChallenge.h"
+#include "shell/tables/DataTask.h"
 #include "shell/tables/DataTaskDaily.h"
 #include "shell/time/DataFestival.h"
 #include "shell/time/DataWContest.h"
@@ -123,14 +127,23 @@ bool LayerMapV::init() {
 
 // What a returning player is met with.
 void LayerMapV::greet() {
-    if (uiTools::today() - uiDataTime::last28AllDays <= kLongestUsualBreakDays) {
+    if (!checkIsShowWelcomebackGift()) {
         LayerDays28::checkIs28DaysAndShow(*this);
         return;
     }
+    addTeachBtHouse();
+}
+
+bool LayerMapV::checkIsShowWelcomebackGift() {
+    if (uiTools::today() - uiDataTime::last28AllDays <= kLongestUsualBreakDays) return false;
     uiData::easyLevelCount = kEasyLevelsAfterBreak;
+    ShowLayerWelcomeBack();
+    return true;
+}
+
+void LayerMapV::ShowLayerWelcomeBack() {
     HostBridge::trackEvent("welcome_back_gift");
     openDialog<LayerWelcomBackGift>(*this);
-    addTeachBtHouse();
 }
 
 bool LayerMapV::DelayShowLayerRequestFirst() {
@@ -164,12 +177,16 @@ void LayerMapV::onKeyReleased(Key key) {
     if (key != Key::Back) return;
     if (HostBridge::hasFull() && uiData::quitGame && uiDataTime::curdayShowQuitFullAdCount < uiData::quitGameCount) {
         ++uiDataTime::curdayShowQuitFullAdCount;
-        LayerAdLoading::ShowAdLoading(*this, true, [this] { openDialog<LayerExitGame>(*this); });
+        LayerAdLoading::ShowAdLoading(*this, true, [this] { ShowExitGame(); });
         return;
     }
     payAllOwed();  // The game ends here, so what is in the air lands now.
     uiRms::writeRMS();
     HostBridge::onQuit();
+}
+
+void LayerMapV::ShowExitGame() {
+    openDialog<LayerExitGame>(*this);
 }
 
 // --- The menu
@@ -180,28 +197,20 @@ void LayerMapV::loadMenu() {
     topGroup().shift(spare::height());
     coinLabel = &topGroup().require<AtlasLabel>("AtlasLabel_coin");
 
-    const auto weekly = [this] {
-        if (DataWContest::isInPhase(EventPhase::Ended)) {
-            openDialog<LayerWeeklyReward>(*this);
-        } else {
-            DataWContest::mapBtWeeklyShowState = 0;
-            openDialog<LayerTop>(*this);
-        }
-    };
     bindButtons(*rootNode,
                 {
-                    [this] { ShowLayerShop(); },                   // ShopButton
-                    [this] { openDialog<LayerMapSet>(*this); },    // SettingsButton
-                    [this] { ShowLayerChallenge(); },              // ChallengeButton
-                    [this] { ShowLayerTaskDaily(); },              // TaskButton
-                    [this] { ShowLayerHarvest(); },                // HarvestButton
-                    [this] { moveMapToCursor(); },                 // CursorAboveButton
-                    [this] { moveMapToCursor(); },                 // CursorBelowButton
-                    [this] { ShowLayerHouse(); },                  // HouseButton
-                    [this] { ShowLayerAchieve(); },                // AchieveButton
-                    weekly,                                        // WeeklyButton
-                    [this] { openDialog<LayerRankList>(*this); },  // RankButton
-                    [this] { tapFestivalButton(); },               // FestivalButton
+                    [this] { ShowLayerShop(); },       // ShopButton
+                    [this] { ShowLayerSet(); },        // SettingsButton
+                    [this] { ShowLayerChallenge(); },  // ChallengeButton
+                    [this] { ShowLayerTaskDaily(); },  // TaskButton
+                    [this] { ShowLayerHarvest(); },    // HarvestButton
+                    [this] { BtToRolePos(); },         // CursorAboveButton
+                    [this] { BtToRolePos(); },         // CursorBelowButton
+                    [this] { ShowLayerHouse(); },      // HouseButton
+                    [this] { ShowLayerAchieve(); },    // AchieveButton
+                    [this] { ShowLayerTop(); },        // WeeklyButton
+                    [this] { ShowLayerRankList(); },   // RankButton
+                    [this] { tapFestivalButton(); },   // FestivalButton
                 },
                 Press::ClickAndDipAlways);  // also while the map is busy, when they do nothing more
     modifyBtBirdHousePic();
@@ -266,12 +275,16 @@ void LayerMapV::updateShowData() {
 }
 
 void LayerMapV::updateTaskButton() {
-    const int completed = LayerTaskDaily::getAlllTaskCompleteNum();
+    const int completed = getCompleteTasksCount();
     showText(*menu_.tasksDone, "{}/{}", completed, kTasksOnBoard);
     const auto target = static_cast<float>(wholePercent(completed, kTasksOnBoard));
     if (taskBarShown < target) taskBarShown = std::min(taskBarShown + kTaskBarStep, target);
     menu_.tasksBar->setPercent(taskBarShown);
     menu_.tasksPoint->setVisible(!LayerTaskDaily::checkAllTaskClaim());
+}
+
+int LayerMapV::getCompleteTasksCount() {
+    return LayerTaskDaily::getAlllTaskCompleteNum();
 }
 
 // The two arrows show which way the cursor has been scrolled out of sight.
@@ -300,9 +313,24 @@ void LayerMapV::updateHarvestButton() {
 void LayerMapV::ShowLayerHarvest() {
     if (uiDataTime::onLineSecond > 0) return;
     openDialog<LayerMapHarvest>(*this);
+    closeTeachBtHarvest();
+}
+
+void LayerMapV::closeTeachBtHarvest() {
     LayerTeach* lesson = LayerTeach::on(*this);
     if (lesson && uiData::teachIndex == TeachStep::OpenHarvest) lesson->SkipToNextTeach();
-    if (uiData::teachIndex == TeachStep::CollectHarvest) LayerTeach::open(*this, TeachStep::CollectHarvest);
+    addTeachHarvestCollect();
+}
+
+void LayerMapV::addTeachHarvestCollect() {
+    if (uiData::teachIndex != TeachStep::CollectHarvest) return;
+    isBusy = false;
+    LayerTeach::open(*this, TeachStep::CollectHarvest);
+}
+
+void LayerMapV::closeTeachHarvestCollect() {
+    LayerTeach* lesson = LayerTeach::on(*this);
+    if (lesson && uiData::teachIndex == TeachStep::CollectHarvest) lesson->SkipToNextTeach();
 }
 
 bool LayerMapV::addTeachBtHarvest(int level) {
@@ -349,8 +377,12 @@ void LayerMapV::ShowLayerFatherDay() {
 bool LayerMapV::checkIsShowFestivalWelcomeback() {
     const bool isDayFresh = uiDataTime::curdayLoginCount == 0 && uiDataTime::curdayFestivalWinCount == 0;
     if (!DataFestival::isRunning() || !isDayFresh || std::exchange(isHaveShowOnce, true)) return false;
-    openDialog<LayerFestivalWelcom>(*this);
+    ShowLayerFestivalWelcomeback();
     return true;
+}
+
+void LayerMapV::ShowLayerFestivalWelcomeback() {
+    openDialog<LayerFestivalWelcom>(*this);
 }
 
 void LayerMapV::flyFestivalButtonBack() {
@@ -366,7 +398,11 @@ void LayerMapV::flyFestivalButtonBack() {
 
 void LayerMapV::updateHouseButton() {
     showText(*menu_.houseProps, "{}/{}", uiData::houseOpenIndex, uiData::kHousePropCount);
-    menu_.housePoint->setVisible(house::canBuyProp() || house::canBuyBird());
+    menu_.housePoint->setVisible(checkCanBuyHouseItem());
+}
+
+bool LayerMapV::checkCanBuyHouseItem() {
+    return house::canBuyProp() || house::canBuyBird();
 }
 
 void LayerMapV::modifyBtBirdHousePic() {
@@ -374,10 +410,14 @@ void LayerMapV::modifyBtBirdHousePic() {
 }
 
 void LayerMapV::ShowLayerHouse() {
-    LayerTeach* lesson = LayerTeach::on(*this);
-    if (lesson && lesson->getStep() == TeachStep::BirdHouse) lesson->SkipToNextTeach();
+    closeTeachBtHouse();
     HostBridge::trackEvent("Home_tap");
     openDialog<LayerBirdHouse>(*this);
+}
+
+void LayerMapV::closeTeachBtHouse() {
+    LayerTeach* lesson = LayerTeach::on(*this);
+    if (lesson && lesson->getStep() == TeachStep::BirdHouse) lesson->SkipToNextTeach();
 }
 
 bool LayerMapV::addTeachBtHouse() {
@@ -391,6 +431,41 @@ bool LayerMapV::addTeachBtHouse() {
 
 void LayerMapV::ShowLayerShop() {
     openDialog<LayerLevelShop>(*this);
+}
+
+void LayerMapV::ShowLayerSet() {
+    openDialog<LayerMapSet>(*this);
+}
+
+void LayerMapV::ShowLayerRankList() {
+    openDialog<LayerRankList>(*this);
+}
+
+void LayerMapV::ShowLayerTop() {
+    if (DataWContest::isInPhase(EventPhase::Ended)) {
+        openDialog<LayerWeeklyReward>(*this);
+    } else {
+        DataWContest::mapBtWeeklyShowState = 0;
+        openDialog<LayerTop>(*this);
+    }
+}
+
+void LayerMapV::ShowLayerBuyPower(int powerUp) {
+    openDialog<LayerMapBuyPower>(*this, powerUp);
+}
+
+void LayerMapV::ShowLayerMission(bool thenFinish) {
+    LayerBase* dialog = nullptr;
+    if (DataTask::checkTaskIsCompleted(DataTask::curTaskID)) {
+        dialog = openDialog<LayerMissionReward>(*this);
+    } else {
+        dialog = openDialog<LayerMission>(*this);
+    }
+    if (dialog && thenFinish) dialog->setEndAniCallFunc([this] { ControlLogicStep_12(); });
+}
+
+void LayerMapV::ShowLayerBoxCropMaster() {
+    openDialog<LayerMapBoxCropMaster>(*this);
 }
 
 void LayerMapV::ShowLayerTaskDaily() {

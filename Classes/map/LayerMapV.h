@@ -52,6 +52,68 @@ public:
 
     engine::AtlasLabel* coinLabel = nullptr;
 
+    // --- What the map keeps for its dialogs and its own steps, though nothing in the game calls it today. Each does
+    // the work of a button or step that is called, through the same code.
+
+    // Page queries, by position on the loaded page.
+    bool checkIsAddTimeLv(int position) const;
+    bool checkIsRewardLv(int position) const;
+    bool checkIsNewsLv(int position) const;
+    bool checkIsStarBoxLv(int position) const;
+    bool checkIsLuckyDrawLv(int position) const;
+    // The crop that unlocks at the position, unless it is unlocked already.
+    std::optional<int> checkIsCropLv(int position) const;
+    bool checkIsInStarBox(int position) const;
+    // The level of the page's star box, or -1 when the page shows none.
+    int getStarBoxMapID() const;
+    // The background of the level scene for the level at the position.
+    int getLevelBgCropID(int position) const;
+
+    // The page buttons' work, without their busy check.
+    void BtNextPageLogic();
+    void BtPrePageLogic();
+    // The cursor buttons' work: the map scrolls back to the cursor.
+    void BtToRolePos();
+    // The menu slides back in, or out of the way.
+    void uiTouchMoveIn();
+    void uiTouchMoveOut();
+
+    // The next page, with the cursor on its first level, as after winning a page's last level.
+    void autoLoadAndOpenNextPage();
+    void ControlFlyAddTime_3() { addFlyAddTime(); }
+    // The sequence after a won level, from its first step.
+    void ControlLogicStep_1();
+    // Sends the all-time score, and keeps it for the save.
+    void checkAndCommitScoreGlobal();
+    static void commitScoreGlobal(int score);
+
+    void ShowLayerSet();
+    void ShowLayerRankList();
+    void ShowLayerTop();
+    void ShowLayerBuyPower(int powerUp);
+    // The mission's gift once it is done, else its board. With `thenFinish`, closing it ends the sequence.
+    void ShowLayerMission(bool thenFinish);
+    void ShowLayerBoxCropMaster();
+    void BtBoxLogic() { ShowLayerBoxstar(); }
+    void ShowLayerFestivalWelcomeback();
+    // The pre-level dialog of a level, with the map scrolled to the cursor.
+    void ShowWinLayerRequest(int level);
+    void ShowLayerWelcomeBack();
+    void ShowExitGame();
+    // After a long break, the present; true when it opened.
+    bool checkIsShowWelcomebackGift();
+    static int getCompleteTasksCount();
+    // Something in the bird house can be bought.
+    static bool checkCanBuyHouseItem();
+    void closeTeachBtHouse();
+    void closeTeachBtHarvest();
+    void addTeachHarvestCollect();
+    void closeTeachHarvestCollect();
+    // The coins of each crop, and of the levels, one label after another.
+    void addHarvestNamesShow(int factor);
+    // A crop's name with its coins. `index` -1 is the levels' share.
+    void ShowLabelAddHarvestCoinEffect(engine::Vec2 position, int index, int amount);
+
 private:
     // "Button_N".
     enum MenuButton {
@@ -155,6 +217,8 @@ private:
     // --- Loading a page (MapPageLoading.cpp).
 
     static int homeLevel();
+    // Lets go of the page that was loaded.
+    void clearPageData();
     void loadScrollMap(int page, bool cursorToEnd);
     static std::string pageFile(int page);
     void loadBoxsEditData();
@@ -163,15 +227,22 @@ private:
     void loadMapCrops();
     void loadLevelItems();
     void loadLevelItem(int position);
+    void addLvItemTimePic(engine::Button& item, int position);
+    void addLvItemModePic(engine::Button& item, int position);
     void loadMapZhuanpan();
     void loadMapDragon();
+    void loadRewardLvEditData();
+    void loadMapItemNews();
     std::vector<Marker> loadMarkers(engine::Node& group, int kind, int zOrder);
     void showLevelItem(int position);
     void addLvItemStarBoxBt();
     void openNextStarBoxShow(bool reset);
     void showStarBoxTier();
     void modifyUnlockCropsShow(ObjMapCrop::Mode mode);
+    // Both of these.
     void modifyMarkersShow(int openLevel);
+    void modifyRewardCupShow();
+    void modifyNewsShow(int openLevel);
 
     // --- The cursor, scrolling, paging and the dragon (MapCursor.cpp).
 
@@ -185,11 +256,11 @@ private:
     void turnToPage(int page);
     void moveCursorEffect(int from, int to, Callback then);
     void moveCursorEffectDown(int from, int to);
-    void modifyMapInnerPosY(int position);
-    void moveMapToCursor();
+    void modifyMapInnerPosY(const engine::Node& level);
+    void moveMapToCursor(int position);
     void openLevelDialog(int position);
     void updateDragon(float dt);
-    void tapDragon();
+    void menuDragonCallback();
     void DragonSpitCoin();
 
     // --- After a level (PostWinSequence.cpp). Each step hands on to the next, by way of a delay or a dialog.
@@ -204,28 +275,37 @@ private:
     bool isWheelDue() const;
     void ControlPrintStar_1();
     void PrintStar(int star);
+    void modifyStarDataAndShow(int level, int stars);
     void ControlLogicStep_2(int newStars);
     bool ControlFlyStar(int count);
     void FlyStar();
     void ControlFlyStarEnd();
     void ShowLayerBoxpress();
+    void pressBoxCallback() { ControlLogicStep_3(); }
+    void ShowLayerBoxUpgradeOpen();
+    void upgradeBoxCallback();
     void ControlLogicStep_3();
     void ShowLayerBoxstar();
     void ShowLayerBoxCompelet();
+    void compeletBoxPickCallback();
     void compeletBoxReplayCallback();
     void ControlLogicStep_4();
+    void ShowLayerCrop(int crop);
+    void ControlLogicStep_6() { ControlMoveCursor_2(); }
     void ControlLuckyDraw(ObjMapLucky& wheel);
+    void startLuckyDrawAction(int level);
     void ShowLayerLuckydraw();
+    void LuckyDrawGetEndCallback() { ControlMoveCursor_2(); }
     void ControlMoveCursor_2();
     void modifyLvItemDataAndShow();
+    static void startShowDailyTask();
+    void modifyCropsShowAfterUnlockLevel();
     void ControlLogicStep_8();
+    void ShowLayerReward(int position);
     bool addFlyAddTime();
     void AddAchievementFlyEffect(int level);
     void ControlLogicStep_10();
     void ControlLogicStep_12();
-    // The crop that unlocks at the position, unless it is unlocked already.
-    std::optional<int> checkIsCropLv(int position) const;
-
     std::unique_ptr<Page> page_;
     MenuParts menu_;
     OwedProgress owed_;                           // What the sequence has decided and not yet shown.

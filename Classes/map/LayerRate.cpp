@@ -1,5 +1,6 @@
 #include "map/LayerRate.h"
 
+#include "engine/scene/Scene.h"
 #include "online/HostBridge.h"
 #include "shell/player/uiData.h"
 #include "shell/save/uiRms.h"
@@ -13,14 +14,33 @@ void LayerRate::prompt(engine::Node& opener) {
     openDialog<LayerRate>(opener);
 }
 
+engine::Scene* LayerRate::createScene() {
+    return engine::sceneWith(engine::create<LayerRate>());
+}
+
 bool LayerRate::init() {
     if (!LayerBase::init()) return false;
     LoadRootFile("Scene_ui_rateus.csb");
     rootNode->shift(spare::halfHeight());
-    bindButtons(*rootNode, {[this] { close(); }, rate, [this] { close(); }}, Press::Click);
+    bindButtons(*rootNode,
+                {[this] { menuItemsCallback(CloseButton); }, [this] { menuItemsCallback(RateButton); },
+                 [this] { menuItemsCallback(LaterButton); }},
+                Press::Click);
     uiTools::uiOpenEffect(*rootNode);
     playSound(SoundEffect::DialogOpen);
     return true;
+}
+
+void LayerRate::menuItemsCallback(int button) {
+    if (button == RateButton) {
+        rate();
+    } else {
+        uiExitAction();
+    }
+}
+
+void LayerRate::uiExitAction() {
+    close();
 }
 
 void LayerRate::rate() {

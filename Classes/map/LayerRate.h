@@ -8,7 +8,15 @@ public:
     // Opens it unasked, which counts against the limits on prompts.
     static void prompt(engine::Node& opener);
 
+    static engine::Scene* createScene();
     bool init() override;
+
+    // "Button_N".
+    enum ButtonId { CloseButton, RateButton, LaterButton };
+    // Rating leaves the dialog open; the other two close it.
+    void menuItemsCallback(int button);
+    // Removes the dialog at once.
+    void uiExitAction();
 
 private:
     static void rate();

@@ -32,12 +32,19 @@ bool LayerMapV::onTouchBegan(const Touch&) {
 
 void LayerMapV::onTouchMoved(const Touch& touch) {
     mapTouchMoveDisY += touch.delta().y;
-    if (std::abs(mapTouchMoveDisY) > kSlack && !std::exchange(isMenuAway_, true))
-        rootTimeline->play("animation_out", false);
+    if (std::abs(mapTouchMoveDisY) > kSlack && !std::exchange(isMenuAway_, true)) uiTouchMoveOut();
 }
 
 void LayerMapV::onTouchEnded(const Touch&) {
-    if (std::exchange(isMenuAway_, false)) rootTimeline->play("animation_in", false);
+    if (std::exchange(isMenuAway_, false)) uiTouchMoveIn();
+}
+
+void LayerMapV::uiTouchMoveIn() {
+    if (rootTimeline) rootTimeline->play("animation_in", false);
+}
+
+void LayerMapV::uiTouchMoveOut() {
+    if (rootTimeline) rootTimeline->play("animation_out", false);
 }
 
 // --- Levels
@@ -74,11 +81,27 @@ void LayerMapV::ShowLayerRequest() {
 }
 
 void LayerMapV::openLevelDialog(int position) {
-    // On the first page, every crop brings a new background.
-    const auto passed = std::ranges::count_if(page_->cropLevels, [position](int crop) { return position > crop; });
-    uiData::curCropLevelBgID = uiData::curBigMapID == 0 ? static_cast<int>(passed) : 0;
-    modifyMapInnerPosY(position);
-    gotoLayerRequest(uiData::getPageLevelID(position));
+    uiData::curCropLevelBgID = getLevelBgCropID(position);
+    ShowWinLayerRequest(uiData::getPageLevelID(position));
+}
+
+void LayerMapV::ShowWinLayerRequest(int level) {
+    modifyMapInnerPosY(*page_->levelNodes[cursorPos]);
+    gotoLayerRequest(level);
+}
+
+// On the first page, every crop brings a new background.
+int LayerMapV::getLevelBgCropID(int position) const {
+    if (uiData::curBigMapID != 0) return 0;
+    return static_cast<int>(std::ranges::count_if(page_->cropLevels, [position](int crop) { return position > crop; }));
+}
+
+void LayerMapV::BtNextPageLogic() {
+    turnToPage((uiData::curBigMapID + 1) % uiData::kPageCount);
+}
+
+void LayerMapV::BtPrePageLogic() {
+    turnToPage(uiData::curBigMapID - 1);
 }
 
 void LayerMapV::turnToPage(int page) {
@@ -106,19 +129,23 @@ void LayerMapV::moveCursorEffectDown(int from, int to) {
     page_->boxPress->setShowLeft(level.getPosition());
     uiTools::moveNodeToNodeChild(*page_->boxPressHolder, level, -1);
     page_->cursorNode->setPosition(level.getPosition());
-    modifyMapInnerPosY(to);
+    modifyMapInnerPosY(level);
 }
 
 // The scroll position that brings the level to the middle of the screen, as far as the page allows.
-void LayerMapV::modifyMapInnerPosY(int position) {
+void LayerMapV::modifyMapInnerPosY(const Node& level) {
     const int half = (static_cast<int>(kLayoutSize.height) + uiData::mobileOffY) / 2;
-    const int y = static_cast<int>(page_->levelNodes[position]->getPosition().y);
+    const int y = static_cast<int>(level.getPosition().y);
     uiData::innerPosY = half - std::clamp(y, half, kPageHeight - half);
 }
 
-void LayerMapV::moveMapToCursor() {
-    modifyMapInnerPosY(cursorPos);
+void LayerMapV::BtToRolePos() {
     page_->scrollView->stopAutoScroll();
+    moveMapToCursor(cursorPos);
+}
+
+void LayerMapV::moveMapToCursor(int position) {
+    modifyMapInnerPosY(*page_->levelNodes[position]);
     Node& container = page_->scrollView->getInnerContainer();
     const Vec2 goal{uiData::innerPosX, uiData::innerPosY};
     container.stopActionByTag(kScrollTag);
@@ -142,7 +169,7 @@ void LayerMapV::updateDragon(float dt) {
         .setPercent(hasCoins ? 100 : 100 - 100.0f * static_cast<float>(rest) / kDragonRestSeconds);
 }
 
-void LayerMapV::tapDragon() {
+void LayerMapV::menuDragonCallback() {
     int& rest = uiDataTime::onLineDragonSecond;
     if (uiDataTime::pickCount <= 0) rest = std::max(rest - kDragonTapSeconds, 0);
     if (rest <= 0) {

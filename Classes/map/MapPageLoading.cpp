@@ -59,9 +59,13 @@ std::string LayerMapV::pageFile(int page) {
     return fmt::format("Scene_ui_map_sv_{}.csb", page);
 }
 
-void LayerMapV::loadScrollMap(int page, bool cursorToEnd) {
+void LayerMapV::clearPageData() {
     if (page_) page_->pageRoot->removeFromParent();
     page_ = std::make_unique<Page>();
+}
+
+void LayerMapV::loadScrollMap(int page, bool cursorToEnd) {
+    clearPageData();
     uiData::curBigMapID = page;
 
     const int last = uiData::mapPageLevelCount[page] - 1;
@@ -81,13 +85,22 @@ void LayerMapV::loadScrollMap(int page, bool cursorToEnd) {
     loadLevelItems();
     loadMapZhuanpan();
     loadMapDragon();
+    loadRewardLvEditData();
+    loadMapItemNews();
+    modifyMarkersShow(uiData::getLastOpenMapID());
+}
+
+void LayerMapV::loadRewardLvEditData() {
     page_->rewardCups =
         loadMarkers(page_->scrollView->require("Node_Edit_RewardLv_Data"), MapControlKind::RewardCup, CupsZ);
+}
+
+// A page may have none.
+void LayerMapV::loadMapItemNews() {
     if (Node* news = page_->scrollView->getChildByName("Panel_item_news")) {
         news->setVisible(uiData::show_new_elements);
         page_->news = loadMarkers(*news, MapControlKind::News, NewsZ);
     }
-    modifyMarkersShow(uiData::getLastOpenMapID());
 }
 
 void LayerMapV::loadBoxsEditData() {
@@ -162,10 +175,10 @@ void LayerMapV::loadLevelItems() {
 
     const int page = uiData::curBigMapID;
     bindButton(animated("ProjectNode_up", "Node_Level_Item_up.csb").require<Button>("Button_0"),
-               [this, page] { turnToPage((page + 1) % uiData::kPageCount); });
+               [this] { BtNextPageLogic(); });
     Node& down = animated("ProjectNode_down", "Node_Level_Item_down.csb");
     down.setVisible(page > 0);
-    bindButton(down.require<Button>("Button_0"), [this, page] { turnToPage(page - 1); });
+    bindButton(down.require<Button>("Button_0"), [this] { BtPrePageLogic(); });
 
     page_->cursorNode = &animated("ProjectNode_Lv_Effect", "Node_Level_Item_Effect.csb");
     page_->cursorNode->setZOrder(CursorZ);
@@ -192,12 +205,21 @@ void LayerMapV::loadLevelItem(int position) {
     item.setTouchCallback([this](Widget& sender, TouchEvent event) { menuLevelsCallback(sender, event); });
     showNumber(item, "AtlasLabel_Lv", level + 1);
     showLevelItem(position);
+    addLvItemTimePic(item, position);
+    addLvItemModePic(item, position);
+}
 
-    if (uiData::checkMapIsLock(level) && std::ranges::count(page_->addTimeLevels, position) > 0 &&
+// The add-time item waits on a level that is still locked.
+void LayerMapV::addLvItemTimePic(Button& item, int position) {
+    const int level = uiData::getPageLevelID(position);
+    if (uiData::checkMapIsLock(level) && checkIsAddTimeLv(position) &&
         uiData::checkMapControlUnlock(level, MapControlKind::AddTime)) {
         addBadge(item, "Node_Level_Item_addtime.csb", {56, 50}, kAddTimeTag);
     }
-    const auto mode = LevelManager::getInstance()->getLevelMode(level + 1);
+}
+
+void LayerMapV::addLvItemModePic(Button& item, int position) {
+    const auto mode = LevelManager::getInstance()->getLevelMode(uiData::getPageLevelID(position) + 1);
     if (mode == LevelMode::Spider || mode == LevelMode::Fox) {
         addBadge(item, fmt::format("Node_Level_Item_mode_{}.csb", static_cast<int>(*mode)), {56, 105});
     }
@@ -261,7 +283,7 @@ void LayerMapV::loadMapDragon() {
     Node& dragon = page_->scrollView->require("ProjectNode_Dragon");
     page_->dragon.emplace(dragon);
     dragon.require<Button>("Button_dragon").setTouchCallback([this](Widget&, TouchEvent event) {
-        if (event == TouchEvent::Began) tapDragon();
+        if (event == TouchEvent::Began) menuDragonCallback();
     });
     uiTools::playTimeLineAni(dragon.require("ProjectNode_coin"), "Node_ui_map_dragon_coin.csb", true);
 
@@ -291,13 +313,61 @@ std::vector<LayerMapV::Marker> LayerMapV::loadMarkers(Node& group, int kind, int
     return markers;
 }
 
-// What has been collected goes, and news stays faint until its level is reached.
 void LayerMapV::modifyMarkersShow(int openLevel) {
+    modifyRewardCupShow();
+    modifyNewsShow(openLevel);
+}
+
+// What has been collected goes.
+void LayerMapV::modifyRewardCupShow() {
     for (const auto [level, cup] : page_->rewardCups) {
         cup->setVisible(!uiData::checkMapControlComplete(level, MapControlKind::RewardCup));
     }
+}
+
+// News stays faint until its level is reached, and goes once it has been seen.
+void LayerMapV::modifyNewsShow(int openLevel) {
     for (const auto [level, sign] : page_->news) {
         sign->setVisible(!uiData::checkMapControlComplete(level, MapControlKind::News));
         sign->setOpacity(level <= openLevel || !uiData::checkMapIsLock(level) ? 255 : kLockedOpacity);
     }
+}
+
+// --- What the loaded page holds at a position
+
+bool LayerMapV::checkIsAddTimeLv(int position) const {
+    return std::ranges::count(page_->addTimeLevels, position) > 0;
+}
+
+namespace {
+
+bool hasMarkerAt(const auto& markers, int position) {
+    const int level = uiData::getPageLevelID(position);
+    return std::ranges::any_of(markers, [level](const auto& marker) { return marker.level == level; });
+}
+
+}  // namespace
+
+bool LayerMapV::checkIsRewardLv(int position) const {
+    return hasMarkerAt(page_->rewardCups, position);
+}
+
+bool LayerMapV::checkIsNewsLv(int position) const {
+    return hasMarkerAt(page_->news, position);
+}
+
+bool LayerMapV::checkIsStarBoxLv(int position) const {
+    return uiData::checkMapControlUnlock(uiData::getPageLevelID(position), MapControlKind::StarBox);
+}
+
+bool LayerMapV::checkIsLuckyDrawLv(int position) const {
+    return uiData::checkMapControlUnlock(uiData::getPageLevelID(position), MapControlKind::LuckyWheel);
+}
+
+bool LayerMapV::checkIsInStarBox(int position) const {
+    return page_->curStarBox && page_->curStarBox->covers(position);
+}
+
+int LayerMapV::getStarBoxMapID() const {
+    return page_->curStarBox ? page_->curStarBox->boxLevelId : -1;
 }

@@ -1,12 +1,16 @@
 #include "map/MapWidgets.h"
 
+#include "engine/actions/Actions.h"
 #include "engine/timeline/NodeFiles.h"
 #include "engine/ui/AtlasLabel.h"
 #include "engine/ui/LoadingBar.h"
 #include "map/StarBox.h"
 #include "shell/CommonTables.h"
 #include "shell/Tools.h"
+#include "shell/animation/ObjEffectExp.h"
+#include "shell/sound/SoundManager.h"
 #include "shell/time/DataFestival.h"
+#include "shell/ui/uiTools.h"
 #include "zelCore/Tools.h"
 
 using namespace engine;
@@ -28,6 +32,14 @@ std::optional<int> takeNumber(Node& node, std::string_view label) {
     return cc::Tools::toInt(text->getString());
 }
 
+ObjEffectExp* printStarEffect(Node& parent, Vec2 position, int star, std::function<void()> then) {
+    constexpr EffectKind kPrints[] = {EffectKind::PrintStar1, EffectKind::PrintStar2, EffectKind::PrintStar3};
+    playSound(SoundEffect::StarLand);
+    ObjEffectExp* effect = ObjEffectExp::ShowExpAni(parent, kPrints[star - 1], 1, position);
+    effect->setEndAniCallFunc(std::move(then));
+    return effect;
+}
+
 NumberedClips::NumberedClips(Node& node, std::string_view file, int clip) : player_(node, file, clipName(clip)) {}
 
 void NumberedClips::play(int clip, bool loop) {
@@ -43,26 +55,54 @@ ObjMapLucky::ObjMapLucky(int level, Node& node)
 
 void ObjMapLucky::UnlockLucky(std::function<void()> then) {
     uiData::setMapControl(levelId, MapControlKind::LuckyWheel, Mark::Opening);
+    endCallback = std::move(then);
     play(Opening, false);
-    atClipEnd([this, then = std::move(then)] {
-        uiData::setMapControl(levelId, MapControlKind::LuckyWheel, Mark::Done);
-        play(Used, true);
-        then();
-    });
+    atClipEnd([this] { EndOfDisAni(); });
 }
 
-ObjMapItem::ObjMapItem(int level, Node& node, std::string_view file)
-    : NumberedClips(node, file, DataFestival::checkMapControlComplete(level, kFestival) ? Used : Waiting),
-      levelId(level) {}
+void ObjMapLucky::EndOfDisAni() {
+    uiData::setMapControl(levelId, MapControlKind::LuckyWheel, Mark::Done);
+    play(Used, true);
+    if (endCallback) endCallback();
+}
+
+void ObjMapBox::UnlockLucky(std::function<void()> then) {
+    uiData::setMapControl(boxLevelId, MapControlKind::LuckyWheel, Mark::Opening);
+    endCallback = std::move(then);
+}
+
+void ObjMapBox::EndOfDisAni() {
+    uiData::setMapControl(boxLevelId, MapControlKind::LuckyWheel, Mark::Done);
+    if (endCallback) endCallback();
+}
+
+ObjMapItem::ObjMapItem(int level, Node& node, int kind, std::string_view file)
+    : NumberedClips(node, file, isUsed(level, kind) ? Used : Waiting), levelId(level), kind(kind) {}
+
+bool ObjMapItem::isUsed(int level, int kind) {
+    return kind == kFestival ? DataFestival::checkMapControlComplete(level, kind)
+                             : uiData::checkMapControlComplete(level, kind);
+}
+
+void ObjMapItem::mark(int state) const {
+    if (kind == kFestival) {
+        DataFestival::setMapControl(levelId, kind, state);
+    } else {
+        uiData::setMapControl(levelId, kind, state);
+    }
+}
 
 void ObjMapItem::UnlockControl(std::function<void()> then) {
-    DataFestival::setMapControl(levelId, kFestival, Mark::Opening);
+    mark(Mark::Opening);
+    endCallback = std::move(then);
     play(Opening, false);
-    atClipEnd([this, then = std::move(then)] {
-        DataFestival::setMapControl(levelId, kFestival, Mark::Done);
-        play(Used, true);
-        then();
-    });
+    atClipEnd([this] { EndOfDisAni(); });
+}
+
+void ObjMapItem::EndOfDisAni() {
+    mark(Mark::Done);
+    play(Used, true);
+    if (endCallback) endCallback();
 }
 
 ObjMapCrop::ObjMapCrop(Node& node, std::string_view file, int firstLevel)
@@ -70,8 +110,13 @@ ObjMapCrop::ObjMapCrop(Node& node, std::string_view file, int firstLevel)
 
 void ObjMapCrop::setAniAction(Mode mode) {
     node.setVisible(true);
-    play(mode, true);
-    if (mode == Harvested) atClipEnd([this] { play(Growing, true); });
+    play(state = mode, true);
+    if (mode == Harvested) atClipEnd([this] { EndOfDisAni(); });
+}
+
+void ObjMapCrop::EndOfDisAni() {
+    if (state != Harvested) return;
+    play(state = Growing, true);
 }
 
 ObjMapDragon::ObjMapDragon(Node& node) : NumberedClips(node, "Node_ui_map_dragon.csb", Idle), node(node) {}
@@ -125,4 +170,52 @@ void ObjBoxPress::StartOutAni() {
     if (!clips_) return;
     clips_->setAnimation("animation2", false);
     clips_->setCompleteListener([this] { setVisible(false); });
+}
+
+// --- A gem
+
+namespace {
+
+constexpr int kFramesPerGem = 5;
+constexpr float kGemGrowSeconds = 0.06f;
+
+}  // namespace
+
+void ObjJewel::loadRes() {
+    node = loadNode(kFile);
+    timeline = &uiTools::playTimeLineAni(*node, kFile, id);
+}
+
+void ObjJewel::setID(int kind) {
+    id = kind;
+    timeline->pauseAt(id * kFramesPerGem);
+    node->runAction(act::scaleTo(kGemGrowSeconds, 1));
+}
+
+void ObjJewel::setShadowID(int kind) {
+    shadowId = kind;
+    timeline->pauseAt(shadowId * kFramesPerGem);
+}
+
+void ObjJewel::setXY(int x, int y) {
+    centerX = x;
+    centerY = y;
+    node->setPosition({static_cast<float>(x), static_cast<float>(y)});
+}
+
+void ObjJewel::setDisExp() {
+    const int kind = shadowId != 0 ? shadowId : id;
+    id = shadowId = 0;
+    timeline->pauseAt(0);
+    node->runAction(act::scaleTo(kGemGrowSeconds, 1));
+    setExpAniStart(kind);
+}
+
+void ObjJewel::setExpAniStart(int kind) {
+    Node* parent = node->getParent();
+    if (!parent) return;
+    if (auto* effect = create<ObjEffectExp>(static_cast<EffectKind>(kind))) {
+        effect->setPosition(node->getPosition());
+        parent->addChild(effect, 2);
+    }
 }

@@ -5,10 +5,16 @@
 #include <optional>
 
 #include "engine/scene/Node.h"
+#include "engine/timeline/Timeline.h"
 #include "shell/animation/ObjToolAni.h"
 
 // The number that a page file has put into a label of the node. Hides the label as it reads it.
 std::optional<int> takeNumber(engine::Node& node, std::string_view label);
+
+class ObjEffectExp;
+
+// The effect of the n-th star printed on a level button, added to `parent`; `then` runs as it ends.
+ObjEffectExp* printStarEffect(engine::Node& parent, engine::Vec2 position, int star, std::function<void()> then);
 
 // A page's things number their clips: "animation0", "animation1", ...
 class NumberedClips {
@@ -27,32 +33,49 @@ public:
     ObjMapLucky(int level, engine::Node& node);
     // Spins it open, which uses the level's marker up.
     void UnlockLucky(std::function<void()> then);
+    // The spin has ended: the marker is used.
+    void EndOfDisAni();
 
     const int levelId;
     engine::Node& node;
-};
-
-// A gift box beside a festival level.
-class ObjMapItem : NumberedClips {
-public:
-    static constexpr int kFestival = 4;  // The kind of its marker.
-
-    ObjMapItem(int level, engine::Node& node, std::string_view file);
-    // Opens it, which uses the level's marker up.
-    void UnlockControl(std::function<void()> then);
 
 private:
+    std::function<void()> endCallback;
+};
+
+// A marker beside a level that opens once: a gift box on the festival map, or any marker of the world map.
+class ObjMapItem : NumberedClips {
+public:
+    static constexpr int kFestival = 4;  // The kind of a festival marker, which the festival keeps.
+
+    // `kind` is kFestival or a MapControlKind.
+    ObjMapItem(int level, engine::Node& node, int kind, std::string_view file);
+    // Opens it, which uses the level's marker up.
+    void UnlockControl(std::function<void()> then);
+    void EndOfDisAni();
+
+private:
+    static bool isUsed(int level, int kind);
+    void mark(int state) const;
+
     int levelId;
+    int kind;
+    std::function<void()> endCallback;
 };
 
 // The star box of one crop. It collects the stars of the page positions from startPos up to, and without, lockPos.
 struct ObjMapBox {
     bool covers(int position) const { return position >= startPos && position < lockPos; }
+    // What a wheel's marker does, on the box level's wheel marker. The box has no clips, so nothing ends the opening
+    // but a call of EndOfDisAni().
+    void UnlockLucky(std::function<void()> then);
+    void EndOfDisAni();
 
     engine::Node* node;  // Where its button stands.
     int boxLevelId;
     int startPos;
     int lockPos;
+    std::function<void()> endCallback = {};
 };
 
 // One picture of a crop.
@@ -63,9 +86,13 @@ public:
     ObjMapCrop(engine::Node& node, std::string_view file, int firstLevel);
     // Harvested plays once, and then it grows again.
     void setAniAction(Mode mode);
+    void EndOfDisAni();
 
     engine::Node& node;
     const int firstLevel;  // It shows once this level is open.
+
+private:
+    Mode state = Growing;
 };
 
 class ObjMapDragon : NumberedClips {
@@ -74,6 +101,8 @@ public:
     // Now and then it finds something else to do.
     void doLogic(float dt);
     void SpitGoldCoinAni() { setAnimation(Spitting); }
+    // Not while it spits already.
+    bool checkCanSpit() const { return state != Spitting; }
 
     engine::Node& node;
 
@@ -101,4 +130,31 @@ private:
     engine::Node* root = nullptr;
     engine::Node* side = nullptr;
     std::optional<ObjToolAni> clips_;
+};
+
+// A gem: a picture chooser whose kind shows at frame 5 × kind, and frame 0 once it has gone. Nothing in the game places
+// one yet; the owner adds `node` where it wants it.
+class ObjJewel {
+public:
+    static constexpr std::string_view kFile = "Node_Pic_BaoShi.csb";
+
+    ObjJewel() { loadRes(); }
+    void loadRes();
+    void setID(int kind);
+    // The kind whose effect shows as it goes.
+    void setShadowID(int kind);
+    void setXY(int x, int y);
+    int getCenterX() const { return centerX; }
+    int getCenterY() const { return centerY; }
+    // It goes, with the effect of its second kind, or of its own when the second is 0.
+    void setDisExp();
+    // The effect of a kind, over the gem.
+    void setExpAniStart(int kind);
+
+    int id = 1;
+    int shadowId = -1;
+    engine::RefPtr<engine::Node> node;
+    engine::RefPtr<engine::Timeline> timeline;
+    int centerX = 0;
+    int centerY = 0;
 };

@@ -43,18 +43,6 @@ bool advanceMarker(int level, int kind, int mark) {
     return uiData::checkMapControlUnlock(level, kind) && uiData::setMapControl(level, kind, mark);
 }
 
-void startShowDailyTask() {
-    const bool isFirstTime = DataTaskDaily::curTaskDailyShow == 0;
-    if (isFirstTime) {
-        DataTaskDaily::curTaskDailyShow = 1;
-        DataTaskDaily::curTaskType = DataTaskDaily::firstPage();
-    }
-    if (!DataTaskDaily::isStarted()) return;
-    for (int box = 0; box < TaskBoxId::Count; ++box) {
-        if (isFirstTime || DataTaskDaily::taskOnLineSecond[box] <= 0) DataTaskDaily::ResetAllTaskBoxIDs(box);
-    }
-}
-
 // Over the unbroken run of open levels from the first.
 int allTimeScore() {
     int score = 0;
@@ -77,9 +65,15 @@ bool LayerMapV::CheckShowWinState() {
         // scene keeps it, and it is ready when the dialog opens.
         if (checkIsCropLv(nextPos) == 0) picturesAhead_ = LayerMapCrop::loadPictures(0);
         oweWhatTheLevelWon();
-        ControlPrintStar_1();
+        ControlLogicStep_1();
     }
     return true;
+}
+
+void LayerMapV::ControlLogicStep_1() {
+    originPos = cursorPos;
+    nextPos = cursorPos + 1;
+    ControlPrintStar_1();
 }
 
 // The steps write what the level won only as they show it, the next level last, and a save may come before: on the back
@@ -161,13 +155,13 @@ void LayerMapV::ControlPrintStar_1() {
 }
 
 void LayerMapV::PrintStar(int star) {
-    constexpr EffectKind kPrints[] = {EffectKind::PrintStar1, EffectKind::PrintStar2, EffectKind::PrintStar3};
-    playSound(SoundEffect::StarLand);
-    ObjEffectExp::ShowExpAni(*page_->levelPanel, kPrints[star - 1], 1, page_->levelNodes[originPos]->getPosition())
-        ->setEndAniCallFunc([this, star, position = originPos] {
-            uiData::setMapStar(uiData::getPageLevelID(position), star);
-            showLevelItem(position);
-        });
+    printStarEffect(*page_->levelPanel, page_->levelNodes[originPos]->getPosition(), star,
+                    [this, star, level = uiData::getPageLevelID(originPos)] { modifyStarDataAndShow(level, star); });
+}
+
+void LayerMapV::modifyStarDataAndShow(int level, int stars) {
+    uiData::setMapStar(level, stars);
+    showLevelItem(level - uiData::getPageLevelID(0));
 }
 
 void LayerMapV::ControlLogicStep_2(int newStars) {
@@ -180,8 +174,7 @@ void LayerMapV::ControlLogicStep_2(int newStars) {
 // --- The star box
 
 bool LayerMapV::feedsStarBox() const {
-    return uiData::curUnlockCropNum >= uiData::firstBoxCropID && page_->curStarBox &&
-           page_->curStarBox->covers(originPos);
+    return uiData::curUnlockCropNum >= uiData::firstBoxCropID && checkIsInStarBox(originPos);
 }
 
 bool LayerMapV::ControlFlyStar(int count) {
@@ -210,11 +203,7 @@ void LayerMapV::ControlFlyStarEnd() {
     owed_.settle(uiData::newBoxStarNum);  // Every star has set off.
     const bool canGrow = boxTier(1) != boxTier();
     if (canGrow && uiData::newBoxStarNum >= uiData::boxOpenStarNum[boxTier(1)]) {
-        openDialog<LayerMapBoxUpgrade>(*this)->setEndAniCallFunc([this] {
-            uiData::curBoxType = boxTier(1);
-            showStarBoxTier();
-            ControlLogicStep_3();
-        });
+        ShowLayerBoxUpgradeOpen();
     } else if (canGrow && uiData::curBoxStarNum < uiData::newBoxStarNum) {
         ShowLayerBoxpress();
     } else {
@@ -222,9 +211,19 @@ void LayerMapV::ControlFlyStarEnd() {
     }
 }
 
+void LayerMapV::ShowLayerBoxUpgradeOpen() {
+    openDialog<LayerMapBoxUpgrade>(*this)->setEndAniCallFunc([this] { upgradeBoxCallback(); });
+}
+
+void LayerMapV::upgradeBoxCallback() {
+    uiData::curBoxType = boxTier(1);
+    showStarBoxTier();
+    ControlLogicStep_3();
+}
+
 void LayerMapV::ShowLayerBoxpress() {
     auto* dialog = openDialog<LayerMapBoxPress>(*this);
-    dialog->setEndAniCallFunc([this] { ControlLogicStep_3(); });
+    dialog->setEndAniCallFunc([this] { pressBoxCallback(); });
     dialog->setItemBoxPress(page_->boxPress);
 }
 
@@ -236,8 +235,7 @@ std::optional<int> LayerMapV::checkIsCropLv(int position) const {
 }
 
 bool LayerMapV::isBoxDue() const {
-    return checkIsCropLv(nextPos) >= uiData::firstBoxCropID &&
-           uiData::checkMapControlUnlock(uiData::getPageLevelID(nextPos), MapControlKind::StarBox);
+    return checkIsCropLv(nextPos) >= uiData::firstBoxCropID && checkIsStarBoxLv(nextPos);
 }
 
 void LayerMapV::ControlLogicStep_3() {
@@ -267,12 +265,14 @@ void LayerMapV::ShowLayerBoxstar() {
 void LayerMapV::ShowLayerBoxCompelet() {
     auto* dialog = openDialog<LayerMapBoxCompelet>(*this);
     dialog->setEndAniReplayCallFunc([this] { compeletBoxReplayCallback(); });
-    dialog->setEndAniCallFunc([this] {
-        uiData::setMapControl(uiData::getPageLevelID(nextPos), MapControlKind::StarBox, Mark::Done);
-        oweTheRoadOn();
-        ControlLogicStep_4();
-        openNextStarBoxShow(true);
-    });
+    dialog->setEndAniCallFunc([this] { compeletBoxPickCallback(); });
+}
+
+void LayerMapV::compeletBoxPickCallback() {
+    uiData::setMapControl(uiData::getPageLevelID(nextPos), MapControlKind::StarBox, Mark::Done);
+    oweTheRoadOn();
+    ControlLogicStep_4();
+    openNextStarBoxShow(true);
 }
 
 // Back to the box's first level that lacks a star. The sequence ends here, and the box stays ready.
@@ -290,9 +290,8 @@ void LayerMapV::compeletBoxReplayCallback() {
 // --- A crop, or the wheel
 
 bool LayerMapV::isWheelDue() const {
-    const int level = uiData::getPageLevelID(nextPos);
-    return !checkIsCropLv(nextPos) && page_->luckyMarkers.contains(level) &&
-           uiData::checkMapControlUnlock(level, MapControlKind::LuckyWheel);
+    return !checkIsCropLv(nextPos) && page_->luckyMarkers.contains(uiData::getPageLevelID(nextPos)) &&
+           checkIsLuckyDrawLv(nextPos);
 }
 
 void LayerMapV::ControlLogicStep_4() {
@@ -303,30 +302,34 @@ void LayerMapV::ControlLogicStep_4() {
         uiData::cropsInfo[*crop] = 1;
         modifyUnlockCropsShow(ObjMapCrop::Ripe);
         // Only the game's very first crop is announced.
-        if (*crop == 0)
-            return openDialog<LayerMapCrop>(*this, *crop)->setEndAniCallFunc([this] { ControlMoveCursor_2(); });
+        if (*crop == 0) return ShowLayerCrop(*crop);
     } else if (isWheelDue()) {
         return ControlLuckyDraw(page_->luckyMarkers.at(uiData::getPageLevelID(nextPos)));
     }
     ControlMoveCursor_2();
 }
 
+void LayerMapV::ShowLayerCrop(int crop) {
+    openDialog<LayerMapCrop>(*this, crop)->setEndAniCallFunc([this] { ControlLogicStep_6(); });
+}
+
 void LayerMapV::ControlLuckyDraw(ObjMapLucky& wheel) {
     const Vec2 goal = wheel.node.getPosition();
-    const auto unlock = [this, &wheel] {
-        playSound(SoundEffect::WheelUnlock);
-        wheel.UnlockLucky([this] { ShowLayerLuckydraw(); });
-    };
     page_->cursorNode->runAction(
         act::sequence(act::delay(0.3f), act::moveTo(uiTools::getMoveTime(page_->cursorNode->getPosition(), goal), goal),
-                      act::delay(0.1f), act::call(unlock)));
+                      act::delay(0.1f), act::call([this, level = wheel.levelId] { startLuckyDrawAction(level); })));
+}
+
+void LayerMapV::startLuckyDrawAction(int level) {
+    playSound(SoundEffect::WheelUnlock);
+    page_->luckyMarkers.at(level).UnlockLucky([this] { ShowLayerLuckydraw(); });
 }
 
 void LayerMapV::ShowLayerLuckydraw() {
     const auto spent = [this, level = uiData::getPageLevelID(nextPos)] {
         owed_.settle(uiData::mapControl[level][MapControlKind::LuckyWheel]);
     };
-    openDialog<LayerLuckyDraw>(*this, spent)->setEndAniCallFunc([this] { ControlMoveCursor_2(); });
+    openDialog<LayerLuckyDraw>(*this, spent)->setEndAniCallFunc([this] { LuckyDrawGetEndCallback(); });
 }
 
 // --- The next level
@@ -335,14 +338,18 @@ void LayerMapV::ControlMoveCursor_2() {
     if (nextPos < levelCount()) {
         originPos = std::exchange(cursorPos, nextPos);
     } else {
-        turnToPage((uiData::curBigMapID + 1) % uiData::kPageCount);
-        moveCursorEffectDown(cursorPos, 0);
-        page_->scrollView->getInnerContainer().setPositionY(static_cast<float>(uiData::innerPosY));
-        originPos = cursorPos = nextPos = 0;
+        autoLoadAndOpenNextPage();
     }
     runAction(act::sequence(act::delay(0.3f), act::call([this] { moveCursorEffect(originPos, cursorPos, nullptr); }),
                             act::delay(0.6f), act::call([this] { modifyLvItemDataAndShow(); }), act::delay(0.6f),
                             act::call([this] { ControlLogicStep_8(); })));
+}
+
+void LayerMapV::autoLoadAndOpenNextPage() {
+    turnToPage((uiData::curBigMapID + 1) % uiData::kPageCount);
+    moveCursorEffectDown(cursorPos, 0);
+    page_->scrollView->getInnerContainer().setPositionY(static_cast<float>(uiData::innerPosY));
+    originPos = cursorPos = nextPos = 0;
 }
 
 void LayerMapV::modifyLvItemDataAndShow() {
@@ -352,8 +359,25 @@ void LayerMapV::modifyLvItemDataAndShow() {
     if (level >= kTaskBoardLevel) startShowDailyTask();
     showUnlockedButtons(level);
     showLevelItem(cursorPos);
+    modifyCropsShowAfterUnlockLevel();
+}
 
-    // The next crop comes up picture by picture.
+// The daily tasks begin, or renew the boxes whose time is up.
+void LayerMapV::startShowDailyTask() {
+    const bool isFirstTime = DataTaskDaily::curTaskDailyShow == 0;
+    if (isFirstTime) {
+        DataTaskDaily::curTaskDailyShow = 1;
+        DataTaskDaily::curTaskType = DataTaskDaily::firstPage();
+    }
+    if (!DataTaskDaily::isStarted()) return;
+    for (int box = 0; box < TaskBoxId::Count; ++box) {
+        if (isFirstTime || DataTaskDaily::taskOnLineSecond[box] <= 0) DataTaskDaily::ResetAllTaskBoxIDs(box);
+    }
+}
+
+// The next crop comes up picture by picture.
+void LayerMapV::modifyCropsShowAfterUnlockLevel() {
+    const int level = uiData::getPageLevelID(cursorPos);
     for (ObjMapCrop& picture : page_->cropPictures[uiData::curUnlockCropNum]) {
         if (level >= picture.firstLevel) picture.setAniAction(ObjMapCrop::Growing);
     }
@@ -366,6 +390,11 @@ void LayerMapV::ControlLogicStep_8() {
     const int level = uiData::getPageLevelID(nextPos);
     if (!advanceMarker(level, MapControlKind::RewardCup, Mark::Done)) return ControlLogicStep_10();
     modifyMarkersShow(level);
+    ShowLayerReward(nextPos);
+}
+
+void LayerMapV::ShowLayerReward(int position) {
+    const int level = uiData::getPageLevelID(position);
     AddAchievementFlyEffect(level);
     openDialog<LayerMapReward>(*this, level)->setEndAniCallFunc([this] { ControlLogicStep_10(); });
     owed_.settle(uiData::mapControl[level][MapControlKind::RewardCup]);  // The dialog owes its gifts now.
@@ -449,8 +478,16 @@ void LayerMapV::ControlLogicStep_12() {
         default: isBusy = false;
     }
 
-    uiData::submitData = allTimeScore();
-    Boards::commitGlobalScore(uiData::submitData);
+    checkAndCommitScoreGlobal();
     uiData::curMapID = uiData::getPageLevelID(cursorPos);
     uiRms::writeRMS();
+}
+
+void LayerMapV::checkAndCommitScoreGlobal() {
+    uiData::submitData = allTimeScore();
+    commitScoreGlobal(uiData::submitData);
+}
+
+void LayerMapV::commitScoreGlobal(int score) {
+    Boards::commitGlobalScore(score);
 }

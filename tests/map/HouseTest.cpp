@@ -1,5 +1,8 @@
 // The bird house and its birds, reached from the world map.
 #include "engine/render/Sprite.h"
+#include "engine/ui/PageView.h"
+#include "map/house/LayerBirdDress.h"
+#include "map/house/LayerBirdHouse.h"
 #include "shell/player/OwedCoins.h"
 #include "shell/save/uiRms.h"
 #include "tests/map/MapVisit.h"
@@ -157,6 +160,46 @@ TEST(House, ALevelWonFromHereCountsOnItsOwnPageWhicheverWasBrowsed) {
     EXPECT_EQ(uiData::getLastOpenMapID(), level + 1);
     EXPECT_EQ(uiData::curMapID, level + 1);
     EXPECT_GT(uiData::birdFeather, 0);
+}
+
+// A bird is for sale while one is not owned and there are feathers enough for it.
+TEST(House, ABirdCanBeBoughtWithFortyFiveFeathersWhileOneIsLeft) {
+    struct Case {
+        int feathers;
+        bool allOwned, canBuy;
+    };
+    for (const auto [feathers, allOwned, canBuy] :
+         {Case{44, false, false}, {45, false, true}, {90, true, false}, {45, true, false}}) {
+        SCOPED_TRACE(feathers);
+        uiData::birdFeather = feathers;
+        uiData::birdInfo.fill(0);
+        uiData::birdInfo[0] = 1;
+        if (allOwned) std::fill_n(uiData::birdInfo.begin(), uiData::kBirdSuitCount, 1);
+        EXPECT_EQ(LayerBirdHouse::checkCanBuyBird(), canBuy);
+    }
+}
+
+// The suit screen's arrows and choosing an owned bird, as operations of their own.
+TEST(House, TheSuitsTurnAndChooseByTheirOperations) {
+    HouseVisit visit(0);
+    uiData::birdInfo[2] = 1;
+    visit.enterHouse();
+    visit.tap("LayerBirdHouse/Node_UI_Top/Button_3");
+    auto& suits = dynamic_cast<LayerBirdDress&>(visit.driver.waitFor("LayerBirdDress"));
+    auto& pages = dynamic_cast<engine::PageView&>(*findNode("LayerBirdDress/PageView_birds"));
+    suits.BtLogicRight();
+    suits.BtLogicRight();
+    visit.driver.runFrames(kSettleFrames);
+    EXPECT_EQ(pages.getCurrentPage(), 2);
+    suits.BtLogicLeft();
+    visit.driver.runFrames(kSettleFrames);
+    EXPECT_EQ(pages.getCurrentPage(), 1);
+
+    suits.btLogicSelectBird(2);
+    EXPECT_EQ(uiData::birdID, 2);
+    uiData::birdID = 0;
+    uiRms::readRMS();
+    EXPECT_EQ(uiData::birdID, 2);
 }
 
 }  // namespace

@@ -7,9 +7,12 @@
 #include "map/LayerMapBoxCropMaster.h"
 #include "map/LayerMapBoxPress.h"
 #include "map/LayerMapBoxUpgrade.h"
+#include "shell/animation/ObjAni.h"
 #include "tests/play/dialogs/DialogTest.h"
 
 using namespace test;
+using engine::Node;
+using engine::Vec2;
 
 namespace {
 
@@ -104,6 +107,54 @@ TEST_F(StarBoxDialogs, TheEggsHoldEveryPrizeOnceAndPayOnlyThoseCracked) {
     EXPECT_THAT(callbacks, testing::ElementsAre("picked"));
     EXPECT_EQ(uiData::getCoins(), coins);
     EXPECT_EQ(uiData::skillsNum, items);
+}
+
+TEST_F(StarBoxDialogs, TheCropMastersHelpersReadMarkAndFly) {
+    struct Amount {
+        int value;
+        std::string_view text;
+    };
+    for (const auto& [value, text] :
+         {Amount{3, "3"}, {999, "999"}, {1000, "1000"}, {1001, "1/"}, {3000, "3/"}, {13999, "13/"}}) {
+        EXPECT_EQ(LayerMapBoxCropMaster::getDataNumK(value), text);
+    }
+
+    // Each draw marks one entry that was still free, until the last.
+    std::array<int, LayerMapBoxCropMaster::kEggCount> marks{};
+    marks[5] = 1;
+    for (int drawn = 1; drawn < LayerMapBoxCropMaster::kEggCount; ++drawn) {
+        const auto before = marks;
+        LayerMapBoxCropMaster::getRandIndex(marks);
+        EXPECT_EQ(std::ranges::count(marks, 1), drawn + 1);
+        for (size_t i = 0; i < marks.size(); ++i) {
+            if (before[i] == 1) {
+                EXPECT_EQ(marks[i], 1);
+            }
+        }
+    }
+
+    auto& game = open<LayerMapBoxCropMaster>();
+    const Vec2 start{100, 200}, end{500, 900};
+    game.AddFlyEffectEgg(scene(), start, end);
+    const auto flier = [] {
+        for (Node* child : scene().getChildren()) {
+            if (auto* egg = dynamic_cast<ObjAni*>(child); egg && egg->getKind() == AniKind::EggFly) return egg;
+        }
+        return static_cast<ObjAni*>(nullptr);
+    };
+    ASSERT_TRUE(flier());
+    EXPECT_EQ(flier()->getScale().x, 0);
+    EXPECT_EQ(flier()->getZOrder(), kOverlayZ);
+    runFrames(45);  // risen by 100, and on its way
+    ASSERT_TRUE(flier());
+    EXPECT_FLOAT_EQ(flier()->getScale().x, 0.6f);
+    EXPECT_GT(flier()->getPosition().y, start.y + 100);
+    runFrames(21);  // there, and shrinking
+    ASSERT_TRUE(flier());
+    EXPECT_EQ(flier()->getPosition(), end);
+    EXPECT_LT(flier()->getScale().x, 0.6f);
+    runFrames(30);
+    EXPECT_FALSE(flier());
 }
 
 }  // namespace

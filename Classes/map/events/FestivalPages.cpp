@@ -19,14 +19,6 @@ constexpr float kPageHeight = 3200;
 constexpr int kFullStars = 3;
 constexpr int kLockedOpacity = 180;
 
-int pageOf(int level) {
-    return level / kLevelsPerPage;
-}
-
-float bottomOf(int page) {
-    return static_cast<float>(page) * kPageHeight;
-}
-
 // A season has a first page, a last one, and between them a cycle of others.
 int pictureOfPage(int page) {
     const int cycle = DataFestival::seasonResID == 2 ? 2 : 13;
@@ -52,16 +44,43 @@ void forEachUnit(Node& panel, int firstLevel, const std::function<void(Node&, in
 
 }  // namespace
 
-void LayerMapLoop::LoadMapView(int level) {
-    ReloadMapView(pageOf(level));
-    moveCursorTo(level);
+int LayerMapLoop::getPageId(int level) {
+    return level / kLevelsPerPage;
+}
+
+int LayerMapLoop::getPageStartId(int page) {
+    return page * kLevelsPerPage;
+}
+
+int LayerMapLoop::getPageLvCount(int /*page*/) {
+    return kLevelsPerPage;
+}
+
+float LayerMapLoop::getMapPagePos(int page) {
+    return static_cast<float>(page) * kPageHeight;
+}
+
+float LayerMapLoop::getMapScrollH(int lastPage) {
+    return getMapPagePos(lastPage + 1);
+}
+
+int LayerMapLoop::getPageIdByDis(float distance) {
+    return std::min(static_cast<int>(distance / kPageHeight), kPageCount - 1);
+}
+
+void LayerMapLoop::modifyMapInnerPosY(int level) {
     scrollView_->getInnerContainer().setPosition(festival::scrollPositionFor(*scrollView_, placeOf(level).y));
+}
+
+void LayerMapLoop::LoadMapView(int level) {
+    ReloadMapView(getPageId(level));
+    moveCursorTo(level);
+    modifyMapInnerPosY(level);
 }
 
 void LayerMapLoop::modifyLoadPage() {
     if (!wasDragged_) return;
-    const float scrolled = std::abs(scrollView_->getInnerContainer().getPosition().y);
-    ReloadMapView(std::min(static_cast<int>(scrolled / kPageHeight), kPageCount - 1));
+    ReloadMapView(getPageIdByDis(std::abs(scrollView_->getInnerContainer().getPosition().y)));
 }
 
 void LayerMapLoop::ReloadMapView(int middlePage) {
@@ -74,7 +93,7 @@ void LayerMapLoop::ReloadMapView(int middlePage) {
     }
 
     Node& container = scrollView_->getInnerContainer();
-    const float height = bottomOf(pages_.rbegin()->first + 1);
+    const float height = getMapScrollH(pages_.rbegin()->first);
     if (container.getContentSize().height == height) return;
     const Vec2 position = container.getPosition();
     scrollView_->setInnerSize({scrollView_->getContentSize().width, height});
@@ -84,12 +103,12 @@ void LayerMapLoop::ReloadMapView(int middlePage) {
 void LayerMapLoop::LoadMapPage(int page) {
     if (pages_.contains(page)) return;
     Node& root = *loadNode(festival::seasonFile(fmt::format("Layer_map_page_{}.csb", pictureOfPage(page))));
-    root.setPosition({0, bottomOf(page)});
+    root.setPosition({0, getMapPagePos(page)});
     root.setTag(page);
     pageParent_->addChild(&root, DataFestival::seasonResID == 2 ? kPageCount + page : kPageCount - page);
     pages_[page] = &root;
 
-    const int firstLevel = page * kLevelsPerPage;
+    const int firstLevel = getPageStartId(page);
     loadMapPageBuilds(root, firstLevel);
     loadMapPageLevels(root, firstLevel);
     loadMapPageGiftboxs(root, firstLevel);
@@ -98,7 +117,7 @@ void LayerMapLoop::LoadMapPage(int page) {
 void LayerMapLoop::unloadMapPage(int page) {
     const auto loaded = pages_.extract(page);
     if (!loaded) return;
-    const auto isOnPage = [page](const auto& entry) { return pageOf(entry.first) == page; };
+    const auto isOnPage = [page](const auto& entry) { return getPageId(entry.first) == page; };
     std::erase_if(levelNodes_, isOnPage);
     std::erase_if(giftBoxes_, isOnPage);
     loaded.mapped()->removeFromParent();
@@ -113,7 +132,7 @@ void LayerMapLoop::loadMapPageBuilds(Node& root, int firstLevel) {
 
 void LayerMapLoop::loadMapPageLevels(Node& root, int firstLevel) {
     Node& panel = root.require("Panel_Lv_Items");
-    for (int position = 0; position < kLevelsPerPage; ++position) {
+    for (int position = 0; position < getPageLvCount(getPageId(firstLevel)); ++position) {
         const int level = firstLevel + position;
         Node& node = panel.require(fmt::format("ProjectNode_{}", position + 1));
         levelNodes_[level] = &node;
@@ -130,7 +149,8 @@ void LayerMapLoop::loadMapPageGiftboxs(Node& root, int firstLevel) {
     forEachUnit(root.require("Panel_Giftboxs"), firstLevel, [this](Node& box, int unit, std::optional<int> level) {
         if (!level) return;
         DataFestival::addMapControlData(*level, ObjMapItem::kFestival, Mark::Unlocked);
-        giftBoxes_.try_emplace(*level, *level, box, fmt::format("res/map_giftboxs/Node_giftbox_{}.csb", unit));
+        giftBoxes_.try_emplace(*level, *level, box, ObjMapItem::kFestival,
+                               fmt::format("res/map_giftboxs/Node_giftbox_{}.csb", unit));
     });
 }
 
@@ -154,7 +174,7 @@ void LayerMapLoop::showLevel(int level) {
 // --- The cursor
 
 Vec2 LayerMapLoop::placeOf(int level) const {
-    return levelNodes_.at(level)->getPosition() + Vec2{0, bottomOf(pageOf(level))};
+    return levelNodes_.at(level)->getPosition() + Vec2{0, getMapPagePos(getPageId(level))};
 }
 
 void LayerMapLoop::moveCursorTo(int level) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "dialogs/LayerGiftRewards.h"
+#include "dialogs/spare/LayerMapBuyPower.h"
 #include "engine/actions/Actions.h"
 #include "engine/timeline/NodeFiles.h"
 #include "map/events/EventGifts.h"
@@ -75,7 +76,7 @@ bool LayerChallenge::init() {
     for (int page = 0; page < pageCount(); ++page) addPage(page);
     if (DataChallenge::curCmapID < 0) DataChallenge::curCmapID = DataChallenge::getLastOpenCMapId();
     pages_->jumpToPage(DataChallenge::curCmapID / kLevelsPerPage);
-    pages_->setVisible(false);
+    HideItems();
 
     updateShowData();
     playSound(SoundEffect::DialogOpen);
@@ -92,8 +93,6 @@ void LayerChallenge::addPage(int page) {
         const int level = page * kLevelsPerPage + position;
         auto& button = sheet.require<Button>(fmt::format("Button_{}", position));
         bindButton(button, [this, level] { menuItemsLvCallback(level); });
-        showLevelState(button, level);
-        button.setVisible(false);
         levelButtons_.push_back(&button);
     }
     const int lastLevel = (page + 1) * kLevelsPerPage - 1;
@@ -111,6 +110,16 @@ void LayerChallenge::addPage(int page) {
     boxes_.push_back({&box, RefPtr(&timeline)});
 }
 
+void LayerChallenge::HideItems() {
+    pages_->setVisible(false);
+    button(LeftButton).setVisible(false);
+    button(RightButton).setVisible(false);
+    for (int level = 0; Button * button : levelButtons_) {
+        showLevelState(*button, level++);
+        button->setVisible(false);
+    }
+}
+
 void LayerChallenge::EndOfBgAni() {
     pages_->setVisible(true);
     for (int level = 0; Button * button : levelButtons_) {
@@ -124,6 +133,11 @@ void LayerChallenge::updateShowData() {
     button(LeftButton).setVisible(pages_->isVisible() && page > 0);
     button(RightButton).setVisible(pages_->isVisible() && page < pages_->getPageCount() - 1);
     showNumber(topGroup(), "AtlasLabel_coin", uiData::getCoins());
+}
+
+void LayerChallenge::modifyLRbt(int page) {
+    pages_->jumpToPage(page);
+    updateShowData();
 }
 
 void LayerChallenge::turnPage(int by) {
@@ -155,10 +169,18 @@ void LayerChallenge::menuBoxCallback(int page) {
         timeline.setLastFrameCallback(nullptr);
         timeline.play(kBoxOpen, true);
         isBoxOpening_ = false;
-        openDialog<LayerGiftRewards>(*getParent(), gift, debt)->setEndAniCallFunc([self = RefPtr(this)] {
-            self->afterInterstitial(ExitAd::ChallengeBox, [] {});
-        });
+        ShowLayerGift(gift, debt);
     });
+}
+
+void LayerChallenge::ShowLayerGift(const GoodsPairs& gift, std::shared_ptr<OwedReward> debt) {
+    openDialog<LayerGiftRewards>(*getParent(), gift, std::move(debt))->setEndAniCallFunc([self = RefPtr(this)] {
+        self->ShowFullAd();
+    });
+}
+
+void LayerChallenge::ShowFullAd() {
+    afterInterstitial(ExitAd::ChallengeBox, [] {});
 }
 
 void LayerChallenge::gotoSceneMap() {
@@ -174,4 +196,8 @@ void LayerChallenge::ShowLayerShop() {
 
 void LayerChallenge::ShowLayerRequestChallenge(int level) {
     openDialog<LayerLevelRequst>(*this, level);
+}
+
+void LayerChallenge::ShowLayerBuyPower(int powerUp) {
+    openDialog<LayerMapBuyPower>(*this, powerUp);
 }

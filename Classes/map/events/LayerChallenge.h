@@ -2,6 +2,7 @@
 // twelve have three stars. It shows over the world map, or as a scene of its own after one of its levels.
 #pragma once
 
+#include "dialogs/Rewards.h"
 #include "engine/ui/PageView.h"
 #include "shell/ui/LayerBase.h"
 
@@ -16,6 +17,10 @@ public:
 
     void ShowLayerShop();
     void ShowLayerRequestChallenge(int level);
+    // Nothing in the game calls these two.
+    void ShowLayerBuyPower(int powerUp);
+    // Shows the page, with the arrows that lead on from it.
+    void modifyLRbt(int page);
 
 private:
     enum MenuButton { ShopButton, BackButton, LeftButton, RightButton };
@@ -28,6 +33,11 @@ private:
     void turnPage(int by);
     void menuItemsLvCallback(int level);
     void menuBoxCallback(int page);
+    // The gift of a page's box, drawn and owed as the box was tapped.
+    void ShowLayerGift(const GoodsPairs& gift, std::shared_ptr<OwedReward> debt);
+    void ShowFullAd();
+    // Until the background has come in.
+    void HideItems();
     void gotoSceneMap();
 
     struct Box {

@@ -6,11 +6,14 @@
 #include "dialogs/LayerFestivalInfo.h"
 #include "dialogs/LayerGiftRewards.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/timeline/NodeFiles.h"
 #include "map/events/EventGifts.h"
 #include "map/events/FestivalDialogs.h"
 #include "map/events/FestivalVisit.h"
 #include "play/dialogs/LayerLevelRequst.h"
+#include "play/dialogs/LevelDialogs.h"
+#include "shell/animation/ObjEffectExp.h"
 #include "shell/player/uiData.h"
 #include "shell/save/uiRms.h"
 #include "shell/sound/SoundManager.h"
@@ -26,6 +29,12 @@ constexpr int kLastLevel = DataFestival::kLevelCount - 1;
 constexpr int kNewLevelsPerDay = 15;
 constexpr int kCursorZ = 32;  // Above every page.
 constexpr float kBeat = 0.3f;
+constexpr int kStarZ = 6;
+
+// Stars come one after another.
+float starDelay(int index) {
+    return static_cast<float>(index) * 0.5f + 0.1f;
+}
 
 // All that a box's gift changes besides the goods.
 void markGiftTaken(int level) {
@@ -34,6 +43,10 @@ void markGiftTaken(int level) {
 }
 
 }  // namespace
+
+Scene* LayerMapLoop::createScene() {
+    return sceneWith(create<LayerMapLoop>());
+}
 
 bool LayerMapLoop::init() {
     if (!LayerBase::init()) return false;
@@ -53,11 +66,7 @@ bool LayerMapLoop::init() {
     uiTools::playTimeLineAni(*cursor_, cursorFile, true);
     LoadMapView(DataFestival::curFmapID);
 
-    if (DataFestival::curFMaxmapID == 0 && !std::exchange(isShowInfo, true)) {
-        ShowLayerInfo();
-    } else {
-        CheckShowWinState();
-    }
+    if (!checkAndShowInfo()) CheckShowWinState();
     updateShowData();
     scheduleUpdate();
     return true;
@@ -79,6 +88,12 @@ void LayerMapLoop::btBackLogic() {
 
 void LayerMapLoop::ShowLayerInfo() {
     openDialog<LayerFestivalInfo>(*this);
+}
+
+bool LayerMapLoop::checkAndShowInfo() {
+    if (DataFestival::curFMaxmapID != 0 || std::exchange(isShowInfo, true)) return false;
+    ShowLayerInfo();
+    return true;
 }
 
 void LayerMapLoop::ShowLayerDayEnd() {
@@ -113,6 +128,22 @@ void LayerMapLoop::CheckShowWinState() {
     ControlLogicStep_4();
 }
 
+void LayerMapLoop::ControlPrintStar_1() {
+    int printed = 0;
+    const int first = std::max(DataFestival::getMapStar(playedLevel_), 0) + 1;
+    for (int star = first; star <= std::min(uiData::winStarNum, kMaxStars); ++star) {
+        runAfter(starDelay(printed++), [this, star, level = playedLevel_] {
+            const auto found = levelNodes_.find(level);
+            if (found == levelNodes_.end()) return;
+            printStarEffect(*pageParent_, placeOf(level), star, [this, level, star] {
+                DataFestival::setMapStar(level, star);
+                showLevel(level);
+            })->setZOrder(kStarZ);
+        });
+    }
+    runAfter(starDelay(printed), [this] { ControlLogicStep_4(); });
+}
+
 void LayerMapLoop::ControlLogicStep_4() {
     isBoxOpening_ =
         giftBoxes_.contains(playedLevel_) && DataFestival::checkMapControlUnlock(playedLevel_, ObjMapItem::kFestival);
@@ -137,6 +168,21 @@ void LayerMapLoop::ShowLayerGiftReward(const GoodsPairs& gift, std::shared_ptr<O
     openDialog<LayerGiftRewards>(*getParent(), gift, std::move(debt))->setEndAniCallFunc([self = RefPtr(this)] {
         self->ControlMoveCursor_2();
     });
+}
+
+void LayerMapLoop::ControlDoorOpen() {
+    if (!doors_.contains(playedLevel_)) return ControlMoveCursor_2();
+    runAfter(kBeat, [this] { startDoorAction(); });
+}
+
+void LayerMapLoop::startDoorAction() {
+    playSound(SoundEffect::WheelUnlock);
+    doors_.at(playedLevel_).UnlockControl([this] { UnlockDoorAniEndCallback(); });
+}
+
+void LayerMapLoop::UnlockDoorAniEndCallback() {
+    modifyMapInnerPosY(nextLevel_);
+    ControlMoveCursor_2();
 }
 
 void LayerMapLoop::ControlMoveCursor_2() {

@@ -15,11 +15,43 @@ public:
     // The rules have been shown in this run of the game.
     static inline bool isShowInfo = false;
 
+    static engine::Scene* createScene();
     bool init() override;
     void update(float dt) override;
 
     // Back to the world map. This removes the layer.
     void btBackLogic();
+
+    // --- Kept for the festival's own use, though nothing in the game calls these; each shares the code of a step
+    // that is called.
+
+    // The return from a level, as the map handles it when it opens.
+    void ControlLogicStep_1() { CheckShowWinState(); }
+    // The rules, on the first visit of a run to a festival not yet begun. True when they opened.
+    bool checkAndShowInfo();
+    void ControlLogicStep_2() { ControlLogicStep_4(); }
+    void ControlLogicStep_6() { ControlMoveCursor_2(); }
+    void ControlLogicStep_10() { ControlLogicStep_12(); }
+    // Prints the stars that the level just played has won beyond those it had, one after another, then opens its box.
+    void ControlPrintStar_1();
+    // A door opens as a gift box does, and the map scrolls on to the next level. No festival level has a door.
+    bool checkIsDoorLv(int /*level*/) const { return false; }
+    void ControlDoorOpen();
+    void startDoorAction();
+    void UnlockDoorAniEndCallback();
+
+    // The page sums. Every page holds the same number of levels and is as high as the next.
+    static int getPageId(int level);
+    static int getPageStartId(int page);
+    static int getPageLvCount(int page);
+    // Where the page starts, from the foot of the map.
+    static float getMapPagePos(int page);
+    // The height of the pages up to and with `lastPage`.
+    static float getMapScrollH(int lastPage);
+    // The page that reaches `distance` from the foot of the map; the last page beyond the map.
+    static int getPageIdByDis(float distance);
+    // Brings a loaded level into view.
+    void modifyMapInnerPosY(int level);
 
 private:
     // --- The visit (LayerMapLoop.cpp).
@@ -64,6 +96,7 @@ private:
     std::map<int, engine::Node*> pages_;
     std::map<int, engine::Node*> levelNodes_;  // By level, like the boxes. Both go with their page.
     std::map<int, ObjMapItem> giftBoxes_;
+    std::map<int, ObjMapItem> doors_;  // By level, as the boxes; no page has a door.
     bool wasDragged_ = false;
 
     bool isSequenceRunning_ = false;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/scene/Scene.h"
 #include "engine/ui/AtlasLabel.h"
 #include "engine/ui/LoadingBar.h"
 #include "map/LayerMapV.h"
@@ -24,13 +25,17 @@ std::string_view lockPicture(int bird) {
 
 }  // namespace
 
+Scene* LayerBirdDress::createScene() {
+    return sceneWith(create<LayerBirdDress>());
+}
+
 bool LayerBirdDress::init() {
     if (!LayerBase::init()) return false;
     LoadRootFile("Scene_ui_birddress.csb");
     topGroup().shift(spare::height());
     midGroup().shift(spare::halfHeight());
     bindButtons(topGroup(), {[this] { BtLogicBack(); }, [this] { BtLogicShop(); }});
-    bindButtons(midGroup(), {[this] { turnPage(-1); }, [this] { turnPage(1); }});
+    bindButtons(midGroup(), {[this] { BtLogicLeft(); }, [this] { BtLogicRight(); }});
 
     pages_ = &midGroup().require<PageView>("PageView_birds");
     pages_->scrollToPage(uiData::birdID);
@@ -46,7 +51,7 @@ void LayerBirdDress::loadPage(int bird) {
     Timeline& timeline = uiTools::playTimeLineAni(figure, house::birdFile(bird), true);
     timeline.play(house::ownsBird(bird) ? house::kBirdAwakeClip : house::kBirdAsleepClip, true);
     birdTimelines_.emplace_back(&timeline);
-    bindButton(lockButton(bird), [this, bird] { tapLock(bird); });
+    bindButton(lockButton(bird), [this, bird] { menuUnlockCallback(bird); });
 }
 
 Button& LayerBirdDress::lockButton(int bird) const {
@@ -78,7 +83,7 @@ void LayerBirdDress::modifyShowBts() {
     }
 }
 
-void LayerBirdDress::tapLock(int bird) {
+void LayerBirdDress::menuUnlockCallback(int bird) {
     if (house::ownsBird(bird)) {
         btLogicSelectBird(bird);
     } else {

@@ -6,8 +6,16 @@
 
 class LayerBirdDress : public LayerBase {
 public:
+    static engine::Scene* createScene();
     bool init() override;
     void update(float /*dt*/) override { updateShowData(); }
+
+    // What the menu buttons do, and choosing an owned bird.
+    void BtLogicBack();
+    void BtLogicShop();
+    void BtLogicLeft() { turnPage(-1); }
+    void BtLogicRight() { turnPage(1); }
+    void btLogicSelectBird(int bird);
 
 private:
     // "Button_N".
@@ -18,12 +26,8 @@ private:
     void updateShowData();
     void modifyShowBts();
 
-    void tapLock(int bird);
-    void btLogicSelectBird(int bird);
+    void menuUnlockCallback(int bird);
     void btLogicUnlockBird(int bird);
-
-    void BtLogicBack();
-    void BtLogicShop();
     void turnPage(int by);
 
     engine::PageView* pages_ = nullptr;  // Belongs to rootNode.

@@ -6,6 +6,7 @@
 #include "dialogs/LayerGiftRewards.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Scene.h"
 #include "engine/timeline/NodeFiles.h"
 #include "engine/ui/AtlasLabel.h"
 #include "engine/ui/LoadingBar.h"
@@ -51,6 +52,10 @@ Button& propButton(Node& room, int prop) {
 
 }  // namespace
 
+Scene* LayerBirdHouse::createScene() {
+    return sceneWith(create<LayerBirdHouse>());
+}
+
 bool LayerBirdHouse::init() {
     if (!LayerBase::init()) return false;
     LoadRootFile("Scene_ui_birdhouse.csb");
@@ -82,7 +87,7 @@ void LayerBirdHouse::loadRoom() {
 
     marker_ = &room_->require("ProjectNode_effect");
     uiTools::playTimeLineAni(*marker_, "Node_house_Item_Effect.csb", true);
-    bindButton(marker_->require<Button>("Button_buy"), [this] { buyProp(); });
+    bindButton(marker_->require<Button>("Button_buy"), [this] { menuBuyCallback(); });
     hand_ = &marker_->require("ProjectNode_click");
     uiTools::playTimeLineAni(*hand_, "Node_Click2.csb", true);
     hand_->setVisible(uiData::birdFeather >= house::kBirdPrice && uiData::houseOpenIndex == 0);
@@ -122,7 +127,7 @@ void LayerBirdHouse::updateShowData() {
     auto& bar = topGroup().require<LoadingBar>("LoadingBar_gift");
     bar.setPercent(static_cast<float>(shownProps_) * 100 / kPropCount);
     bar.require<AtlasLabel>("AtlasLabel_num").setString(fmt::format("{}/{}", shownProps_, kPropCount));
-    button(SuitButton).require("Sprite_point").setVisible(house::canBuyBird());
+    button(SuitButton).require("Sprite_point").setVisible(checkCanBuyBird());
 }
 
 void LayerBirdHouse::modifyShowBird(int bird) {
@@ -166,7 +171,7 @@ void LayerBirdHouse::modifyHouseXPos() {
 
 // --- Buying
 
-void LayerBirdHouse::buyProp() {
+void LayerBirdHouse::menuBuyCallback() {
     if (!house::canBuyProp()) {
         ObjEffectExp::ShowExpAni(*this, EffectKind::NotEnoughFeathers, 1, kScreenCenter);
         return;
@@ -209,6 +214,10 @@ void LayerBirdHouse::RewardShowLayerGift() {
 }
 
 // --- The menu
+
+bool LayerBirdHouse::checkCanBuyBird() {
+    return house::canBuyBird();
+}
 
 void LayerBirdHouse::BtLogicBack() {
     HostBridge::trackEvent("Back_to_map");

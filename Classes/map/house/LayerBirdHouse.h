@@ -13,8 +13,17 @@ public:
     // re-applying the bird on show does nothing.
     static inline bool needModifyShowBird = false;
 
+    static engine::Scene* createScene();
     bool init() override;
     void update(float /*dt*/) override { updateShowData(); }
+
+    // What the menu buttons do.
+    void BtLogicBack();
+    void BtLogicShop();
+    void BtLogicPlay();
+    void BtLogicDress();
+    // Enough feathers for a bird, and a bird still to buy.
+    static bool checkCanBuyBird();
 
 private:
     // "Button_N".
@@ -31,14 +40,10 @@ private:
     void modifyShowPropPic(int prop);
     void modifyHouseXPos();
 
-    void buyProp();
+    // Buys the next prop.
+    void menuBuyCallback();
     void revealProp();
     void RewardShowLayerGift();
-
-    void BtLogicBack();
-    void BtLogicShop();
-    void BtLogicPlay();
-    void BtLogicDress();
 
     // These belong to rootNode.
     engine::ScrollView* room_ = nullptr;

@@ -100,4 +100,24 @@ TEST(EventGifts, FollowThePageAndTheLevel) {
     EXPECT_THAT(drawFestivalGift(434), ElementsAre(_, _, _, 1, GoodType::Coins, 5800));
 }
 
+TEST_F(ChallengeMap, OperationsKeptOnTheMapShowAPageAndOpenThePowerUpShop) {
+    openMap(5);
+    auto& map = dynamic_cast<LayerChallenge&>(*drive::findNode("LayerChallenge"));
+    engine::Node& arrows = *pages->getParent();
+    struct Case {
+        int page;
+        bool left, right;
+    };
+    for (const auto [page, left, right] : {Case{0, false, true}, {2, true, true}, {4, true, false}}) {
+        SCOPED_TRACE(page);
+        map.modifyLRbt(page);
+        EXPECT_EQ(pages->getCurrentPage(), page);
+        EXPECT_EQ(arrows.require("Button_2").isVisible(), left);
+        EXPECT_EQ(arrows.require("Button_3").isVisible(), right);
+    }
+    map.ShowLayerBuyPower(2);
+    runFrames(30);
+    EXPECT_TRUE(isShown("LayerChallenge/LayerMapBuyPower"));
+}
+
 }  // namespace

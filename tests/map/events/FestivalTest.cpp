@@ -240,4 +240,88 @@ TEST_F(FestivalMap, TheHolidayListGivesOneWaitingGiftAVisitAndEndsWithTheLast) {
     EXPECT_FALSE(isShown("LayerHoliday") || F::isRunning() || F::isInFestivalMode);
 }
 
+// The map is a column of equal pages, counted from its foot.
+TEST(FestivalPageSums, FindLevelsAndPlaces) {
+    struct Level {
+        int level, page;
+    };
+    for (const auto [level, page] : {Level{0, 0}, {29, 0}, {30, 1}, {449, 14}}) {
+        EXPECT_EQ(LayerMapLoop::getPageId(level), page) << level;
+    }
+    EXPECT_EQ(LayerMapLoop::getPageStartId(0), 0);
+    EXPECT_EQ(LayerMapLoop::getPageStartId(14), 420);
+    EXPECT_EQ(LayerMapLoop::getPageLvCount(3), 30);
+    EXPECT_EQ(LayerMapLoop::getMapPagePos(3), 9600);
+    EXPECT_EQ(LayerMapLoop::getMapScrollH(2), 9600);
+    struct Distance {
+        float distance;
+        int page;
+    };
+    for (const auto [distance, page] : {Distance{0, 0}, {3199, 0}, {3200, 1}, {44799, 13}, {1e6f, 14}}) {
+        EXPECT_EQ(LayerMapLoop::getPageIdByDis(distance), page) << distance;
+    }
+}
+
+TEST_F(FestivalMap, StepsKeptOnTheMapDoTheWorkOfThoseCalled) {
+    F::curFMaxmapID = 40;
+    F::curFmapID = 35;
+    show(LayerMapV::createFestivalScene());
+    auto& map = dynamic_cast<LayerMapLoop&>(*drive::findNode("LayerMapLoop"));
+
+    // Back to the cursor's level after a drag.
+    const engine::Vec2 atCursor = view().getInnerContainer().getPosition();
+    scrollTo(200);
+    map.modifyMapInnerPosY(35);
+    EXPECT_EQ(view().getInnerContainer().getPosition(), atCursor);
+
+    // The rules open only on a first visit, to a festival not yet begun, once a run.
+    EXPECT_FALSE(map.checkAndShowInfo());
+    F::curFMaxmapID = 0;
+    LayerMapLoop::isShowInfo = false;
+    EXPECT_TRUE(map.checkAndShowInfo());
+    EXPECT_FALSE(map.checkAndShowInfo());
+    runFrames(40);
+    EXPECT_TRUE(isShown("LayerFestivalInfo"));
+    F::curFMaxmapID = 40;
+    startScene();
+
+    // The return from a level is handled as on opening.
+    F::preMapID = kWorldLevel;
+    F::curFmapID = 12;
+    show(LayerMapV::createFestivalScene());
+    auto& again = dynamic_cast<LayerMapLoop&>(*drive::findNode("LayerMapLoop"));
+    F::winMapState = MapReturnMode::WonGoOn;
+    again.ControlLogicStep_1();
+    EXPECT_EQ(offeredLevel(), "14");
+}
+
+TEST_F(FestivalMap, NewStarsArePrintedOneByOneAndNoDoorStopsTheWay) {
+    F::curFMaxmapID = 5;
+    F::curFmapID = 0;
+    F::setMapStar(0, 1);
+    show(LayerMapV::createFestivalScene());
+    auto& map = dynamic_cast<LayerMapLoop&>(*drive::findNode("LayerMapLoop"));
+    EXPECT_FALSE(map.checkIsDoorLv(0));
+
+    uiData::winStarNum = 3;
+    F::winMapState = MapReturnMode::WonGoOn;
+    map.ControlPrintStar_1();
+    Node& stars = *drive::findNode("LayerMapLoop/ProjectNode_1/Button_0/Node_layer_stars");
+    std::vector<int> stored{F::getMapStar(0)};
+    for (int frame = 0; frame < 150; ++frame) {
+        runFrames(1);
+        if (F::getMapStar(0) != stored.back()) stored.push_back(F::getMapStar(0));
+    }
+    EXPECT_THAT(stored, testing::ElementsAre(1, 2, 3));
+    EXPECT_TRUE(stars.require("Sprite_StarOn_3").isVisible());
+    // And on, past the box that the first level lacks, to the cursor's level.
+    EXPECT_EQ(offeredLevel(), "1");
+
+    startScene();
+    show(LayerMapV::createFestivalScene());
+    F::winMapState = MapReturnMode::WonGoOn;
+    dynamic_cast<LayerMapLoop&>(*drive::findNode("LayerMapLoop")).ControlDoorOpen();
+    EXPECT_EQ(offeredLevel(), "1");
+}
+
 }  // namespace

@@ -1,0 +1,144 @@
+// The small things of a map page: markers that open once, the dragon, and a gem.
+#include <gmock/gmock.h>
+
+#include "engine/timeline/NodeFiles.h"
+#include "map/MapWidgets.h"
+#include "shell/animation/ObjEffectExp.h"
+#include "shell/player/uiData.h"
+#include "shell/time/DataFestival.h"
+#include "tests/play/dialogs/DialogTest.h"
+
+using namespace engine;
+using namespace test;
+
+namespace {
+
+using MapWidgets = DialogTest;
+
+constexpr int kLevel = 12;
+
+Node& placed(std::string_view file) {
+    Node* node = loadNode(file);
+    Director::get().getRunningScene()->addChild(node);
+    return *node;
+}
+
+// Each marker's cell reads 2 while it opens, and 100 once it has opened, when its callback runs once.
+TEST_F(MapWidgets, MarkersOpenOnceAndMarkTheirCells) {
+    struct Case {
+        std::string_view name;
+        std::function<int()> cell;
+        // Starts the opening with the callback, and gives what ends it when no clip does.
+        std::function<std::function<void()>(std::function<void()>)> open;
+    };
+    std::optional<ObjMapLucky> wheel;
+    std::optional<ObjMapItem> cup, gift;
+    ObjMapBox box{nullptr, kLevel, 0, 5};
+    const Case kCases[] = {
+        {"wheel", [] { return uiData::mapControl[kLevel][MapControlKind::LuckyWheel]; },
+         [&](std::function<void()> then) {
+             wheel.emplace(kLevel, placed("Node_Level_Item_zhuanpan.csb"));
+             wheel->UnlockLucky(std::move(then));
+             return std::function<void()>{};
+         }},
+        {"world map marker", [] { return uiData::mapControl[kLevel][MapControlKind::RewardCup]; },
+         [&](std::function<void()> then) {
+             constexpr std::string_view kFile = "res/map_giftboxs/Node_giftbox_1.csb";
+             cup.emplace(kLevel, placed(kFile), MapControlKind::RewardCup, kFile);
+             cup->UnlockControl(std::move(then));
+             return std::function<void()>{};
+         }},
+        {"festival marker", [] { return DataFestival::mapControl[kLevel]; },
+         [&](std::function<void()> then) {
+             constexpr std::string_view kFile = "res/map_giftboxs/Node_giftbox_2.csb";
+             gift.emplace(kLevel, placed(kFile), ObjMapItem::kFestival, kFile);
+             gift->UnlockControl(std::move(then));
+             return std::function<void()>{};
+         }},
+        {"star box", [] { return uiData::mapControl[kLevel][MapControlKind::LuckyWheel]; },
+         [&](std::function<void()> then) {
+             box.UnlockLucky(std::move(then));
+             return std::function<void()>{[&] { box.EndOfDisAni(); }};
+         }},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        uiData::addMapControlData(kLevel, MapControlKind::LuckyWheel, Mark::Unlocked);
+        uiData::setMapControl(kLevel, MapControlKind::LuckyWheel, Mark::Unlocked);
+        uiData::addMapControlData(kLevel, MapControlKind::RewardCup, Mark::Unlocked);
+        DataFestival::addMapControlData(kLevel, ObjMapItem::kFestival, Mark::Unlocked);
+        int calls = 0;
+        const auto end = c.open([&calls] { ++calls; });
+        EXPECT_EQ(c.cell(), Mark::Opening);
+        runFrames(240);
+        if (end) {
+            EXPECT_EQ(c.cell(), Mark::Opening);  // nothing of its own ends it
+            EXPECT_EQ(calls, 0);
+            end();
+        }
+        EXPECT_EQ(c.cell(), Mark::Done);
+        EXPECT_EQ(calls, 1);
+    }
+}
+
+TEST_F(MapWidgets, TheDragonCanSpitOnlyWhenItIsNotSpitting) {
+    ObjMapDragon dragon(placed("Node_ui_map_dragon.csb"));
+    EXPECT_TRUE(dragon.checkCanSpit());
+    dragon.SpitGoldCoinAni();
+    EXPECT_FALSE(dragon.checkCanSpit());
+    runFrames(40);  // one spit
+    EXPECT_TRUE(dragon.checkCanSpit());
+}
+
+TEST_F(MapWidgets, AGemShowsItsKindAndLeavesWithAnEffect) {
+    const auto effectsIn = [](Node& parent) {
+        std::vector<ObjEffectExp*> effects;
+        for (Node* child : parent.getChildren()) {
+            if (auto* effect = dynamic_cast<ObjEffectExp*>(child)) effects.push_back(effect);
+        }
+        return effects;
+    };
+
+    ObjJewel gem;
+    ASSERT_TRUE(gem.node);
+    EXPECT_EQ(gem.id, 1);
+    EXPECT_EQ(gem.shadowId, -1);
+    EXPECT_EQ(gem.timeline->getCurrentFrame(), 5);
+    gem.setExpAniStart(static_cast<int>(EffectKind::PrintStar1));  // not placed: shows nothing, and is harmless
+
+    Node& parent = addTo(scene());
+    parent.addChild(gem.node);
+    gem.setXY(120, 340);
+    EXPECT_EQ(gem.getCenterX(), 120);
+    EXPECT_EQ(gem.getCenterY(), 340);
+    EXPECT_EQ(gem.node->getPosition(), (Vec2{120, 340}));
+    gem.node->setScale(0.5f);
+    gem.setID(3);
+    EXPECT_EQ(gem.timeline->getCurrentFrame(), 15);
+    runFrames(6);
+    EXPECT_FLOAT_EQ(gem.node->getScale().x, 1);
+    gem.setShadowID(2);
+    EXPECT_EQ(gem.timeline->getCurrentFrame(), 10);
+
+    struct Case {
+        int id, shadowId;
+        EffectKind effect;
+    };
+    for (const Case& c : {Case{3, 2, EffectKind::PrintStar2}, {4, 0, EffectKind::FlyingStar}}) {
+        SCOPED_TRACE(c.shadowId);
+        gem.setID(c.id);
+        gem.setShadowID(c.shadowId);
+        gem.setDisExp();
+        EXPECT_EQ(gem.id, 0);
+        EXPECT_EQ(gem.shadowId, 0);
+        EXPECT_EQ(gem.timeline->getCurrentFrame(), 0);
+        const auto effects = effectsIn(parent);
+        ASSERT_EQ(effects.size(), 1u);
+        EXPECT_EQ(effects.front()->getPosition(), gem.node->getPosition());
+        EXPECT_EQ(effects.front()->getZOrder(), 2);
+        effects.front()->removeFromParent();
+    }
+    EXPECT_TRUE(effectsIn(parent).empty());
+}
+
+}  // namespace
