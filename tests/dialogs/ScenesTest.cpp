@@ -20,6 +20,16 @@
 #include "dialogs/spare/LayerFatherDay.h"
 #include "dialogs/spare/LayerLogin.h"
 #include "dialogs/spare/LayerMission.h"
+#include "map/LayerLevelRequstFirst.h"
+#include "map/LayerMapBoxCompelet.h"
+#include "map/LayerMapBoxCropMaster.h"
+#include "map/LayerMapBoxPress.h"
+#include "map/LayerMapBoxUpgrade.h"
+#include "map/LayerMapCrop.h"
+#include "map/LayerRate.h"
+#include "map/events/LayerMapLoop.h"
+#include "map/house/LayerBirdDress.h"
+#include "map/house/LayerBirdHouse.h"
 #include "online/LayerRankList.h"
 #include "online/LayerRankSubmit.h"
 #include "online/LayerTop.h"
@@ -79,6 +89,16 @@ const SceneCase kScenes[] = {
     sceneOf<LayerUpdateName>("name change"),
     sceneOf<LayerRankList>("rank list"),
     sceneOf<LayerRankSubmit>("avatar and name"),
+    sceneOf<LayerMapBoxPress>("star box progress"),
+    sceneOf<LayerMapBoxUpgrade>("star box upgrade"),
+    sceneOf<LayerMapBoxCompelet>("star box complete"),
+    sceneOf<LayerMapCrop>("crop"),
+    sceneOf<LayerMapBoxCropMaster>("crop master"),
+    sceneOf<LayerRate>("rate"),
+    sceneOf<LayerLevelRequstFirst>("first level"),
+    sceneOf<LayerBirdHouse>("bird house"),
+    sceneOf<LayerBirdDress>("bird suits"),
+    sceneOf<LayerMapLoop>("festival map"),
 };
 
 class DialogScenes : public DialogTest {
