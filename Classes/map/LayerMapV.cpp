@@ -349,6 +349,12 @@ void LayerMapV::addFlyAccTime() {
     flyAddTime(*this, harvestButtonPos(), &button(HarvestButton));
 }
 
+// What the flight above does as it lands, without the flight.
+void LayerMapV::addFlyAccTimeData() {
+    startAddTimeBonus();
+    runAction(jumpOnLanding(&button(HarvestButton)));
+}
+
 // --- The challenge and the festival
 
 void LayerMapV::updateEventButtons() {

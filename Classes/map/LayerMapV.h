@@ -41,6 +41,7 @@ public:
     void ShowLayerShop();
     // Flies the add-time item to the harvest button.
     void addFlyAccTime();
+    void addFlyAccTimeData();
     // Opens the festival map, at the furthest level reached.
     void ShowLayerFatherDay();
     // Invites the player to the festival, if that is due.

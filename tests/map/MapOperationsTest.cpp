@@ -234,6 +234,16 @@ TEST(MapOperations, StepsKeptOnTheMapDoTheSequencesWork) {
         EXPECT_EQ(uiData::submitData, 10000 * 11 + 9 + 3);
     }
     {
+        SCOPED_TRACE("the add-time item's landing, by itself");
+        MapVisit visit(10);
+        visit.enterAndSettle();
+        uiDataTime::onLineSecond = 900;
+        uiDataTime::onLineAccSecond = 0;
+        theMap().addFlyAccTimeData();
+        EXPECT_EQ(uiDataTime::onLineSecond, 0);
+        EXPECT_EQ(uiDataTime::onLineAccSecond, uiDataTime::kAddTimeSeconds);
+    }
+    {
         SCOPED_TRACE("the next page");
         MapVisit visit(uiData::getPageLastLevelID(0));
         visit.enterAndSettle();
