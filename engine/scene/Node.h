@@ -193,6 +193,8 @@ public:
     void removeTouchListener() { touchListener_.reset(); }
     // Hears every key when it is released.
     void setKeyListener(std::function<void(Key)> listener);
+    // See InputDispatcher::pauseEventListenersForTarget().
+    bool areListenersPaused() const { return listenersPaused_; }
 
     // Whether the point lies in the content, through any rotation, and no ancestor clips it away.
     bool hitTest(Vec2 world) const;
@@ -269,6 +271,7 @@ private:
     bool paused_ = false;
     bool wantsUpdate_ = false;
     bool enlisted_ = false;  // The scheduler holds this node.
+    bool listenersPaused_ = false;
 
     int zOrder_ = 0;
     int tag_ = kNoTag;
