@@ -18,13 +18,19 @@ public:
 
     // The file's name up to and including its last "/".
     static std::string_view directoryOf(std::string_view file);
-    // A description's picture, looked for as init() does. Empty for an empty name.
-    static Picture findPicture(const std::string& name, std::string_view directory);
+    // A description's picture, looked for as init() does. Empty for an empty name. Without a file of that name, the
+    // picture embedded in the description (gzipped and in base64) is taken when there is one.
+    static Picture findPicture(const std::string& name, std::string_view directory, std::string_view embedded = {});
     // From a system's own space to the one in which its particles stay put.
     static Transform toRestingSpace(const Node& system, ParticlePosition type);
 
     const ParticleDescription& getDescription() const { return description_; }
     void setPositionType(ParticlePosition type) { description_.positionType = type; }
+    BlendFunc getBlendFunc() const { return description_.blend; }
+    void setBlendFunc(BlendFunc blend) {
+        description_.blend = blend;
+        description_.additive = blend.destination == BlendFunc::kOne;
+    }
     // Removes the node once the emission has ended and the last particle has gone.
     void setAutoRemoveOnFinish(bool remove) { autoRemove_ = remove; }
 
@@ -64,7 +70,7 @@ private:
     void emit(float dt);
     Particle makeParticle(Vec2 origin);
     void move(Particle& particle, float dt) const;
-    Quad makeQuad(const Particle& particle, Vec2 center, const DrawState& state) const;
+    Quad makeQuad(const Particle& particle, Vec2 center, const DrawState& state, Blend blend) const;
 
     ParticleDescription description_;
     Picture picture_;

@@ -59,6 +59,38 @@ TEST_F(Drawing, BlendsTintsAndAddsInOneBatch) {
     EXPECT_EQ(shot.drawCalls, 1);
 }
 
+TEST_F(Drawing, EachBlendFunctionDrawsAsItSaysAndBreaksTheBatchOnlyWhereItChanges) {
+    addTo<ColorLayer>(*scene, Color{100, 100, 100}, 255, Size{60, 100});
+    const Picture halfWhite = pictureOf({"h"});
+    using F = BlendFunc;
+    // Over grey 100, of a picture whose premultiplied colour is 128 at alpha 128.
+    const struct {
+        BlendFunc blend;
+        uint8_t grey;
+    } cases[] = {
+        {kBlendPremultiplied, 178},
+        {kBlendAdditive, 228},
+        {{F::kSourceAlpha, F::kOneMinusSourceAlpha}, 114},
+        {{F::kDestinationColor, F::kZero}, 50},
+        {{F::kDestinationColor, F::kZero}, 50},
+        {kBlendPremultiplied, 178},
+    };
+    float x = 0;
+    for (const auto& [blend, grey] : cases) {
+        addSprite(*scene, halfWhite, {x, 0}).setBlendFunc(blend);
+        x += 10;
+    }
+
+    const Shot shot = shoot();
+    x = 5;
+    for (const auto& [blend, grey] : cases) {
+        EXPECT_TRUE(shot.shows({x, 5}, {grey, grey, grey})) << blend.source << " " << blend.destination;
+        x += 10;
+    }
+    // The backdrop; the standard pair with adding; the straight pair; the two that multiply; the standard pair.
+    EXPECT_EQ(shot.drawCalls, 5);
+}
+
 TEST_F(Drawing, LargePicturesStillLetThroughWhatTheyShould) {
     addTo<ColorLayer>(*scene, kBlue);
     Sprite& cover = addSprite(*scene, pictureOf({"rrr..."}));
