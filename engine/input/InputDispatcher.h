@@ -44,8 +44,8 @@ public:
     // Goes to the front-most wheel target under the point, unless a listener that swallows covers it from outside.
     void wheelTurned(Vec2 point, float notches);
 
-    // Until resumed, the node's touch, key and wheel listeners hear nothing; with `recursive`, nor do those of every
-    // node below it. A touch that a listener has claimed already runs to its end.
+    // Until resumed, the node's touch, key, wheel and custom-event listeners hear nothing; with `recursive`, nor do
+    // those of every node below it. A touch that a listener has claimed already runs to its end.
     void pauseEventListenersForTarget(Node& target, bool recursive = false);
     void resumeEventListenersForTarget(Node& target, bool recursive = false);
 

@@ -6,6 +6,7 @@
 #include "engine/render/Program.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Shader.h"
+#include "engine/scene/CustomEvents.h"
 #include "engine/scene/Director.h"
 
 namespace engine {
@@ -81,6 +82,15 @@ Renderer::Renderer()
 }
 
 Renderer::~Renderer() = default;
+
+void Renderer::recreate() {
+    for (Program* program : {&programs_->plain, &programs_->textured, &programs_->stencil}) program->abandon();
+    programs_ = std::make_unique<Programs>();
+    texture_ = nullptr;
+    vertexCount_ = 0;
+    indexCount_ = 0;
+    CustomEvents::get().dispatch(kEventRendererRecreated);
+}
 
 void Renderer::drawScreen(Size surface) {
     drawFrame(surface, true);

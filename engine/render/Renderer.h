@@ -92,6 +92,11 @@ public:
     void beginFrame(const Rect& viewport, Size visible);
     void endFrame();
 
+    // Once the GL context has been made anew (Surface::recreateContext()), between frames: builds the renderer's
+    // programs again, and raises kEventRendererRecreated, on which the textures, shaders and targets that exist are
+    // handed to GL again as they are next drawn.
+    void recreate();
+
     // These three are about the last frame. Read it before the surface presents it.
     Image readPixels() const;
     int getDrawCallCount() const { return drawCalls_; }

@@ -6,6 +6,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/physics/PhysicsBody.h"
+#include "engine/scene/CustomEvents.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
 
@@ -53,6 +54,7 @@ Node::Node() {
 }
 
 Node::~Node() {
+    if (hasCustomListeners_) CustomEvents::get().removeListenersOf(*this);
     stopAllActions();
     setPhysicsBody(nullptr);
     for (const auto& child : children_) child->parent_ = nullptr;

@@ -223,6 +223,7 @@ protected:
     virtual void drawTree(Renderer& renderer, const DrawState& state);
 
 private:
+    friend class CustomEvents;
     friend class Director;
     friend class InputDispatcher;
     friend class Scheduler;
@@ -272,6 +273,7 @@ private:
     bool wantsUpdate_ = false;
     bool enlisted_ = false;  // The scheduler holds this node.
     bool listenersPaused_ = false;
+    bool hasCustomListeners_ = false;
 
     int zOrder_ = 0;
     int tag_ = kNoTag;

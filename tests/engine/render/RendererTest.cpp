@@ -1,6 +1,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/render/ClippingNode.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/scene/CustomEvents.h"
 #include "tests/engine/render/Canvas.h"
 
 using namespace engine;
@@ -89,6 +90,38 @@ TEST_F(Drawing, EachBlendFunctionDrawsAsItSaysAndBreaksTheBatchOnlyWhereItChange
     }
     // The backdrop; the standard pair with adding; the straight pair; the two that multiply; the standard pair.
     EXPECT_EQ(shot.drawCalls, 5);
+}
+
+TEST_F(Drawing, ANewGLContextBringsBackAllThatWasDrawn) {
+    savePng(paint({"g"}), writeResource("lush.png", ""));
+    addSprite(*scene, pictureOf({"r"}));
+    addSprite(*scene, Picture::find("lush.png"), {10, 0});
+    addSprite(*scene, pictureOf({"r"}), {20, 0})
+        .setShader(create<Shader>("void main() { gl_FragColor = vec4(0, 0, texture2D(u_texture, v_uv).r, 1); }"));
+    // A green picture drawn into a target, which shows at x 30.
+    RenderTarget target({10, 10}, 2);
+    Sprite& drawnIntoTarget = addSprite(*create<Node>(), pictureOf({"g"}));
+    drawnIntoTarget.detach();
+    addSprite(*scene, target.getPicture(), {30, 0});
+    const auto frame = [&] {
+        renderer().beginFrame({{}, {120, 200}}, {60, 100});
+        renderer().pushTarget(target);
+        drawnIntoTarget.visit(renderer(), {});
+        renderer().popTarget();
+        renderer().endFrame();
+        return bottomRow();
+    };
+    int heard = 0;
+    CustomEvents::get().addListener(kEventRendererRecreated, *scene, [&] { ++heard; });
+
+    ASSERT_EQ(frame(), "rgbg..");
+    const size_t uploadedBytes = Texture::uploadedBytes();
+    ASSERT_TRUE(surface().recreateContext());
+    renderer().recreate();
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(Texture::uploadedBytes(), 0u);
+    EXPECT_EQ(frame(), "rgbg..");
+    EXPECT_EQ(Texture::uploadedBytes(), uploadedBytes);
 }
 
 TEST_F(Drawing, LargePicturesStillLetThroughWhatTheyShould) {
