@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/particles/EmbeddedPicture.h"
+#include "engine/particles/ParticleBatchNode.h"
 #include "engine/particles/ParticleMotion.h"
 
 namespace engine {
@@ -204,17 +205,27 @@ Quad ParticleSystem::makeQuad(const Particle& p, Vec2 center, const DrawState& s
              {at - right + up, low, color}}};
 }
 
-void ParticleSystem::draw(Renderer& renderer, const DrawState& state) {
-    if (!picture_ || particles_.empty()) return;
+ParticleBatchNode* ParticleSystem::getBatchNode() const {
+    return batchNode_ && static_cast<Node*>(batchNode_) == getParent() ? batchNode_ : nullptr;
+}
+
+size_t ParticleSystem::writeQuads(size_t first, std::span<Quad> out, const DrawState& state, Blend blend) const {
+    if (!picture_ || first >= particles_.size()) return 0;
     const Transform fromRestingSpace = toRestingSpace().inverse();
+    const size_t count = std::min(out.size(), particles_.size() - first);
+    for (size_t i = 0; i < count; ++i) {
+        const Particle& particle = particles_[first + i];
+        out[i] = makeQuad(particle, fromRestingSpace.apply(particle.origin) + particle.position, state, blend);
+    }
+    return count;
+}
+
+void ParticleSystem::draw(Renderer& renderer, const DrawState& state) {
+    if (!picture_ || particles_.empty() || getBatchNode()) return;
     const Blend blend = renderer.useBlendFunc(description_.blend);
     std::array<Quad, kQuadsAtOnce> quads;
     for (size_t first = 0; first < particles_.size(); first += quads.size()) {
-        const size_t count = std::min(quads.size(), particles_.size() - first);
-        for (size_t i = 0; i < count; ++i) {
-            const Particle& particle = particles_[first + i];
-            quads[i] = makeQuad(particle, fromRestingSpace.apply(particle.origin) + particle.position, state, blend);
-        }
+        const size_t count = writeQuads(first, quads, state, blend);
         renderer.drawQuads(picture_.texture, std::span(quads).first(count));
     }
     renderer.useBlendFunc(kBlendPremultiplied);

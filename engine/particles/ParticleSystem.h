@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class ParticleBatchNode;
+
 class ParticleSystem : public Node {
 public:
     // Neither fails. A description that is missing or damaged is a content error, and gives a system that shows
@@ -42,6 +44,17 @@ public:
     int getParticleCount() const { return static_cast<int>(particles_.size()); }
     // Where a live particle shows, in the system's own space. The oldest comes first.
     Vec2 getParticlePosition(int index) const;
+    const Picture& getPicture() const { return picture_; }
+
+    // The batch that draws this system, which is then its parent; null when it draws itself.
+    ParticleBatchNode* getBatchNode() const;
+    void setBatchNode(ParticleBatchNode* batch) { batchNode_ = batch; }
+    // In a batch: the first of the system's slots in the batch's atlas, one for each of its most particles. The live
+    // particles fill them from there, oldest first, as they are born and die.
+    int getAtlasIndex() const { return atlasIndex_; }
+    void setAtlasIndex(int index) { atlasIndex_ = index; }
+    // The quads of the live particles from `first` on, as far as `out` holds, under that state. Gives their count.
+    size_t writeQuads(size_t first, std::span<Quad> out, const DrawState& state, Blend blend) const;
 
     void onEnter() override;
     void update(float dt) override;
@@ -81,6 +94,8 @@ private:
     std::optional<Vec2> lastOrigin_;
     bool emitting_ = true;
     bool autoRemove_ = false;
+    ParticleBatchNode* batchNode_ = nullptr;  // Good only while it is the parent.
+    int atlasIndex_ = 0;
 };
 
 }  // namespace engine

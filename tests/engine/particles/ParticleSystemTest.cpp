@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/particles/EmbeddedPicture.h"
+#include "engine/particles/ParticleBatchNode.h"
+#include "engine/render/Sprite.h"
 #include "tests/support/Screen.h"
 #include "tests/support/Stage.h"
 #include "tests/support/Support.h"
@@ -208,6 +210,63 @@ TEST(ParticleSystem, AnEmbeddedPictureIsAPictureFileGzippedInBase64) {
             EXPECT_EQ(std::pair(image->width, image->height), std::pair(4, 2));
         }
     }
+}
+
+TEST(ParticleSystem, ABatchDrawsSystemsOnOneTextureTogether) {
+    Scene& scene = startScene();
+    const Numbers bright{{"startColorRed", 1},
+                         {"startColorAlpha", 1},
+                         {"startParticleSize", 40},
+                         {"duration", -1},
+                         {"emissionRate", 600}};
+    Numbers many = bright;
+    many["maxParticles"] = 5;
+    const RefPtr first = &addSystem(*create<Node>(), many);
+    const RefPtr second = &addSystem(*create<Node>(), bright);
+    for (ParticleSystem* system : {first.get(), second.get()}) system->removeFromParent();
+    first->setPosition({100, 100});
+    second->setPosition({300, 100});
+    const auto frame = [&] {
+        runFrames(1);
+        return shoot();
+    };
+
+    // Each drawn by itself, with a picture of another texture between them.
+    scene.addChild(first);
+    Sprite* between = create<Sprite>();
+    between->setPicture(Picture::whole(create<Texture>(Image{1, 1, {0, 0, 0, 255}})));
+    between->setPosition({500, 500});
+    scene.addChild(between);
+    scene.addChild(second);
+    Shot shot = frame();
+    EXPECT_EQ(shot.drawCalls, 3);
+    EXPECT_EQ(first->getBatchNode(), nullptr);
+
+    auto& batch = addTo<ParticleBatchNode>(scene, first->getPicture().texture.get());
+    batch.addChild(first);
+    batch.addChild(second);
+    shot = frame();
+    EXPECT_EQ(shot.drawCalls, 2);
+    const auto lit = [&](Vec2 point) { return shot.at(point).r > 128; };
+    EXPECT_TRUE(lit({100, 100}));
+    EXPECT_TRUE(lit({300, 100}));
+    EXPECT_EQ(first->getBatchNode(), &batch);
+    EXPECT_EQ(std::pair(first->getAtlasIndex(), second->getAtlasIndex()), std::pair(0, 5));
+    // The second system's one particle is in its slot, where it shows.
+    const Quad& slot = batch.getAtlas()[5];
+    EXPECT_NEAR((slot.corners[0].position.x + slot.corners[2].position.x) / 2, 300, 0.5);
+
+    first->removeFromParent();
+    shot = frame();
+    EXPECT_EQ(first->getBatchNode(), nullptr);
+    EXPECT_EQ(second->getAtlasIndex(), 0);
+    EXPECT_FALSE(lit({100, 100}));
+
+    // Nothing but a system on its texture joins it.
+    const RefPtr stranger = create<Node>();
+    batch.addChild(stranger);
+    EXPECT_EQ(stranger->getParent(), nullptr);
+    EXPECT_EQ(takeLog().size(), 1u);
 }
 
 }  // namespace
