@@ -184,13 +184,6 @@ void Renderer::setShader(Shader* shader) {
     shader_ = shader;
 }
 
-Blend Renderer::useBlendFunc(BlendFunc blend) {
-    const bool added = blend == kBlendAdditive;
-    if (added) blend = kBlendPremultiplied;
-    blendFunc_ = blend;
-    return added ? Blend::Additive : Blend::Normal;
-}
-
 BlendFunc BlendFunc::fromStraightAlpha(uint32_t source, uint32_t destination) {
     const auto known = [](uint32_t factor) {
         return factor == kZero || factor == kOne || (factor >= kSourceColor && factor <= kOneMinusDestinationColor);

@@ -118,7 +118,11 @@ public:
 
     // Draws with the pair, until it is set back to kBlendPremultiplied. Gives the blend that the vertex colours are to
     // be made for: adding is the standard pair over colours of alpha 0, which keeps it in the batch of the others.
-    Blend useBlendFunc(BlendFunc blend);
+    Blend useBlendFunc(BlendFunc blend) {
+        const bool added = blend == kBlendAdditive;
+        blendFunc_ = added ? kBlendPremultiplied : blend;
+        return added ? Blend::Additive : Blend::Normal;
+    }
     BlendFunc getBlendFunc() const { return blendFunc_; }
 
     // --- Clipping.

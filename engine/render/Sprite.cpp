@@ -38,7 +38,7 @@ void Sprite::draw(Renderer& renderer, const DrawState& state) {
     } else {
         renderer.drawPicture(picture_, area, state, blend);
     }
-    renderer.useBlendFunc(kBlendPremultiplied);
+    if (blendFunc_ != kBlendPremultiplied) renderer.useBlendFunc(kBlendPremultiplied);
     if (shader_) renderer.setShader(nullptr);
 }
 

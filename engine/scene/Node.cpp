@@ -234,9 +234,17 @@ void Node::finishEntering() {
     forEachOf(*this, children_, [](Node& child) { child.finishEntering(); });
 }
 
+void Node::startExiting() {
+    if (!running_ || std::exchange(exitStarted_, true)) return;
+    forEachOf(*this, children_, [](Node& child) { child.startExiting(); });
+    onExitTransitionStarted();
+}
+
 void Node::exit() {
+    startExiting();
     if (!std::exchange(running_, false)) return;
     entered_ = false;
+    exitStarted_ = false;
     if (physicsBody_) physicsBody_->leaveWorld();
     forEachOf(*this, children_, [](Node& child) { child.exit(); });
     onExit();

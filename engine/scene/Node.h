@@ -154,6 +154,9 @@ public:
     virtual void onEnter() {}
     // After the scene's transition; at once when there is none, or when the node joins a scene that already runs.
     virtual void onEnterTransitionFinished() {}
+    // Before onExit(): as the scene's transition away begins, and at once when there is none, or when the node is
+    // taken out of a scene that runs. Children hear it before their parents.
+    virtual void onExitTransitionStarted() {}
     virtual void onExit() {}
 
     // --- Time. Actions, updates and timers run only while the node is in the running scene and not paused.
@@ -247,6 +250,7 @@ private:
 
     void enter();
     void finishEntering();
+    void startExiting();
     void exit();
 
     bool isTicking() const { return running_ && !paused_; }
@@ -268,7 +272,8 @@ private:
     uint8_t opacity_ = 255;
     bool visible_ = true;
     bool running_ = false;
-    bool entered_ = false;  // onEnterTransitionFinished() has run.
+    bool entered_ = false;      // onEnterTransitionFinished() has run.
+    bool exitStarted_ = false;  // onExitTransitionStarted() has run, and onExit() has not.
     bool paused_ = false;
     bool wantsUpdate_ = false;
     bool enlisted_ = false;  // The scheduler holds this node.
