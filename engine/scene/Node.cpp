@@ -391,7 +391,7 @@ void Node::setPhysicsBody(PhysicsBody* body) {
 // --- Drawing
 
 void Node::visit(Renderer& renderer, const DrawState& parent) {
-    if (!visible_ || opacity_ == 0) return;
+    if (!visible_ || (opacity_ == 0 && cascadesOpacity_)) return;
     drawTree(renderer, drawStateIn(parent));
 }
 

@@ -96,6 +96,12 @@ public:
     void setColor(Color color) { color_ = color; }
     uint8_t getOpacity() const { return opacity_; }
     void setOpacity(uint8_t opacity) { opacity_ = opacity; }
+    // Whether the children take on what this node shows of colour, and of opacity, its ancestors' included. When one
+    // does not, its children show their own as if they had no parent; and a fully transparent node still draws them.
+    bool isCascadeColorEnabled() const { return cascadesColor_; }
+    void setCascadeColorEnabled(bool enabled) { cascadesColor_ = enabled; }
+    bool isCascadeOpacityEnabled() const { return cascadesOpacity_; }
+    void setCascadeOpacityEnabled(bool enabled) { cascadesOpacity_ = enabled; }
 
     // --- The tree. Children draw by z-order, ties in the order added; those below 0 draw behind their parent.
 
@@ -216,7 +222,10 @@ public:
     void visit(Renderer& renderer, const DrawState& parent);
     // Where the node lands and how it is tinted, under a parent drawn so.
     DrawState drawStateIn(const DrawState& parent) const {
-        return {parent.transform * getTransformToParent(), parent.tint * ColorF::from(color_, opacity_)};
+        ColorF inherited = parent.tint;
+        if (parent_ && !parent_->cascadesColor_) inherited = {1, 1, 1, inherited.a};
+        if (parent_ && !parent_->cascadesOpacity_) inherited.a = 1;
+        return {parent.transform * getTransformToParent(), inherited * ColorF::from(color_, opacity_)};
     }
 
 protected:
@@ -271,6 +280,8 @@ private:
     Color color_;
     uint8_t opacity_ = 255;
     bool visible_ = true;
+    bool cascadesColor_ = true;
+    bool cascadesOpacity_ = true;
     bool running_ = false;
     bool entered_ = false;      // onEnterTransitionFinished() has run.
     bool exitStarted_ = false;  // onExitTransitionStarted() has run, and onExit() has not.

@@ -124,6 +124,28 @@ TEST_F(Drawing, ANewGLContextBringsBackAllThatWasDrawn) {
     EXPECT_EQ(Texture::uploadedBytes(), uploadedBytes);
 }
 
+TEST_F(Drawing, ANodeMayKeepItsColourOrOpacityFromItsChildren) {
+    const struct {
+        bool color, opacity;
+        uint8_t parentOpacity;
+        Color child;
+    } cases[] = {
+        {true, true, 128, {0, 128, 0}},       {false, true, 128, {128, 128, 128}}, {true, false, 128, {0, 255, 0}},
+        {false, false, 128, {255, 255, 255}}, {true, false, 0, {0, 255, 0}},       {true, true, 0, {0, 0, 0}},
+    };
+    for (const auto& [color, opacity, parentOpacity, child] : cases) {
+        scene->removeAllChildren();
+        Node& grandparent = addTo(*scene);
+        grandparent.setColor(kGreen);
+        Node& parent = addTo(grandparent);
+        parent.setOpacity(parentOpacity);
+        parent.setCascadeColorEnabled(color);
+        parent.setCascadeOpacityEnabled(opacity);
+        addTo<ColorLayer>(parent, kWhite, 255, Size{10, 10});
+        EXPECT_TRUE(shoot().shows({5, 5}, child)) << color << opacity << " " << int{parentOpacity};
+    }
+}
+
 TEST_F(Drawing, LargePicturesStillLetThroughWhatTheyShould) {
     addTo<ColorLayer>(*scene, kBlue);
     Sprite& cover = addSprite(*scene, pictureOf({"rrr..."}));
