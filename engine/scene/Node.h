@@ -55,6 +55,8 @@ public:
     Vec2 getScale() const { return scale_; }
     void setScale(Vec2 scale) { change(scale_, scale); }
     void setScale(float scale) { setScale({scale, scale}); }
+    void setScaleX(float x) { setScale({x, scale_.y}); }
+    void setScaleY(float y) { setScale({scale_.x, y}); }
 
     float getRotation() const { return rotation_; }
     void setRotation(float degrees) { change(rotation_, degrees); }
