@@ -3,7 +3,7 @@
 #include "benchmarks/Stage.h"
 #include "engine/base/Files.h"
 #include "engine/base/Random.h"
-#include "engine/particles/ParticleBatchNode.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 
 using namespace engine;

@@ -6,9 +6,38 @@
 #include <span>
 #include <vector>
 
-#include "engine/particles/ParticleSystem.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
+
+class ParticleBatchNode;
+
+// A node whose particles a batch can draw: quads on one texture, with a slot for each of its most particles.
+class BatchableParticles {
+public:
+    virtual ~BatchableParticles() = default;
+
+    virtual Texture* getBatchTexture() const = 0;
+    virtual int getAtlasSlotCount() const = 0;
+    // The quads of the live particles from `first` on, as far as `out` holds, under that state. Gives their count.
+    virtual size_t writeQuads(size_t first, std::span<Quad> out, const DrawState& state, Blend blend) const = 0;
+
+    // The batch that draws it, which is then its parent; null when it draws itself.
+    ParticleBatchNode* getBatchNode() const;
+    void setBatchNode(ParticleBatchNode* batch) { batchNode_ = batch; }
+    // In a batch: the first of its slots in the batch's atlas. The live particles fill them from there, oldest first,
+    // as they are born and die.
+    int getAtlasIndex() const { return atlasIndex_; }
+    void setAtlasIndex(int index) { atlasIndex_ = index; }
+
+protected:
+    // The node that it is.
+    virtual const Node& batchedNode() const = 0;
+
+private:
+    ParticleBatchNode* batchNode_ = nullptr;  // Good only while it is the parent.
+    int atlasIndex_ = 0;
+};
 
 class ParticleBatchNode : public Node {
 public:
@@ -18,7 +47,7 @@ public:
     BlendFunc getBlendFunc() const { return blendFunc_; }
     void setBlendFunc(BlendFunc blend) { blendFunc_ = blend; }
 
-    // Takes particle systems whose picture is on the batch's texture; others are refused, and logged.
+    // Takes particle systems whose quads are on the batch's texture; others are refused, and logged.
     void addChild(Node* child, int zOrder) override;
     using Node::addChild;
 
@@ -31,6 +60,9 @@ protected:
     void drawTree(Renderer& renderer, const DrawState& state) override;
 
 private:
+    template <class Each>
+    void forEachSystem(Each each) const;
+
     RefPtr<Texture> texture_;
     BlendFunc blendFunc_;
     std::vector<Quad> atlas_;

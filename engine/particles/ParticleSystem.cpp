@@ -5,7 +5,6 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/particles/EmbeddedPicture.h"
-#include "engine/particles/ParticleBatchNode.h"
 #include "engine/particles/ParticleMotion.h"
 
 namespace engine {
@@ -203,10 +202,6 @@ Quad ParticleSystem::makeQuad(const Particle& p, Vec2 center, const DrawState& s
              {at + right - up, high, color},
              {at + right + up, {high.x, low.y}, color},
              {at - right + up, low, color}}};
-}
-
-ParticleBatchNode* ParticleSystem::getBatchNode() const {
-    return batchNode_ && static_cast<Node*>(batchNode_) == getParent() ? batchNode_ : nullptr;
 }
 
 size_t ParticleSystem::writeQuads(size_t first, std::span<Quad> out, const DrawState& state, Blend blend) const {

@@ -3,14 +3,12 @@
 
 #include <optional>
 
+#include "engine/particles/ParticleBatchNode.h"
 #include "engine/particles/ParticleDescription.h"
-#include "engine/render/Renderer.h"
 
 namespace engine {
 
-class ParticleBatchNode;
-
-class ParticleSystem : public Node {
+class ParticleSystem : public Node, public BatchableParticles {
 public:
     // Neither fails. A description that is missing or damaged is a content error, and gives a system that shows
     // nothing and finishes at once. The picture is looked for in `directory` ("particles/"), then by its own name.
@@ -46,21 +44,16 @@ public:
     Vec2 getParticlePosition(int index) const;
     const Picture& getPicture() const { return picture_; }
 
-    // The batch that draws this system, which is then its parent; null when it draws itself.
-    ParticleBatchNode* getBatchNode() const;
-    void setBatchNode(ParticleBatchNode* batch) { batchNode_ = batch; }
-    // In a batch: the first of the system's slots in the batch's atlas, one for each of its most particles. The live
-    // particles fill them from there, oldest first, as they are born and die.
-    int getAtlasIndex() const { return atlasIndex_; }
-    void setAtlasIndex(int index) { atlasIndex_ = index; }
-    // The quads of the live particles from `first` on, as far as `out` holds, under that state. Gives their count.
-    size_t writeQuads(size_t first, std::span<Quad> out, const DrawState& state, Blend blend) const;
+    Texture* getBatchTexture() const override { return picture_.texture; }
+    int getAtlasSlotCount() const override { return description_.maxParticles; }
+    size_t writeQuads(size_t first, std::span<Quad> out, const DrawState& state, Blend blend) const override;
 
     void onEnter() override;
     void update(float dt) override;
 
 protected:
     void draw(Renderer& renderer, const DrawState& state) override;
+    const Node& batchedNode() const override { return *this; }
 
 private:
     struct Particle {
@@ -94,8 +87,6 @@ private:
     std::optional<Vec2> lastOrigin_;
     bool emitting_ = true;
     bool autoRemove_ = false;
-    ParticleBatchNode* batchNode_ = nullptr;  // Good only while it is the parent.
-    int atlasIndex_ = 0;
 };
 
 }  // namespace engine
