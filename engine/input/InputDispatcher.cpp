@@ -39,7 +39,7 @@ void InputDispatcher::touchBegan(Vec2 point) {
     touch_ = {point, point, point};
     for (const auto& node : frontToBack([](const Node& node) { return node.touchListener_ != nullptr; })) {
         const auto listener = node->touchListener_;
-        if (!listener || !listener->began || !node->isRunning()) continue;
+        if (!listener || !listener->began || !node->isRunning() || node->listenersPaused_) continue;
         if (const auto began = listener->began; !began(touch_)) continue;
         claims_.push_back({node, listener});
         if (listener->swallows) break;
@@ -74,10 +74,14 @@ void InputDispatcher::tell(const std::vector<Claim>& claims, Handler handler) {
 }
 
 void InputDispatcher::keyReleased(Key key) {
-    if (textTarget_) return textTarget_->endEditing();
+    if (textTarget_) {
+        if (key == Key::Back) textTarget_->endEditing();
+        return;
+    }
     keySwallowed_ = false;
     for (const auto& node : frontToBack([](const Node& node) { return node.keyListener_ != nullptr; })) {
-        if (const auto listener = node->keyListener_; listener && node->isRunning()) (*listener)(key);
+        const auto listener = node->keyListener_;
+        if (listener && node->isRunning() && !node->listenersPaused_) (*listener)(key);
         if (keySwallowed_) return;
     }
 }
@@ -88,7 +92,7 @@ void InputDispatcher::wheelTurned(Vec2 point, float notches) {
         return node.touchListener_ || dynamic_cast<const WheelTarget*>(&node);
     };
     for (const auto& node : frontToBack(matters)) {
-        if (!node->isShown() || !node->hitTest(point)) continue;
+        if (node->listenersPaused_ || !node->isShown() || !node->hitTest(point)) continue;
         if (auto* target = dynamic_cast<WheelTarget*>(node.get())) {
             if (std::ranges::all_of(covers, [&](const Node* cover) { return isAtOrBelow(cover, *node); })) {
                 target->onWheel(notches);
@@ -97,6 +101,20 @@ void InputDispatcher::wheelTurned(Vec2 point, float notches) {
         }
         if (node->touchListener_->swallows) covers.push_back(node);
     }
+}
+
+void InputDispatcher::pauseEventListenersForTarget(Node& target, bool recursive) {
+    setListenersPaused(target, true, recursive);
+}
+
+void InputDispatcher::resumeEventListenersForTarget(Node& target, bool recursive) {
+    setListenersPaused(target, false, recursive);
+}
+
+void InputDispatcher::setListenersPaused(Node& target, bool paused, bool recursive) {
+    target.listenersPaused_ = paused;
+    if (!recursive) return;
+    for (const auto& child : target.children_) setListenersPaused(*child, paused, true);
 }
 
 }  // namespace engine

@@ -37,12 +37,17 @@ public:
     void touchEnded(Vec2 point);
     void touchCancelled();
 
-    // While text is being typed, the back key ends that and does nothing else.
+    // While text is being typed, the back key ends that and does nothing else, and the other keys do nothing.
     void keyReleased(Key key);
     // For a key listener: the key that it hears reaches nothing further back.
     void swallowKey() { keySwallowed_ = true; }
     // Goes to the front-most wheel target under the point, unless a listener that swallows covers it from outside.
     void wheelTurned(Vec2 point, float notches);
+
+    // Until resumed, the node's touch, key, wheel and custom-event listeners hear nothing; with `recursive`, nor do
+    // those of every node below it. A touch that a listener has claimed already runs to its end.
+    void pauseEventListenersForTarget(Node& target, bool recursive = false);
+    void resumeEventListenersForTarget(Node& target, bool recursive = false);
 
     // Not owned: a target takes itself off before it goes. The platform shows its keyboard while there is one.
     TextTarget* getTextTarget() const { return textTarget_; }
@@ -57,6 +62,7 @@ private:
     };
     using Handler = std::function<void(const Touch&)> TouchListener::*;
 
+    static void setListenersPaused(Node& target, bool paused, bool recursive);
     static std::vector<RefPtr<Node>> frontToBack(bool (*wanted)(const Node&));
     static void collect(Node& node, bool (*wanted)(const Node&), std::vector<RefPtr<Node>>& out);
     void tell(const std::vector<Claim>& claims, Handler handler);

@@ -26,6 +26,7 @@ struct TouchListener {
     bool swallows = false;
 };
 
-enum class Key { Back };
+// Back is the phone's back key, Escape on the desktop.
+enum class Key { Back, Backspace };
 
 }  // namespace engine

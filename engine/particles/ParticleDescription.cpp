@@ -7,7 +7,6 @@ namespace {
 
 constexpr float kLargest = 1e5f;  // For any length, speed or angle.
 constexpr float kLongestLife = 60;
-constexpr int kBlendOne = 1;  // GL_ONE, as a destination factor.
 
 class Reader {
 public:
@@ -47,7 +46,13 @@ ParticleDescription ParticleDescription::from(const Value& plist) {
     if (d.emissionRate == 0)
         d.emissionRate = d.life.mean > 0 ? std::min(d.maxParticles / d.life.mean, kLargest) : kLargest;
     d.picture = plist["textureFileName"].asString();
-    d.additive = plist["blendFuncDestination"].asInt() == kBlendOne;
+    d.embeddedPicture = plist["textureImageData"].asString();
+    const auto factor = [&](std::string_view key, uint32_t fallback) {
+        return static_cast<uint32_t>(plist[key].asInt(static_cast<int>(fallback)));
+    };
+    d.blend = BlendFunc::fromStraightAlpha(factor("blendFuncSource", BlendFunc::kOne),
+                                           factor("blendFuncDestination", BlendFunc::kOneMinusSourceAlpha));
+    d.additive = d.blend.destination == BlendFunc::kOne;
     d.mode = plist["emitterType"].asInt() == 0 ? EmitterMode::Gravity : EmitterMode::Radius;
     d.positionType = static_cast<ParticlePosition>(std::clamp(plist["positionType"].asInt(), 0, 2));
 

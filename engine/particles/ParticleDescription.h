@@ -6,6 +6,7 @@
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Plist.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
@@ -40,7 +41,10 @@ struct ParticleDescription {
     float duration = 0;      // Of the emission. At 0, all the particles appear at once.
     float emissionRate = 0;  // Particles a second.
     std::string picture;
-    bool additive = false;
+    // The picture itself, when no file of that name is found: a picture file, gzipped and in base64.
+    std::string embeddedPicture;
+    BlendFunc blend;
+    bool additive = false;  // Whether `blend` adds.
     EmitterMode mode = EmitterMode::Gravity;
     ParticlePosition positionType = ParticlePosition::Free;
 

@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/particles/EmbeddedPicture.h"
 #include "engine/particles/ParticleMotion.h"
 
 namespace engine {
@@ -59,14 +61,20 @@ bool ParticleSystem::init(const Value& description, std::string_view directory) 
     description_ = ParticleDescription::from(description);
     particles_.reserve(description_.maxParticles);
     spread_ = roll(0, 1);
-    picture_ = findPicture(description_.picture, directory);
+    picture_ = findPicture(description_.picture, directory, description_.embeddedPicture);
     return true;
 }
 
-Picture ParticleSystem::findPicture(const std::string& name, std::string_view directory) {
-    if (name.empty()) return {};
+Picture ParticleSystem::findPicture(const std::string& name, std::string_view directory, std::string_view embedded) {
     const std::string beside = std::string(directory) + name;
-    return Picture::find(Picture::exists(beside) ? beside : name);
+    const bool besideExists = !name.empty() && Picture::exists(beside);
+    if (!embedded.empty() && !besideExists && (name.empty() || !Picture::exists(name))) {
+        if (auto image = decodeEmbeddedPicture(embedded)) return Picture::whole(create<Texture>(std::move(*image)));
+        log::contentError("the picture embedded in a particle description is damaged");
+        return {};
+    }
+    if (name.empty()) return {};
+    return Picture::find(besideExists ? beside : name);
 }
 
 std::string_view ParticleSystem::directoryOf(std::string_view file) {
@@ -174,11 +182,11 @@ void ParticleSystem::move(Particle& p, float dt) const {
 }
 
 // A particle's size is its width; its height keeps the picture's shape.
-Quad ParticleSystem::makeQuad(const Particle& p, Vec2 center, const DrawState& state) const {
+Quad ParticleSystem::makeQuad(const Particle& p, Vec2 center, const DrawState& state, Blend blend) const {
     const float t = p.age / p.life;
     ColorF tint = mix(p.startColor, p.endColor, t) * state.tint;
     tint.a *= ramp(t, description_.fadeIn) * ramp(1 - t, description_.fadeOut);
-    const VertexColor color = VertexColor::from(tint, description_.additive ? Blend::Additive : Blend::Normal);
+    const VertexColor color = VertexColor::from(tint, blend);
 
     float angle = -toRadians(mix(p.startSpin, p.endSpin, t));
     if (description_.rotationIsDirection) angle += std::atan2(p.velocity.y, p.velocity.x);
@@ -196,18 +204,26 @@ Quad ParticleSystem::makeQuad(const Particle& p, Vec2 center, const DrawState& s
              {at - right + up, low, color}}};
 }
 
-void ParticleSystem::draw(Renderer& renderer, const DrawState& state) {
-    if (!picture_ || particles_.empty()) return;
+size_t ParticleSystem::writeQuads(size_t first, std::span<Quad> out, const DrawState& state, Blend blend) const {
+    if (!picture_ || first >= particles_.size()) return 0;
     const Transform fromRestingSpace = toRestingSpace().inverse();
+    const size_t count = std::min(out.size(), particles_.size() - first);
+    for (size_t i = 0; i < count; ++i) {
+        const Particle& particle = particles_[first + i];
+        out[i] = makeQuad(particle, fromRestingSpace.apply(particle.origin) + particle.position, state, blend);
+    }
+    return count;
+}
+
+void ParticleSystem::draw(Renderer& renderer, const DrawState& state) {
+    if (!picture_ || particles_.empty() || getBatchNode()) return;
+    const Blend blend = renderer.useBlendFunc(description_.blend);
     std::array<Quad, kQuadsAtOnce> quads;
     for (size_t first = 0; first < particles_.size(); first += quads.size()) {
-        const size_t count = std::min(quads.size(), particles_.size() - first);
-        for (size_t i = 0; i < count; ++i) {
-            const Particle& particle = particles_[first + i];
-            quads[i] = makeQuad(particle, fromRestingSpace.apply(particle.origin) + particle.position, state);
-        }
+        const size_t count = writeQuads(first, quads, state, blend);
         renderer.drawQuads(picture_.texture, std::span(quads).first(count));
     }
+    renderer.useBlendFunc(kBlendPremultiplied);
 }
 
 }  // namespace engine

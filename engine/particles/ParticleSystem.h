@@ -3,12 +3,12 @@
 
 #include <optional>
 
+#include "engine/particles/ParticleBatchNode.h"
 #include "engine/particles/ParticleDescription.h"
-#include "engine/render/Renderer.h"
 
 namespace engine {
 
-class ParticleSystem : public Node {
+class ParticleSystem : public Node, public BatchableParticles {
 public:
     // Neither fails. A description that is missing or damaged is a content error, and gives a system that shows
     // nothing and finishes at once. The picture is looked for in `directory` ("particles/"), then by its own name.
@@ -18,13 +18,19 @@ public:
 
     // The file's name up to and including its last "/".
     static std::string_view directoryOf(std::string_view file);
-    // A description's picture, looked for as init() does. Empty for an empty name.
-    static Picture findPicture(const std::string& name, std::string_view directory);
+    // A description's picture, looked for as init() does. Empty for an empty name. Without a file of that name, the
+    // picture embedded in the description (gzipped and in base64) is taken when there is one.
+    static Picture findPicture(const std::string& name, std::string_view directory, std::string_view embedded = {});
     // From a system's own space to the one in which its particles stay put.
     static Transform toRestingSpace(const Node& system, ParticlePosition type);
 
     const ParticleDescription& getDescription() const { return description_; }
     void setPositionType(ParticlePosition type) { description_.positionType = type; }
+    BlendFunc getBlendFunc() const { return description_.blend; }
+    void setBlendFunc(BlendFunc blend) {
+        description_.blend = blend;
+        description_.additive = blend.destination == BlendFunc::kOne;
+    }
     // Removes the node once the emission has ended and the last particle has gone.
     void setAutoRemoveOnFinish(bool remove) { autoRemove_ = remove; }
 
@@ -36,12 +42,18 @@ public:
     int getParticleCount() const { return static_cast<int>(particles_.size()); }
     // Where a live particle shows, in the system's own space. The oldest comes first.
     Vec2 getParticlePosition(int index) const;
+    const Picture& getPicture() const { return picture_; }
+
+    Texture* getBatchTexture() const override { return picture_.texture; }
+    int getAtlasSlotCount() const override { return description_.maxParticles; }
+    size_t writeQuads(size_t first, std::span<Quad> out, const DrawState& state, Blend blend) const override;
 
     void onEnter() override;
     void update(float dt) override;
 
 protected:
     void draw(Renderer& renderer, const DrawState& state) override;
+    const Node& batchedNode() const override { return *this; }
 
 private:
     struct Particle {
@@ -64,7 +76,7 @@ private:
     void emit(float dt);
     Particle makeParticle(Vec2 origin);
     void move(Particle& particle, float dt) const;
-    Quad makeQuad(const Particle& particle, Vec2 center, const DrawState& state) const;
+    Quad makeQuad(const Particle& particle, Vec2 center, const DrawState& state, Blend blend) const;
 
     ParticleDescription description_;
     Picture picture_;

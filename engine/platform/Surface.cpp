@@ -78,6 +78,13 @@ Size Surface::getPixelSize() const {
     return {static_cast<float>(width), static_cast<float>(height)};
 }
 
+bool Surface::recreateContext() {
+    if (context_) SDL_GL_DeleteContext(context_);
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) fail("draw with OpenGL ES 2 again");
+    return context_ != nullptr;
+}
+
 void Surface::present() {
     SDL_GL_SwapWindow(window_);
 }

@@ -30,6 +30,9 @@ public:
     Size getPixelSize() const;
     // Shows what has been drawn.
     void present();
+    // Makes the GL context anew, as after the system took it away: nothing that the old one held is left. Then
+    // Renderer::recreate() brings back what the engine draws with. False, and logged, when there is no new context.
+    bool recreateContext();
 
 private:
     Surface() = default;

@@ -93,6 +93,7 @@ private:
     void handleKeyboard(const SDL_Event& event) {
         const SDL_Keycode key = event.key.keysym.sym;
         if (event.type == SDL_KEYUP && key == SDLK_ESCAPE) return input_.keyReleased(Key::Back);
+        if (event.type == SDL_KEYUP && key == SDLK_BACKSPACE) return input_.keyReleased(Key::Backspace);
 
         TextTarget* target = input_.getTextTarget();
         if (!target) return;

@@ -20,6 +20,8 @@ public:
     ~Program();
 
     bool isSound() const { return name_ != 0; }
+    // Lets go of a program that a lost GL context held, without asking the new context to delete it.
+    void abandon() { name_ = 0; }
     // Makes this the current program, for a view of that many points.
     void use(Size view) const;
     // -1, which GL ignores, when there is no such uniform.

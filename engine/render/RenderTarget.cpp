@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include "engine/base/Log.h"
+#include "engine/scene/CustomEvents.h"
 
 namespace engine {
 
@@ -12,9 +13,13 @@ RenderTarget::RenderTarget(Size size, float density) {
     };
     // GL fills a texture from the bottom row up.
     picture_ = {create<Texture>(Image{pixels(size.width), pixels(size.height)}), {0, 1}, {1, 0}, size};
+    // Made again on the next use.
+    recreatedListener_ = CustomEvents::get().addListener(
+        kEventRendererRecreated, [this] { framebuffer_ = stencilBuffer_ = 0; }, CustomEvents::kEngineFirst);
 }
 
 RenderTarget::~RenderTarget() {
+    CustomEvents::get().removeListener(recreatedListener_);
     if (framebuffer_ == 0) return;
     glDeleteFramebuffers(1, &framebuffer_);
     glDeleteRenderbuffers(1, &stencilBuffer_);

@@ -24,6 +24,7 @@ private:
     Picture picture_;
     unsigned framebuffer_ = 0;
     unsigned stencilBuffer_ = 0;
+    uint64_t recreatedListener_ = 0;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/render/Program.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Shader.h"
+#include "engine/scene/CustomEvents.h"
 #include "engine/scene/Director.h"
 
 namespace engine {
@@ -82,6 +83,15 @@ Renderer::Renderer()
 
 Renderer::~Renderer() = default;
 
+void Renderer::recreate() {
+    for (Program* program : {&programs_->plain, &programs_->textured, &programs_->stencil}) program->abandon();
+    programs_ = std::make_unique<Programs>();
+    texture_ = nullptr;
+    vertexCount_ = 0;
+    indexCount_ = 0;
+    CustomEvents::get().dispatch(kEventRendererRecreated);
+}
+
 void Renderer::drawScreen(Size surface) {
     drawFrame(surface, true);
 }
@@ -112,7 +122,8 @@ void Renderer::beginFrame(const Rect& viewport, Size visible) {
     clearColor(1);
 
     glDisable(GL_DITHER);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    blendFunc_ = batchBlendFunc_ = appliedBlendFunc_ = kBlendPremultiplied;
+    glBlendFunc(appliedBlendFunc_.source, appliedBlendFunc_.destination);
     // Every vertex is new in every frame, so a buffer object would only add a copy.
     Program::readVerticesFrom(vertices_.data());
 }
@@ -142,6 +153,10 @@ void Renderer::flush() {
     if (indexCount_ > 0) {
         useProgram();
         setEnabled(GL_BLEND, blended_);
+        if (batchBlendFunc_ != appliedBlendFunc_) {
+            appliedBlendFunc_ = batchBlendFunc_;
+            glBlendFunc(appliedBlendFunc_.source, appliedBlendFunc_.destination);
+        }
         glBindTexture(GL_TEXTURE_2D, texture_ ? texture_->upload() : 0);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount_), GL_UNSIGNED_SHORT, indices_.data());
         ++drawCalls_;
@@ -167,6 +182,14 @@ void Renderer::setShader(Shader* shader) {
     if (shader == shader_) return;
     flush();
     shader_ = shader;
+}
+
+BlendFunc BlendFunc::fromStraightAlpha(uint32_t source, uint32_t destination) {
+    const auto known = [](uint32_t factor) {
+        return factor == kZero || factor == kOne || (factor >= kSourceColor && factor <= kOneMinusDestinationColor);
+    };
+    if (!known(source) || !known(destination)) return kBlendPremultiplied;
+    return {source == kSourceAlpha ? kOne : source, destination};
 }
 
 void Renderer::pushClipRect(const Rect& world) {

@@ -18,6 +18,33 @@ class Shader;
 
 enum class Blend : uint8_t { Normal, Additive };
 
+// How a colour that is drawn meets what lies behind it: GL's source and destination factors, for premultiplied
+// colours. Any pair draws as it says.
+struct BlendFunc {
+    static constexpr uint32_t kZero = 0;
+    static constexpr uint32_t kOne = 1;
+    static constexpr uint32_t kSourceColor = 0x300;
+    static constexpr uint32_t kOneMinusSourceColor = 0x301;
+    static constexpr uint32_t kSourceAlpha = 0x302;
+    static constexpr uint32_t kOneMinusSourceAlpha = 0x303;
+    static constexpr uint32_t kDestinationAlpha = 0x304;
+    static constexpr uint32_t kOneMinusDestinationAlpha = 0x305;
+    static constexpr uint32_t kDestinationColor = 0x306;
+    static constexpr uint32_t kOneMinusDestinationColor = 0x307;
+
+    // A pair written for colours with straight alpha, as premultiplied colours need it: their source is scaled by
+    // its alpha already. A factor that GL does not know becomes the standard one.
+    static BlendFunc fromStraightAlpha(uint32_t source, uint32_t destination);
+
+    uint32_t source = kOne;
+    uint32_t destination = kOneMinusSourceAlpha;
+
+    bool operator==(const BlendFunc&) const = default;
+};
+
+inline constexpr BlendFunc kBlendPremultiplied{};
+inline constexpr BlendFunc kBlendAdditive{BlendFunc::kOne, BlendFunc::kOne};
+
 // A tint as the vertices carry it: premultiplied bytes. Additive drawing is alpha 0, so it shares a batch.
 struct VertexColor {
     uint8_t r, g, b, a;
@@ -65,6 +92,11 @@ public:
     void beginFrame(const Rect& viewport, Size visible);
     void endFrame();
 
+    // Once the GL context has been made anew (Surface::recreateContext()), between frames: builds the renderer's
+    // programs again, and raises kEventRendererRecreated, on which the textures, shaders and targets that exist are
+    // handed to GL again as they are next drawn.
+    void recreate();
+
     // These three are about the last frame. Read it before the surface presents it.
     Image readPixels() const;
     int getDrawCallCount() const { return drawCalls_; }
@@ -83,6 +115,15 @@ public:
 
     // Draws textures through the shader, until it is set back to null.
     void setShader(Shader* shader);
+
+    // Draws with the pair, until it is set back to kBlendPremultiplied. Gives the blend that the vertex colours are to
+    // be made for: adding is the standard pair over colours of alpha 0, which keeps it in the batch of the others.
+    Blend useBlendFunc(BlendFunc blend) {
+        const bool added = blend == kBlendAdditive;
+        blendFunc_ = added ? kBlendPremultiplied : blend;
+        return added ? Blend::Additive : Blend::Normal;
+    }
+    BlendFunc getBlendFunc() const { return blendFunc_; }
 
     // --- Clipping.
 
@@ -147,6 +188,7 @@ private:
     std::vector<View> outerViews_;
     std::vector<Rect> outerClipRects_;
     Shader* shader_ = nullptr;
+    BlendFunc blendFunc_;                    // Of what is drawn next.
     std::optional<float> stencilThreshold_;  // Set while a stencil is being drawn.
     int drawCalls_ = 0;
     bool drawnScreen_ = false;
@@ -155,6 +197,8 @@ private:
     // The batch. Its buffers keep their full size; the counts say how much is in use.
     RefPtr<Texture> texture_;
     bool blended_ = true;
+    BlendFunc batchBlendFunc_;
+    BlendFunc appliedBlendFunc_;  // What GL has.
     std::vector<Vertex> vertices_;
     std::vector<uint16_t> indices_;
     size_t vertexCount_ = 0;

@@ -91,7 +91,8 @@ void Renderer::drawPatch(Texture* texture, const Rect& area, Vec2 uvMin, Vec2 uv
 
 bool Renderer::hidesWhatIsBehind(Texture* texture, const Rect& world, VertexColor color) const {
     const bool large = world.size.width * world.size.height >= view_.size.width * view_.size.height * kUnblendedShare;
-    return large && color.a == 255 && !shader_ && (!texture || (texture->upload() && texture->isOpaque()));
+    return large && color.a == 255 && !shader_ && blendFunc_ == kBlendPremultiplied &&
+           (!texture || (texture->upload() && texture->isOpaque()));
 }
 
 void Renderer::drawQuads(Texture* texture, std::span<const Quad> quads) {
@@ -111,11 +112,12 @@ void Renderer::drawTriangles(Texture* texture, std::span<const Vertex> vertices,
 }
 
 bool Renderer::makeRoom(Texture* texture, bool blended, size_t vertices, size_t indices) {
-    if (texture != texture_ || blended != blended_) {
+    if (texture != texture_ || blended != blended_ || blendFunc_ != batchBlendFunc_) {
         if (texture && !texture->upload()) return false;
         flush();
         texture_ = texture;
         blended_ = blended;
+        batchBlendFunc_ = blendFunc_;
     } else if (vertexCount_ + vertices > vertices_.size() || indexCount_ + indices > indices_.size()) {
         flush();
     }

@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include "engine/render/Program.h"
+#include "engine/scene/CustomEvents.h"
 
 namespace engine {
 namespace {
@@ -17,9 +18,20 @@ struct Upload {
 
 }  // namespace
 
-Shader::Shader(std::string fragmentSource) : source_(std::move(fragmentSource)) {}
+Shader::Shader(std::string fragmentSource) : source_(std::move(fragmentSource)) {
+    // Built again when next drawn.
+    recreatedListener_ = CustomEvents::get().addListener(
+        kEventRendererRecreated,
+        [this] {
+            if (program_) program_->abandon();
+            program_.reset();
+        },
+        CustomEvents::kEngineFirst);
+}
 
-Shader::~Shader() = default;
+Shader::~Shader() {
+    CustomEvents::get().removeListener(recreatedListener_);
+}
 
 void Shader::setUniform(std::string_view name, Uniform value) {
     if (const auto found = uniforms_.find(name); found != uniforms_.end()) {

@@ -38,6 +38,7 @@ private:
     std::string source_;
     std::unique_ptr<Program> program_;
     StringMap<Uniform> uniforms_;
+    uint64_t recreatedListener_ = 0;
 };
 
 }  // namespace engine

@@ -29,14 +29,16 @@ void Sprite::setFlipped(bool x, bool y) {
 void Sprite::draw(Renderer& renderer, const DrawState& state) {
     const Rect area{{}, getContentSize()};
     if (shader_) renderer.setShader(shader_);
+    const Blend blend = renderer.useBlendFunc(blendFunc_);
     if (flippedX_ || flippedY_) {
         const Transform mirror{{flippedX_ ? -1 : 1, 0},
                                {0, flippedY_ ? -1 : 1},
                                {flippedX_ ? area.right() : 0, flippedY_ ? area.top() : 0}};
-        renderer.drawPicture(picture_, area, {state.transform * mirror, state.tint}, blend_);
+        renderer.drawPicture(picture_, area, {state.transform * mirror, state.tint}, blend);
     } else {
-        renderer.drawPicture(picture_, area, state, blend_);
+        renderer.drawPicture(picture_, area, state, blend);
     }
+    if (blendFunc_ != kBlendPremultiplied) renderer.useBlendFunc(kBlendPremultiplied);
     if (shader_) renderer.setShader(nullptr);
 }
 

@@ -21,7 +21,9 @@ public:
 
     // Mirrors the picture, and not the children.
     void setFlipped(bool x, bool y);
-    void setBlend(Blend blend) { blend_ = blend; }
+    void setBlend(Blend blend) { blendFunc_ = blend == Blend::Additive ? kBlendAdditive : kBlendPremultiplied; }
+    BlendFunc getBlendFunc() const { return blendFunc_; }
+    void setBlendFunc(BlendFunc blend) { blendFunc_ = blend; }
 
     // Null is the standard shader.
     Shader* getShader() const { return shader_; }
@@ -33,7 +35,7 @@ protected:
 private:
     Picture picture_;
     RefPtr<Shader> shader_;
-    Blend blend_ = Blend::Normal;
+    BlendFunc blendFunc_;
     bool flippedX_ = false;
     bool flippedY_ = false;
 };

@@ -14,6 +14,7 @@
 #include "engine/base/Lasting.h"
 #include "engine/base/Log.h"
 #include "engine/base/StringMap.h"
+#include "engine/scene/CustomEvents.h"
 #include "engine/scene/Director.h"
 
 namespace engine {
@@ -141,11 +142,27 @@ void Texture::joinDecoders() {
     for (const auto& [file, texture] : lasting<Cache>().textures) texture->decoding_ = {};
 }
 
-Texture::Texture(Image image) : image_(std::move(image)) {}
+Texture::Texture(Image image) : image_(std::move(image)) {
+    recreatedListener_ = CustomEvents::get().addListener(
+        kEventRendererRecreated, [this] { forgetUpload(); }, CustomEvents::kEngineFirst);
+}
 
-Texture::Texture(std::string_view file, int width, int height) : image_{width, height}, file_(file) {}
+Texture::Texture(std::string_view file, int width, int height) : Texture(Image{width, height}) {
+    file_ = file;
+}
+
+void Texture::forgetUpload() {
+    if (name_ != 0) uploaded -= bytesOf(image_);
+    name_ = 0;
+    rowsGiven_ = 0;
+    patches_.clear();
+    pending_ = true;
+    // Rows that GL had were given back, and read as zeros now.
+    if (!file_.empty() && !decoding_.valid()) image_.pixels = std::vector<uint8_t>();
+}
 
 Texture::~Texture() {
+    CustomEvents::get().removeListener(recreatedListener_);
     if (name_ == 0) return;
     glDeleteTextures(1, &name_);
     uploaded -= bytesOf(image_);
@@ -231,17 +248,19 @@ size_t Texture::giveRows(size_t bytes) {
     const size_t rowBytes = static_cast<size_t>(image_.width) * Image::kBytesPerPixel;
     const int rowsLeft = image_.pixels.empty() ? 0 : image_.height - rowsGiven_;
     const int rows = static_cast<int>(std::min<size_t>(rowsLeft, std::max<size_t>(bytes / rowBytes, 1)));
+    // Pixels that were given, and not read from a file, are kept for a new GL context.
+    const bool kept = file_.empty();
     if (rows > 0) {
         glBindTexture(GL_TEXTURE_2D, name_);
         const std::span given(image_.pixels.data() + rowsGiven_ * rowBytes, rows * rowBytes);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rowsGiven_, image_.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, given.data());
         // GL has its own copy of these rows now. Their pages go back at once, so that a picture handed over a strip a
         // frame is not held twice meanwhile.
-        giveBackPages(given);
+        if (!kept) giveBackPages(given);
         rowsGiven_ += rows;
     }
     if (rows == rowsLeft) {
-        image_.pixels = std::vector<uint8_t>();
+        if (!kept) image_.pixels = std::vector<uint8_t>();
         pending_ = false;
     }
     return std::min(bytes, rows * rowBytes);

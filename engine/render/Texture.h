@@ -60,6 +60,9 @@ public:
     // Replaces the pixels from (x, y) on, counted from the top left, by the time the texture is next drawn. Needs
     // the GL context.
     void write(int x, int y, Image patch);
+    // After the GL context was lost: the texture is handed to GL again when it is next drawn. One from a file reads
+    // the file again, one from pixels takes them again, and what was written into it is lost.
+    void forgetUpload();
 
 private:
     // Waits for the threads that are still decoding, or have decoded what nobody took, and ends them. The cache lives
@@ -86,7 +89,7 @@ private:
     };
     std::vector<Patch> patches_;
 
-    Image image_;                                 // Without its pixels, once GL has them.
+    Image image_;                                 // Without the pixels of a file, once GL has them.
     std::string file_;                            // Where the pixels come from, unless they were given.
     std::future<std::optional<Image>> decoding_;  // The file's pixels, when they are decoded ahead.
     unsigned name_ = 0;
@@ -94,6 +97,7 @@ private:
     bool pending_ = true;
     bool opaque_ = false;
     bool drawn_ = false;
+    uint64_t recreatedListener_ = 0;
 };
 
 }  // namespace engine

@@ -67,6 +67,7 @@ void Director::beginSceneChange() {
 
     // Without a transition the two scenes never run together.
     if (!transition_) retire(leaving_);
+    if (leaving_) leaving_->startExiting();
     running_->enter();
     if (!transition_) finishSceneChange();
     sceneChangeBegan_ = transition_ != nullptr;

@@ -6,6 +6,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/physics/PhysicsBody.h"
+#include "engine/scene/CustomEvents.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
 
@@ -53,6 +54,7 @@ Node::Node() {
 }
 
 Node::~Node() {
+    if (hasCustomListeners_) CustomEvents::get().removeListenersOf(*this);
     stopAllActions();
     setPhysicsBody(nullptr);
     for (const auto& child : children_) child->parent_ = nullptr;
@@ -232,9 +234,17 @@ void Node::finishEntering() {
     forEachOf(*this, children_, [](Node& child) { child.finishEntering(); });
 }
 
+void Node::startExiting() {
+    if (!running_ || std::exchange(exitStarted_, true)) return;
+    forEachOf(*this, children_, [](Node& child) { child.startExiting(); });
+    onExitTransitionStarted();
+}
+
 void Node::exit() {
+    startExiting();
     if (!std::exchange(running_, false)) return;
     entered_ = false;
+    exitStarted_ = false;
     if (physicsBody_) physicsBody_->leaveWorld();
     forEachOf(*this, children_, [](Node& child) { child.exit(); });
     onExit();
@@ -381,17 +391,15 @@ void Node::setPhysicsBody(PhysicsBody* body) {
 // --- Drawing
 
 void Node::visit(Renderer& renderer, const DrawState& parent) {
-    if (!visible_ || (opacity_ == 0 && cascades_)) return;
-    if (!cascades_) passedOnTint_ = parent.tint;
+    if (!visible_ || (opacity_ == 0 && cascadesOpacity_)) return;
     drawTree(renderer, drawStateIn(parent));
 }
 
 void Node::drawTree(Renderer& renderer, const DrawState& state) {
-    const DrawState below = childState(state);
     auto child = children_.begin();
-    for (; child != children_.end() && (*child)->zOrder_ < 0; ++child) (*child)->visit(renderer, below);
+    for (; child != children_.end() && (*child)->zOrder_ < 0; ++child) (*child)->visit(renderer, state);
     draw(renderer, state);
-    for (; child != children_.end(); ++child) (*child)->visit(renderer, below);
+    for (; child != children_.end(); ++child) (*child)->visit(renderer, state);
 }
 
 }  // namespace engine

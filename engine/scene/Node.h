@@ -55,6 +55,8 @@ public:
     Vec2 getScale() const { return scale_; }
     void setScale(Vec2 scale) { change(scale_, scale); }
     void setScale(float scale) { setScale({scale, scale}); }
+    void setScaleX(float x) { setScale({x, scale_.y}); }
+    void setScaleY(float y) { setScale({scale_.x, y}); }
 
     float getRotation() const { return rotation_; }
     void setRotation(float degrees) { change(rotation_, degrees); }
@@ -96,9 +98,12 @@ public:
     void setColor(Color color) { color_ = color; }
     uint8_t getOpacity() const { return opacity_; }
     void setOpacity(uint8_t opacity) { opacity_ = opacity; }
-    // Off, the node's colour and opacity tint only its own picture: those below it take the tint that reaches it.
-    bool isCascadeColorAndOpacity() const { return cascades_; }
-    void setCascadeColorAndOpacity(bool cascades) { cascades_ = cascades; }
+    // Whether the children take on what this node shows of colour, and of opacity, its ancestors' included. When one
+    // does not, its children show their own as if they had no parent; and a fully transparent node still draws them.
+    bool isCascadeColorEnabled() const { return cascadesColor_; }
+    void setCascadeColorEnabled(bool enabled) { cascadesColor_ = enabled; }
+    bool isCascadeOpacityEnabled() const { return cascadesOpacity_; }
+    void setCascadeOpacityEnabled(bool enabled) { cascadesOpacity_ = enabled; }
 
     // --- The tree. Children draw by z-order, ties in the order added; those below 0 draw behind their parent.
 
@@ -157,6 +162,9 @@ public:
     virtual void onEnter() {}
     // After the scene's transition; at once when there is none, or when the node joins a scene that already runs.
     virtual void onEnterTransitionFinished() {}
+    // Before onExit(): as the scene's transition away begins, and at once when there is none, or when the node is
+    // taken out of a scene that runs. Children hear it before their parents.
+    virtual void onExitTransitionStarted() {}
     virtual void onExit() {}
 
     // --- Time. Actions, updates and timers run only while the node is in the running scene and not paused.
@@ -196,6 +204,8 @@ public:
     void removeTouchListener() { touchListener_.reset(); }
     // Hears every key when it is released.
     void setKeyListener(std::function<void(Key)> listener);
+    // See InputDispatcher::pauseEventListenersForTarget().
+    bool areListenersPaused() const { return listenersPaused_; }
 
     // Whether the point lies in the content, through any rotation, and no ancestor clips it away.
     bool hitTest(Vec2 world) const;
@@ -214,7 +224,10 @@ public:
     void visit(Renderer& renderer, const DrawState& parent);
     // Where the node lands and how it is tinted, under a parent drawn so.
     DrawState drawStateIn(const DrawState& parent) const {
-        return {parent.transform * getTransformToParent(), parent.tint * ColorF::from(color_, opacity_)};
+        ColorF inherited = parent.tint;
+        if (parent_ && !parent_->cascadesColor_) inherited = {1, 1, 1, inherited.a};
+        if (parent_ && !parent_->cascadesOpacity_) inherited.a = 1;
+        return {parent.transform * getTransformToParent(), inherited * ColorF::from(color_, opacity_)};
     }
 
 protected:
@@ -222,12 +235,9 @@ protected:
     virtual void draw(Renderer& /*renderer*/, const DrawState& /*state*/) {}
     // draw() between the children behind and those in front. Nodes that clip wrap this.
     virtual void drawTree(Renderer& renderer, const DrawState& state);
-    // How the children are drawn, under this node drawn so.
-    DrawState childState(const DrawState& state) const {
-        return cascades_ ? state : DrawState{state.transform, passedOnTint_};
-    }
 
 private:
+    friend class CustomEvents;
     friend class Director;
     friend class InputDispatcher;
     friend class Scheduler;
@@ -251,6 +261,7 @@ private:
 
     void enter();
     void finishEntering();
+    void startExiting();
     void exit();
 
     bool isTicking() const { return running_ && !paused_; }
@@ -270,14 +281,17 @@ private:
 
     Color color_;
     uint8_t opacity_ = 255;
-    bool cascades_ = true;
-    ColorF passedOnTint_;  // What reached a node that does not cascade, as it was last drawn.
     bool visible_ = true;
+    bool cascadesColor_ = true;
+    bool cascadesOpacity_ = true;
     bool running_ = false;
-    bool entered_ = false;  // onEnterTransitionFinished() has run.
+    bool entered_ = false;      // onEnterTransitionFinished() has run.
+    bool exitStarted_ = false;  // onExitTransitionStarted() has run, and onExit() has not.
     bool paused_ = false;
     bool wantsUpdate_ = false;
     bool enlisted_ = false;  // The scheduler holds this node.
+    bool listenersPaused_ = false;
+    bool hasCustomListeners_ = false;
 
     int zOrder_ = 0;
     int tag_ = kNoTag;

@@ -20,7 +20,7 @@ void Layer::drawTree(Renderer& renderer, const DrawState& state) {
     const std::vector<RefPtr<Node>>& children = getChildren();
     // The front-most child layer that hides everything behind it, which is then where drawing starts.
     const auto hider = std::find_if(children.rbegin(), children.rend(), [&](const RefPtr<Node>& child) {
-        return childHidesAllBehind(*child, renderer, childState(state));
+        return childHidesAllBehind(*child, renderer, state);
     });
     if (hider == children.rend()) return Node::drawTree(renderer, state);
 
@@ -31,7 +31,7 @@ void Layer::drawTree(Renderer& renderer, const DrawState& state) {
             draw(renderer, state);
             ownPictureToCome = false;
         }
-        (*child)->visit(renderer, childState(state));
+        (*child)->visit(renderer, state);
     }
     if (ownPictureToCome) draw(renderer, state);
 }

@@ -49,6 +49,10 @@ Renderer& renderer() {
     return lasting<Screen>().renderer;
 }
 
+Surface& surface() {
+    return *lasting<Screen>().surface;
+}
+
 Shot shoot() {
     const Director& director = Director::get();
     renderer().drawScreen(director.getScreenSize());

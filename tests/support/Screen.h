@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/platform/Surface.h"
 #include "engine/render/Renderer.h"
 
 namespace test {
@@ -21,6 +22,7 @@ struct Shot {
 
 // The process's one renderer, on an off-screen surface that is opened by the first call.
 engine::Renderer& renderer();
+engine::Surface& surface();
 
 Shot shoot();
 

@@ -204,7 +204,7 @@ void ParticleSystemExtend::setGLProgramState(cc::PathView pieces, size_t depth, 
 }
 
 void ParticleSystemExtend::drawTree(Renderer& renderer, const DrawState& state) {
-    for (const auto& child : getChildren()) child->visit(renderer, childState(state));
+    for (const auto& child : getChildren()) child->visit(renderer, state);
     draw(renderer, state);
 }
 

@@ -12,11 +12,18 @@ namespace {
 
 constexpr Rect kWholePicture{{}, {1, 1}};
 
-// The node's own colour and opacity, and those that reach it from above.
+// The node's own colour and opacity, and those that reach it from above: up to the first node that keeps its colour,
+// or its opacity, from those below it.
 ColorF displayedTint(const Node& node) {
     ColorF tint = ColorF::from(node.getColor(), node.getOpacity());
-    for (const Node* above = node.getParent(); above; above = above->getParent()) {
-        if (above->isCascadeColorAndOpacity()) tint = tint * ColorF::from(above->getColor(), above->getOpacity());
+    bool colorReaches = true;
+    bool opacityReaches = true;
+    for (const Node* above = node.getParent(); above && (colorReaches || opacityReaches); above = above->getParent()) {
+        colorReaches = colorReaches && above->isCascadeColorEnabled();
+        opacityReaches = opacityReaches && above->isCascadeOpacityEnabled();
+        const ColorF shown = ColorF::from(above->getColor(), above->getOpacity());
+        tint = tint * ColorF{colorReaches ? shown.r : 1, colorReaches ? shown.g : 1, colorReaches ? shown.b : 1,
+                             opacityReaches ? shown.a : 1};
     }
     return tint;
 }

@@ -128,7 +128,10 @@ public:
     engine::Rect getTouchRectInWorldTransform() const;
 
     // Both at once. An element cascades until told otherwise.
-    void setCascadeColorAndOpacityEnabled(bool enabled) { setCascadeColorAndOpacity(enabled); }
+    void setCascadeColorAndOpacityEnabled(bool enabled) {
+        setCascadeColorEnabled(enabled);
+        setCascadeOpacityEnabled(enabled);
+    }
 
     void onEnter() override;
     void onExit() override;

@@ -1,6 +1,7 @@
 #include "engine/ui/text/GlyphAtlas.h"
 
 #include "engine/base/Lasting.h"
+#include "engine/scene/CustomEvents.h"
 #include "engine/ui/text/Typeface.h"
 
 namespace engine {
@@ -26,7 +27,13 @@ Image toWhiteImage(const Coverage& shape) {
 }  // namespace
 
 GlyphAtlas& GlyphAtlas::get() {
-    return lasting<GlyphAtlas>();
+    static GlyphAtlas& atlas = [&]() -> GlyphAtlas& {
+        GlyphAtlas& made = lasting<GlyphAtlas>();
+        // Its texture comes back blank, so the letters are put in again as they are drawn.
+        CustomEvents::get().addListener(kEventRendererRecreated, [&made] { made.startAfresh(); });
+        return made;
+    }();
+    return atlas;
 }
 
 const GlyphAtlas::Glyph& GlyphAtlas::find(Key key) {

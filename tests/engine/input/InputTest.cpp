@@ -65,3 +65,70 @@ TEST_F(Input, AChangeOfSceneCancelsTheTouch) {
     input.touchEnded({1, 1});
     EXPECT_THAT(heard, ElementsAre("button", "button cancelled"));
 }
+
+TEST_F(Input, PausedListenersHearNothingUntilResumed) {
+    listener(scene, 0, "map", Claims);
+    Node& dialog = listener(scene, 9, "dialog", Swallows);
+    Node& button = listener(dialog, 0, "button", Claims);
+    button.setKeyListener([this](Key) { heard.push_back("button key"); });
+    const struct {
+        const char* step;
+        std::function<void()> change;
+        std::vector<std::string> heard;
+    } steps[] = {
+        {"the dialog alone",
+         [&] { input.pauseEventListenersForTarget(dialog); },
+         {"button", "map", "button ended", "map ended", "button key"}},
+        {"the dialog and all below it",
+         [&] { input.pauseEventListenersForTarget(dialog, true); },
+         {"map", "map ended"}},
+        {"the dialog resumed alone", [&] { input.resumeEventListenersForTarget(dialog); }, {"dialog", "dialog ended"}},
+        {"all resumed",
+         [&] { input.resumeEventListenersForTarget(dialog, true); },
+         {"button", "dialog", "button ended", "dialog ended", "button key"}},
+    };
+    for (const auto& [step, change, expected] : steps) {
+        change();
+        heard.clear();
+        tapAt({1, 1});
+        input.keyReleased(Key::Back);
+        EXPECT_EQ(heard, expected) << step;
+    }
+}
+
+TEST_F(Input, AClaimedTouchEndsThoughItsListenerIsPaused) {
+    Node& button = listener(scene, 0, "button", Swallows);
+    input.touchBegan({1, 1});
+    input.pauseEventListenersForTarget(button);
+    input.touchEnded({1, 1});
+    EXPECT_THAT(heard, ElementsAre("button", "button ended"));
+}
+
+TEST_F(Input, KeysReachListenersUnlessTextIsBeingTyped) {
+    struct Typing : TextTarget {
+        std::vector<std::string>& heard;
+        explicit Typing(std::vector<std::string>& heard) : heard(heard) {}
+        void insertText(std::string_view) override {}
+        void deleteBackward() override { heard.emplace_back("deleted"); }
+        void endEditing() override { heard.emplace_back("ended editing"); }
+    } typing(heard);
+    scene.setKeyListener([this](Key key) { heard.emplace_back(key == Key::Back ? "back" : "backspace"); });
+    const struct {
+        bool typing;
+        Key key;
+        std::vector<std::string> heard;
+    } cases[] = {
+        {false, Key::Back, {"back"}},
+        {false, Key::Backspace, {"backspace"}},
+        {true, Key::Back, {"ended editing"}},
+        // The text field deletes as the key goes down; its release is no key event.
+        {true, Key::Backspace, {}},
+    };
+    for (const auto& [typed, key, expected] : cases) {
+        heard.clear();
+        input.setTextTarget(typed ? &typing : nullptr);
+        input.keyReleased(key);
+        EXPECT_EQ(heard, expected) << typed << " " << static_cast<int>(key);
+    }
+    input.setTextTarget(nullptr);
+}

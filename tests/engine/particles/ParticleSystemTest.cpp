@@ -1,7 +1,11 @@
 #include "engine/particles/ParticleSystem.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "engine/particles/EmbeddedPicture.h"
+#include "engine/particles/ParticleBatchNode.h"
+#include "engine/render/Sprite.h"
 #include "tests/support/Screen.h"
 #include "tests/support/Stage.h"
 #include "tests/support/Support.h"
@@ -120,6 +124,149 @@ TEST(ParticleSystem, AMissingOrDamagedFileFinishesAtOnce) {
         EXPECT_TRUE(scene.getChildren().empty());
         EXPECT_THAT(takeContentErrors(), testing::ElementsAre(testing::HasSubstr(file)));
     }
+}
+
+// A picture file of 4 by 2 opaque green pixels, gzipped and in base64; and the file without the gzip.
+constexpr std::string_view kGreenPacked =
+    "H4sIAAAAAAACA+sM8HPn5ZLiYmBg4PX0cAkC0ixAzMTBBiTrV9QmAyk+TxfHkIo5yQk/+tkusjKwa/J/"
+    "FLy55SFQhsHT1c9lnVNCEwBHKm7vRwAAAA==";
+constexpr std::string_view kGreenUnpacked =
+    "iVBORw0KGgoAAAANSUhEUgAAAAQAAAACCAYAAAB/qH1jAAAADklEQVR4nGNg+I8G0QUABykP8RHZtOEAAAAASUVORK5CYII=";
+
+TEST(ParticleSystem, ReadsEveryBlendFunctionForPremultipliedColours) {
+    using F = BlendFunc;
+    const struct {
+        std::optional<int> source, destination;
+        BlendFunc drawn;
+    } cases[] = {
+        {{}, {}, kBlendPremultiplied},
+        {{}, 1, kBlendAdditive},
+        {770, 1, kBlendAdditive},
+        {770, 771, kBlendPremultiplied},
+        {1, 771, kBlendPremultiplied},
+        {774, 771, {F::kDestinationColor, F::kOneMinusSourceAlpha}},
+        {0, 769, {F::kZero, F::kOneMinusSourceColor}},
+        {5, 771, kBlendPremultiplied},
+        {770, -1, kBlendPremultiplied},
+    };
+    for (const auto& [source, destination, drawn] : cases) {
+        Value::Dict dict;
+        if (source) dict.emplace("blendFuncSource", Value(*source));
+        if (destination) dict.emplace("blendFuncDestination", Value(*destination));
+        const BlendFunc read = ParticleDescription::from(Value(dict)).blend;
+        EXPECT_EQ(read, drawn) << source.value_or(-9) << " " << destination.value_or(-9);
+    }
+}
+
+TEST(ParticleSystem, TakesTheEmbeddedPictureWhenThereIsNoFile) {
+    const struct {
+        const char* file;
+        std::string_view embedded;
+        bool drawsGreen;
+        bool contentError;
+    } cases[] = {
+        {"", kGreenPacked, true, false},
+        {"nowhere.png", kGreenPacked, true, false},
+        {"", kGreenUnpacked, true, false},
+        {"nowhere.png", kGreenPacked.substr(0, 40), false, true},
+        {"nowhere.png", "not base64!", false, true},
+        {"nowhere.png", "", false, true},
+    };
+    for (const auto& [file, embedded, drawsGreen, contentError] : cases) {
+        Scene& scene = startScene();
+        Value::Dict dict{{"textureFileName", Value(std::string(file))},
+                         {"textureImageData", Value(std::string(embedded))},
+                         {"maxParticles", Value(1)},
+                         {"particleLifespan", Value(2)},
+                         {"startParticleSize", Value(100)},
+                         {"startColorRed", Value(1)},
+                         {"startColorGreen", Value(1)},
+                         {"startColorBlue", Value(1)},
+                         {"startColorAlpha", Value(1)}};
+        addTo<ParticleSystem>(scene, Value(dict), "particles/").setPosition({100, 100});
+        runFrames(1);
+        EXPECT_EQ(shoot().shows({100, 100}, {0, 255, 0}), drawsGreen) << file << " " << embedded;
+        EXPECT_EQ(takeContentErrors().size(), contentError ? 1u : 0u) << file << " " << embedded;
+    }
+}
+
+TEST(ParticleSystem, AnEmbeddedPictureIsAPictureFileGzippedInBase64) {
+    const struct {
+        std::string text;
+        bool decodes;
+    } cases[] = {
+        {std::string(kGreenPacked), true},
+        {fmt::format("{}\n  {}", kGreenPacked.substr(0, 20), kGreenPacked.substr(20)), true},
+        {std::string(kGreenUnpacked), true},
+        {std::string(kGreenPacked.substr(0, kGreenPacked.size() - 12)), false},
+        {"H4sI", false},
+        {"SGVsbG8=", false},
+        {"#$%", false},
+    };
+    for (const auto& [text, decodes] : cases) {
+        const std::optional<Image> image = decodeEmbeddedPicture(text);
+        ASSERT_EQ(image.has_value(), decodes) << text;
+        if (decodes) {
+            EXPECT_EQ(std::pair(image->width, image->height), std::pair(4, 2));
+        }
+    }
+}
+
+TEST(ParticleSystem, ABatchDrawsSystemsOnOneTextureTogether) {
+    Scene& scene = startScene();
+    const Numbers bright{{"startColorRed", 1},
+                         {"startColorAlpha", 1},
+                         {"startParticleSize", 40},
+                         {"duration", -1},
+                         {"emissionRate", 600}};
+    Numbers many = bright;
+    many["maxParticles"] = 5;
+    const RefPtr first = &addSystem(*create<Node>(), many);
+    const RefPtr second = &addSystem(*create<Node>(), bright);
+    for (ParticleSystem* system : {first.get(), second.get()}) system->removeFromParent();
+    first->setPosition({100, 100});
+    second->setPosition({300, 100});
+    const auto frame = [&] {
+        runFrames(1);
+        return shoot();
+    };
+
+    // Each drawn by itself, with a picture of another texture between them.
+    scene.addChild(first);
+    Sprite* between = create<Sprite>();
+    between->setPicture(Picture::whole(create<Texture>(Image{1, 1, {0, 0, 0, 255}})));
+    between->setPosition({500, 500});
+    scene.addChild(between);
+    scene.addChild(second);
+    Shot shot = frame();
+    EXPECT_EQ(shot.drawCalls, 3);
+    EXPECT_EQ(first->getBatchNode(), nullptr);
+
+    auto& batch = addTo<ParticleBatchNode>(scene, first->getPicture().texture.get());
+    batch.addChild(first);
+    batch.addChild(second);
+    shot = frame();
+    EXPECT_EQ(shot.drawCalls, 2);
+    const auto lit = [&](Vec2 point) { return shot.at(point).r > 128; };
+    EXPECT_TRUE(lit({100, 100}));
+    EXPECT_TRUE(lit({300, 100}));
+    EXPECT_EQ(first->getBatchNode(), &batch);
+    EXPECT_EQ(std::pair(first->getAtlasIndex(), second->getAtlasIndex()), std::pair(0, 5));
+    // The second system's one particle is in its slot, where it shows.
+    const Quad& slot = batch.getAtlas()[5];
+    EXPECT_NEAR((slot.corners[0].position.x + slot.corners[2].position.x) / 2, 300, 0.5);
+
+    first->removeFromParent();
+    shot = frame();
+    EXPECT_EQ(first->getBatchNode(), nullptr);
+    EXPECT_EQ(second->getAtlasIndex(), 0);
+    EXPECT_FALSE(lit({100, 100}));
+
+    // Nothing but a system on its texture joins it.
+    const RefPtr stranger = create<Node>();
+    batch.addChild(stranger);
+    EXPECT_EQ(stranger->getParent(), nullptr);
+    EXPECT_EQ(takeLog().size(), 1u);
 }
 
 }  // namespace

@@ -51,7 +51,8 @@ public:
         setContentSize(Director::get().getVisibleSize());
         setTouchListener({.began = [this](const Touch& touch) { return note("down", touch); },
                           .ended = [this](const Touch& touch) { note("up", touch); }});
-        setKeyListener([this](Key) {
+        setKeyListener([this](Key key) {
+            if (key == Key::Backspace) return post([this] { note("backspace"); });
             InputDispatcher::get().setTextTarget(this);
             post([this] { post([this] { note("back"); }); });
         });
@@ -97,6 +98,7 @@ void play(Witness& game) {
         {"mousemove 100 100 click 1", {}},
         {"mousemove 330 600 mousedown 1 mousemove 500 40 mouseup 1", {"down 20 80", "up 360 1200"}},
         {"click 3 click 4", {"wheel 1"}},
+        {"key --window 0 BackSpace", {"backspace"}},
         {"key --window 0 Escape", {"back"}},
         {"key --window 0 p BackSpace Return", {"p", "delete", "done"}},
         {"windowunmap %1", {"background"}},

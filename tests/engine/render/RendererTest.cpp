@@ -1,6 +1,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/render/ClippingNode.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/scene/CustomEvents.h"
 #include "tests/engine/render/Canvas.h"
 
 using namespace engine;
@@ -57,6 +58,92 @@ TEST_F(Drawing, BlendsTintsAndAddsInOneBatch) {
     EXPECT_TRUE(shot.shows({35, 5}, {64, 64, 64}));
     EXPECT_TRUE(shot.shows({45, 5}, {191, 64, 0}));
     EXPECT_EQ(shot.drawCalls, 1);
+}
+
+TEST_F(Drawing, EachBlendFunctionDrawsAsItSaysAndBreaksTheBatchOnlyWhereItChanges) {
+    addTo<ColorLayer>(*scene, Color{100, 100, 100}, 255, Size{60, 100});
+    const Picture halfWhite = pictureOf({"h"});
+    using F = BlendFunc;
+    // Over grey 100, of a picture whose premultiplied colour is 128 at alpha 128.
+    const struct {
+        BlendFunc blend;
+        uint8_t grey;
+    } cases[] = {
+        {kBlendPremultiplied, 178},
+        {kBlendAdditive, 228},
+        {{F::kSourceAlpha, F::kOneMinusSourceAlpha}, 114},
+        {{F::kDestinationColor, F::kZero}, 50},
+        {{F::kDestinationColor, F::kZero}, 50},
+        {kBlendPremultiplied, 178},
+    };
+    float x = 0;
+    for (const auto& [blend, grey] : cases) {
+        addSprite(*scene, halfWhite, {x, 0}).setBlendFunc(blend);
+        x += 10;
+    }
+
+    const Shot shot = shoot();
+    x = 5;
+    for (const auto& [blend, grey] : cases) {
+        EXPECT_TRUE(shot.shows({x, 5}, {grey, grey, grey})) << blend.source << " " << blend.destination;
+        x += 10;
+    }
+    // The backdrop; the standard pair with adding; the straight pair; the two that multiply; the standard pair.
+    EXPECT_EQ(shot.drawCalls, 5);
+}
+
+TEST_F(Drawing, ANewGLContextBringsBackAllThatWasDrawn) {
+    savePng(paint({"g"}), writeResource("lush.png", ""));
+    addSprite(*scene, pictureOf({"r"}));
+    addSprite(*scene, Picture::find("lush.png"), {10, 0});
+    addSprite(*scene, pictureOf({"r"}), {20, 0})
+        .setShader(create<Shader>("void main() { gl_FragColor = vec4(0, 0, texture2D(u_texture, v_uv).r, 1); }"));
+    // A green picture drawn into a target, which shows at x 30.
+    RenderTarget target({10, 10}, 2);
+    Sprite& drawnIntoTarget = addSprite(*create<Node>(), pictureOf({"g"}));
+    drawnIntoTarget.detach();
+    addSprite(*scene, target.getPicture(), {30, 0});
+    const auto frame = [&] {
+        renderer().beginFrame({{}, {120, 200}}, {60, 100});
+        renderer().pushTarget(target);
+        drawnIntoTarget.visit(renderer(), {});
+        renderer().popTarget();
+        renderer().endFrame();
+        return bottomRow();
+    };
+    int heard = 0;
+    CustomEvents::get().addListener(kEventRendererRecreated, *scene, [&] { ++heard; });
+
+    ASSERT_EQ(frame(), "rgbg..");
+    const size_t uploadedBytes = Texture::uploadedBytes();
+    ASSERT_TRUE(surface().recreateContext());
+    renderer().recreate();
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(Texture::uploadedBytes(), 0u);
+    EXPECT_EQ(frame(), "rgbg..");
+    EXPECT_EQ(Texture::uploadedBytes(), uploadedBytes);
+}
+
+TEST_F(Drawing, ANodeMayKeepItsColourOrOpacityFromItsChildren) {
+    const struct {
+        bool color, opacity;
+        uint8_t parentOpacity;
+        Color child;
+    } cases[] = {
+        {true, true, 128, {0, 128, 0}},       {false, true, 128, {128, 128, 128}}, {true, false, 128, {0, 255, 0}},
+        {false, false, 128, {255, 255, 255}}, {true, false, 0, {0, 255, 0}},       {true, true, 0, {0, 0, 0}},
+    };
+    for (const auto& [color, opacity, parentOpacity, child] : cases) {
+        scene->removeAllChildren();
+        Node& grandparent = addTo(*scene);
+        grandparent.setColor(kGreen);
+        Node& parent = addTo(grandparent);
+        parent.setOpacity(parentOpacity);
+        parent.setCascadeColorEnabled(color);
+        parent.setCascadeOpacityEnabled(opacity);
+        addTo<ColorLayer>(parent, kWhite, 255, Size{10, 10});
+        EXPECT_TRUE(shoot().shows({5, 5}, child)) << color << opacity << " " << int{parentOpacity};
+    }
 }
 
 TEST_F(Drawing, LargePicturesStillLetThroughWhatTheyShould) {

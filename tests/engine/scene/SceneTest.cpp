@@ -162,3 +162,42 @@ TEST(Director, TakesNoInputFromTheRequestUntilTheTransitionEnds) {
     tapAt({1, 1});
     EXPECT_EQ(touches, 1);
 }
+
+TEST(Director, TellsNodesAsTheyBeginToLeave) {
+    struct Leaving : Noisy<Node> {
+        using Noisy::Noisy;
+        void onExitTransitionStarted() override { events.push_back(getName() + " goes"); }
+    };
+    const struct {
+        const char* how;
+        std::function<void(Node& parent)> leave;
+        std::vector<std::string> first, afterHalfASecond;
+    } cases[] = {
+        {"taken out",
+         [](Node& parent) { parent.removeFromParent(); },
+         {"child goes", "parent goes", "child leaves", "parent leaves"},
+         {}},
+        {"by a cut",
+         [](Node&) { Director::get().replaceScene(create<Scene>()); },
+         {"child goes", "parent goes", "child leaves", "parent leaves"},
+         {}},
+        {"by a transition",
+         [](Node&) { Director::get().replaceScene(create<Scene>(), create<Cut>(0.5f)); },
+         {"child goes", "parent goes"},
+         {"child leaves", "parent leaves"}},
+    };
+    for (const auto& [how, leave, first, afterHalfASecond] : cases) {
+        Scene& scene = startScene();
+        auto& parent = addTo<Leaving>(scene, "parent");
+        addTo<Leaving>(parent, "child");
+        runFrames(1);
+        events.clear();
+        leave(parent);
+        runFrames(1);
+        EXPECT_EQ(events, first) << how;
+        events.clear();
+        runFrames(31);
+        EXPECT_EQ(events, afterHalfASecond) << how;
+        events.clear();
+    }
+}

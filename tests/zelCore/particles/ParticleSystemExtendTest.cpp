@@ -292,7 +292,8 @@ TEST_F(ExtendedParticles, AParentsOpacityReachesTheParticles) {
         Node& parent = addTo(stage);
         parent.setPosition(kMiddle);
         parent.setOpacity(opacity);
-        parent.setCascadeColorAndOpacity(cascades);
+        parent.setCascadeColorEnabled(cascades);
+        parent.setCascadeOpacityEnabled(cascades);
         set(data, {{ParticleCount, 1},
                    {StartSize, 100},
                    {SizeScaleOverLife, 100},
