@@ -54,6 +54,10 @@ void Popup::close(TimedAction* action) {
     if (!action) action = getDefaultCloseAction();
     runAction(act::sequence(action ? action : act::hide(), act::call([this] {
                                 keepUntilFrameEnd(this);  // The parent may have been the only owner.
+                                // Whoever paused what lies below while the pop-up was up has it back now.
+                                if (Node* parent = getParent()) {
+                                    InputDispatcher::get().resumeEventListenersForTarget(*parent, true);
+                                }
                                 removeFromParent();
                                 onClose();
                             })));
@@ -92,6 +96,6 @@ bool Popup::onTouchBegan(const Touch& touch) {
 }
 
 void Popup::onKeyReleased(Key key) {
-    if (key == Key::Back && closeOnBack) close();
+    if ((key == Key::Back || key == Key::Backspace) && closeOnBack) close();
     InputDispatcher::get().swallowKey();
 }

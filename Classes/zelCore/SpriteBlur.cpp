@@ -1,5 +1,7 @@
 #include "zelCore/SpriteBlur.h"
 
+#include "engine/scene/CustomEvents.h"
+
 using namespace engine;
 
 namespace {
@@ -60,6 +62,11 @@ bool SpriteBlur::initWithPicture(const Picture& picture, float radius, float sam
     setPicture(picture);
     blurRadius = radius;
     sampleNum = samples;
+    // A new GL context has none of the old shaders.
+    if (!hearsRendererRecreated_) {
+        engine::CustomEvents::get().addListener(engine::kEventRendererRecreated, *this, [this] { initGLProgram(); });
+        hearsRendererRecreated_ = true;
+    }
     initGLProgram();
     return true;
 }

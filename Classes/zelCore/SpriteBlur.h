@@ -27,4 +27,5 @@ private:
 
     float blurRadius = 0;
     float sampleNum = 0;
+    bool hearsRendererRecreated_ = false;
 };

@@ -45,6 +45,22 @@ TEST_F(PopupOverAScene, TakesTheBackKeyAndClosesOnlyIfAskedTo) {
     EXPECT_THAT(heard, ElementsAre("shown", "closed", "scene key"));
 }
 
+TEST_F(PopupOverAScene, ClosesOnBackspaceToo) {
+    popup->closeOnBack = true;
+    InputDispatcher::get().keyReleased(Key::Backspace);
+    test::runFrames(kSlideFrames);
+    EXPECT_THAT(heard, ElementsAre("shown", "closed"));
+}
+
+TEST_F(PopupOverAScene, GivesWhatLiesBelowItsListenersBackAsItCloses) {
+    InputDispatcher::get().pauseEventListenersForTarget(scene, true);
+    popup->close();
+    test::runFrames(kSlideFrames);
+    InputDispatcher::get().keyReleased(Key::Back);
+    test::tapAt({120, 120});
+    EXPECT_THAT(heard, ElementsAre("shown", "closed", "scene key", "scene touch"));
+}
+
 TEST_F(PopupOverAScene, LetsTouchesThroughOnlyInItsOpenRectangle) {
     popup->passThroughRect = {{100, 100}, {50, 50}};
     test::tapAt({120, 120});

@@ -2,6 +2,7 @@
 
 #include "engine/base/Json.h"
 #include "engine/base/Post.h"
+#include "engine/scene/CustomEvents.h"
 #include "tests/support/BigEndian.h"
 #include "tests/support/Screen.h"
 #include "tests/support/Stage.h"
@@ -153,6 +154,12 @@ TEST(SpriteBlur, RunsRedIntoBlueOnceItHasARadius) {
     // Of the weights 2, 4 and 2, the last falls on blue.
     sprite->setBlurRadius(4);
     sprite->setBlurSampleNum(2);
+    EXPECT_NEAR(shoot().at(kBesideTheSeam).b, 64, 6);
+
+    // A new GL context: the sprite builds its shader anew, with the same blur.
+    const Shader* before = sprite->getShader();
+    CustomEvents::get().dispatch(kEventRendererRecreated);
+    EXPECT_NE(sprite->getShader(), before);
     EXPECT_NEAR(shoot().at(kBesideTheSeam).b, 64, 6);
 }
 

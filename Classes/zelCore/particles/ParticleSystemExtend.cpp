@@ -94,7 +94,7 @@ bool ParticleSystemExtend::initWithDictionary(const Value& description, std::str
     rotatePerSecond_ = d.turnPerSecond;
     setRotationIsDir(d.rotationIsDirection);
     setBlendFunc({description["blendFuncSource"].asInt(), description["blendFuncDestination"].asInt()});
-    setDisplayFrame(ParticleSystem::findPicture(d.picture, directory));
+    setDisplayFrame(ParticleSystem::findPicture(d.picture, directory, d.embeddedPicture));
     return true;
 }
 

@@ -338,3 +338,26 @@ TEST_F(ExtendedParticles, AnEngineDescriptionIsReadButDoesNotRun) {
 }
 
 }  // namespace
+
+namespace {
+
+// A description with no picture file of its own carries the picture in it: here a picture file of 4 by 2 pixels,
+// gzipped and in base64.
+TEST(ExtendedParticlesFromADescription, TakeTheEmbeddedPictureWhenThereIsNoFile) {
+    constexpr std::string_view kGreenPacked =
+        "H4sIAAAAAAACA+sM8HPn5ZLiYmBg4PX0cAkC0ixAzMTBBiTrV9QmAyk+TxfHkIo5yQk/+tkusjKwa/J/"
+        "FLy55SFQhsHT1c9lnVNCEwBHKm7vRwAAAA==";
+    startScene();
+    for (const std::string_view embedded : {kGreenPacked, std::string_view()}) {
+        const Value::Dict dict{{"textureFileName", Value(std::string("nowhere.png"))},
+                               {"textureImageData", Value(std::string(embedded))},
+                               {"maxParticles", Value(1)}};
+        const auto* system = ParticleSystemQuadExtend::create(Value(dict));
+        ASSERT_NE(system, nullptr);
+        const Texture* texture = system->getTexture();
+        EXPECT_EQ(texture && texture->getWidth() == 4 && texture->getHeight() == 2, !embedded.empty());
+        EXPECT_EQ(takeContentErrors().size(), embedded.empty() ? 1u : 0u) << "a picture that is nowhere is a fault";
+    }
+}
+
+}  // namespace
