@@ -267,10 +267,10 @@ TEST_F(RankScreens, TheBoardsNamedStepsDoWhatTheirButtonsDo) {
 
     auto& weekly = open<LayerTop>();
     weekly.addShowGetSuccess({100, 200}, "res/Node_Add_GetSuccess.csb");
-    const Node* notice = weekly.getChildren().back();
+    const RefPtr<Node> notice = weekly.getChildren().back();  // Held, to be asked after it has gone.
     EXPECT_EQ(notice->getPosition(), Vec2(100, 200));
     runFrames(130);
-    EXPECT_FALSE(notice->isRunning() && notice->getParent() == &weekly);
+    EXPECT_FALSE(notice->isRunning() || notice->getParent());
     for (const auto& [name, show] : {std::pair("LayerTopInfo", &LayerTop::ShowLayerWeeklyInfo),
                                      std::pair("LayerUpdateName", &LayerTop::ShowUpdateNameLayer)}) {
         (weekly.*show)();
