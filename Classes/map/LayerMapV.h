@@ -82,6 +82,8 @@ public:
     // The next page, with the cursor on its first level, as after winning a page's last level.
     void autoLoadAndOpenNextPage();
     void ControlFlyAddTime_3() { addFlyAddTime(); }
+    // What the sequence's add-time flight does as it lands.
+    void addFlyAddTimeData();
     // The sequence after a won level, from its first step.
     void ControlLogicStep_1();
     // Sends the all-time score, and keeps it for the save.

@@ -411,13 +411,18 @@ bool LayerMapV::addFlyAddTime() {
     item->setPosition(item->getWorldPosition());
     addChild(item, 100, kNoTag);
     item->runAction(act::sequence(act::scaleTo(0.2f, 1.5f), act::delay(0.4f), act::moveTo(0.7f, harvestButtonPos()),
-                                  payOwed([] { uiDataTime::onLineSecond = 0; }), act::call([this] {
-                                      owed_.settle(uiDataTime::onLineSecond);
-                                      playSound(SoundEffect::StarIntoBox);
-                                  }),
-                                  jumpOnLanding(&button(HarvestButton)), act::delay(0.15f),
+                                  payOwed([] { uiDataTime::onLineSecond = 0; }),
+                                  act::call([this] { addFlyAddTimeData(); }), act::delay(0.15f),
                                   act::call([this] { ControlLogicStep_10(); }), act::removeSelf()));
     return true;
+}
+
+// The add-time item has landed: the harvest is ready at once.
+void LayerMapV::addFlyAddTimeData() {
+    uiDataTime::onLineSecond = 0;
+    owed_.settle(uiDataTime::onLineSecond);
+    playSound(SoundEffect::StarIntoBox);
+    uiTools::NodeJumpAction(button(HarvestButton));
 }
 
 // Some cups hold a medal, which flies to the achievements button.

@@ -242,6 +242,10 @@ TEST(MapOperations, StepsKeptOnTheMapDoTheSequencesWork) {
         theMap().addFlyAccTimeData();
         EXPECT_EQ(uiDataTime::onLineSecond, 0);
         EXPECT_EQ(uiDataTime::onLineAccSecond, uiDataTime::kAddTimeSeconds);
+        uiDataTime::onLineSecond = 900;
+        theMap().addFlyAddTimeData();
+        EXPECT_EQ(uiDataTime::onLineSecond, 0) << "the sequence's own add-time item readies the harvest alone";
+        EXPECT_EQ(uiDataTime::onLineAccSecond, uiDataTime::kAddTimeSeconds);
     }
     {
         SCOPED_TRACE("the next page");
