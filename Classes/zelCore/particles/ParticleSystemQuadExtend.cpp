@@ -150,19 +150,23 @@ Rect ParticleSystemQuadExtend::areaOfCell(const cc::ParticleClipTextureData& cli
     return toShares.apply(packedFrames[cell]);
 }
 
-// The renderer has one blend function, so the others are brought about through the vertex colours.
+// The quads carry straight colours, which a source factor of the source's alpha premultiplies here; the renderer
+// draws the pair itself, and adding light as the others' batch does, over colours of alpha 0.
 void ParticleSystemQuadExtend::draw(Renderer& renderer, const DrawState& state) {
     if (getQuads().empty()) return;
     renderer.setShader(getGLProgramState());
+    const Blend blend = renderer.useBlendFunc(engine::BlendFunc::fromStraightAlpha(
+        static_cast<uint32_t>(blendFunc.source), static_cast<uint32_t>(blendFunc.destination)));
     for (Quad quad : getQuads()) {
         VertexColor color = quad.corners[0].color;
         if (blendFunc.source == cc::kBlendSourceAlpha) {
             for (uint8_t* channel : {&color.r, &color.g, &color.b})
                 *channel = static_cast<uint8_t>(*channel * color.a / 255);
         }
-        if (blendFunc.destination == cc::kBlendOne) color.a = 0;
+        if (blend == Blend::Additive) color.a = 0;
         for (Vertex& corner : quad.corners) corner = {state.transform.apply(corner.position), corner.uv, color};
         renderer.drawQuads(picture_.texture, {&quad, 1});
     }
+    renderer.useBlendFunc(kBlendPremultiplied);
     renderer.setShader(nullptr);
 }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/render/Sprite.h"
 #include "tests/support/Screen.h"
 #include "tests/support/Stage.h"
 #include "tests/support/Support.h"
@@ -33,6 +34,18 @@ struct ExtendedParticles : testing::Test {
     }
     static void set(ExtendParticleData& on, Curves curves) {
         for (const auto& [type, value] : curves) on.timelines[type].points = {{0, value}, {100, value}};
+    }
+    // One opaque square particle, 100 points wide, of a white picture in this colour.
+    void describeOneSquare(Color color) {
+        savePng({8, 8, std::vector<uint8_t>(size_t{8} * 8 * 4, 255)}, writeResource("white.png", ""));
+        data.textureFile = "white.png";
+        set(data, {{ParticleCount, 1},
+                   {StartSize, 100},
+                   {SizeScaleOverLife, 100},
+                   {StartAlpha, 255},
+                   {StartRed, static_cast<float>(color.r)},
+                   {StartGreen, static_cast<float>(color.g)},
+                   {StartBlue, static_cast<float>(color.b)}});
     }
     ParticleSystemQuadExtend& start(Curves curves = {}) {
         set(data, curves);
@@ -237,6 +250,35 @@ TEST_F(ExtendedParticles, AtlasFramesAndTheNodesTintReachTheQuads) {
                 ElementsAre(255, 0, 0, 128));
 }
 
+// A pair that no tint can bring about: the particle multiplies what lies behind it.
+TEST_F(ExtendedParticles, AreDrawnWithTheirOwnBlendFunction) {
+    describeOneSquare({255, 255, 0});
+    constexpr int kDestinationColor = 0x306;
+    constexpr int kZero = 0;
+    const struct {
+        int source, destination;
+        Color shown;
+    } cases[] = {{cc::kBlendSourceAlpha, cc::kBlendOneMinusSourceAlpha, {255, 255, 0}},
+                 {kDestinationColor, kZero, {255, 0, 0}},
+                 {cc::kBlendSourceAlpha, cc::kBlendOne, {255, 255, 0}}};
+    for (const auto& [source, destination, shown] : cases) {
+        SCOPED_TRACE(testing::Message() << source << " " << destination);
+        Scene& stage = startScene();
+        addTo<ColorLayer>(stage, Color{255, 0, 0}, uint8_t{255}, Size{800, 800});
+        data.blendFuncSource = source;
+        data.blendFuncDestination = destination;
+        auto& system = addTo<ParticleSystemQuadExtend>(stage);
+        system.setPosition(kMiddle);
+        system.initWithExtendParticalDataNamePath("e");
+        runFrames(1);
+        ASSERT_EQ(system.getParticleCount(), 1);
+        const Color seen = shoot().at(kMiddle);
+        EXPECT_NEAR(seen.r, shown.r, 8);
+        EXPECT_NEAR(seen.g, shown.g, 8);
+        EXPECT_NEAR(seen.b, shown.b, 8);
+    }
+}
+
 TEST_F(ExtendedParticles, ThePreviewShowsTheZoneOnceItIsBuilt) {
     auto& system = start({{ZoneWidth, 200}, {ZoneHeight, 100}});
     manager.previewEmitterPath = "e";
@@ -277,9 +319,7 @@ TEST_F(ExtendedParticles, InRadiusModeAParticleFacesItsOwnWayHoweverItsEmitterMo
 
 // White squares of 100 points under a parent, whose opacity they take on like any other child, while it cascades.
 TEST_F(ExtendedParticles, AParentsOpacityReachesTheParticles) {
-    const auto png = writeResource("white.png", "");
-    savePng({8, 8, std::vector<uint8_t>(size_t{8} * 8 * 4, 255)}, png);
-    data.textureFile = "white.png";
+    describeOneSquare({255, 255, 255});
     data.blendFuncSource = cc::kBlendSourceAlpha;
     const struct {
         uint8_t opacity;
@@ -294,13 +334,6 @@ TEST_F(ExtendedParticles, AParentsOpacityReachesTheParticles) {
         parent.setOpacity(opacity);
         parent.setCascadeColorEnabled(cascades);
         parent.setCascadeOpacityEnabled(cascades);
-        set(data, {{ParticleCount, 1},
-                   {StartSize, 100},
-                   {SizeScaleOverLife, 100},
-                   {StartAlpha, 255},
-                   {StartRed, 255},
-                   {StartGreen, 255},
-                   {StartBlue, 255}});
         auto& system = addTo<ParticleSystemQuadExtend>(parent);
         system.initWithExtendParticalDataNamePath("e");
         runFrames(1);
