@@ -125,6 +125,18 @@ bool LayerMapV::init() {
     return true;
 }
 
+void LayerMapV::LoadLeaderScoreCallback(const HttpResponse& response) {
+    Boards::readReply(Boards::Kind::Weekly, response);
+}
+
+void LayerMapV::LoadLeaderScoreCallbackGlobal(const HttpResponse& response) {
+    LayerRankList::LoadLeaderScoreCallbackGlobal(response);
+}
+
+void LayerMapV::LoadLeaderScoreCallbackLocal(const HttpResponse& response) {
+    LayerRankList::LoadLeaderScoreCallbackLocal(response);
+}
+
 // What a returning player is met with.
 void LayerMapV::greet() {
     if (!checkIsShowWelcomebackGift()) {
@@ -248,7 +260,7 @@ void LayerMapV::showUnlockedButtons(int level) {
     if (level >= kHouseLevel) button(HouseButton).setVisible(true);
     if (level >= kRankLevel) {
         button(RankButton).setVisible(true);
-        Boards::isLoadingBoardSuccesedGlobal = Boards::isLoadingBoardSuccesedLocal = false;
+        LayerRankList::isLoadingBoardSuccesedGlobal = LayerRankList::isLoadingBoardSuccesedLocal = false;
     }
     button(TaskButton).setVisible(DataTaskDaily::isStarted());
 }

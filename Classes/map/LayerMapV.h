@@ -7,6 +7,7 @@
 #include <list>
 #include <map>
 
+#include "engine/net/Http.h"
 #include "engine/ui/AtlasLabel.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LoadingBar.h"
@@ -89,6 +90,12 @@ public:
     // Sends the all-time score, and keeps it for the save.
     void checkAndCommitScoreGlobal();
     static void commitScoreGlobal(int score);
+    // For this week's contest, as the level-complete dialog sends it.
+    static void commitScore(int score);
+    // What the replies to the map's three board fetches do: the weekly board, the all-time one and the country's.
+    static void LoadLeaderScoreCallback(const engine::HttpResponse& response);
+    static void LoadLeaderScoreCallbackGlobal(const engine::HttpResponse& response);
+    static void LoadLeaderScoreCallbackLocal(const engine::HttpResponse& response);
 
     void ShowLayerSet();
     void ShowLayerRankList();

@@ -496,3 +496,7 @@ void LayerMapV::checkAndCommitScoreGlobal() {
 void LayerMapV::commitScoreGlobal(int score) {
     Boards::commitGlobalScore(score);
 }
+
+void LayerMapV::commitScore(int score) {
+    Boards::commitWeeklyScore(score);
+}

@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "engine/base/Log.h"
+#include "online/LayerRankList.h"
 #include "shell/Json.h"
 #include "shell/player/uiData.h"
 #include "shell/time/Dates.h"
@@ -102,14 +103,14 @@ void Boards::readReply(Kind board, const engine::HttpResponse& response, const L
     readOwnEntry(board, entries[0], profileWhenAsked);
     uiData& player = uiData::Ins();
     switch (board) {
-        case Kind::Weekly: player.weeklyRankList = readRows(board, entries); break;
+        case Kind::Weekly: player.rankPlayersWeekly = readRows(board, entries); break;
         case Kind::Global:
-            player.globalRankList = readRows(board, entries);
-            Boards::isLoadingBoardSuccesedGlobal = true;
+            player.rankPlayersGlobal = readRows(board, entries);
+            LayerRankList::isLoadingBoardSuccesedGlobal = true;
             break;
         case Kind::Local:
-            player.countryRankList = readRows(board, entries);
-            Boards::isLoadingBoardSuccesedLocal = true;
+            player.rankPlayersLocal = readRows(board, entries);
+            LayerRankList::isLoadingBoardSuccesedLocal = true;
             break;
     }
 }

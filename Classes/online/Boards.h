@@ -30,9 +30,4 @@ public:
     static void registerPlayer();
     // The whole characters that fit in kMaxNameBytes, with no control characters.
     static std::string cutName(std::string_view name);
-
-    // Raised by a good reply. The rank list lowers them as it shows the news, and fetches a board whose flag is down
-    // when it opens.
-    static inline bool isLoadingBoardSuccesedGlobal = false;
-    static inline bool isLoadingBoardSuccesedLocal = false;
 };

@@ -40,9 +40,10 @@ void LayerNameEntry::removeCharsFromString(std::string& text, std::string_view c
     std::erase_if(text, [chars](char c) { return chars.find(c) != std::string_view::npos; });
 }
 
-bool LayerNameEntry::CommitYourName(void (*accepted)()) const {
+bool LayerNameEntry::CommitYourName(std::string& sent, void (*accepted)()) const {
     const std::string name = Boards::cutName(field_->getString());
     if (name.find_first_not_of(' ') == std::string::npos) return false;
+    sent = name;
     zel::LeaderBoard::updateUserName(name, [name, accepted](const HttpResponse& response) {
         if (!zel::LeaderBoard::checkRegistOrCommitSuccess(response)) return;
         uiData::PlayerName = name;

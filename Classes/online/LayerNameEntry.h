@@ -19,9 +19,9 @@ public:
 protected:
     // Opens the file over a closed banner, with the player's name in its "TextField_name".
     void openWithName(std::string_view file);
-    // Sends the name, unless it is blank. If the service accepts it, it becomes the player's and `accepted` runs:
-    // the dialog is gone by then.
-    bool CommitYourName(void (*accepted)()) const;
+    // Sends the name, unless it is blank, and keeps it in `sent` until the next one. If the service accepts it, it
+    // becomes the player's and `accepted` runs: the dialog is gone by then.
+    bool CommitYourName(std::string& sent, void (*accepted)()) const;
     // Whether the keyboard has been open and has closed again.
     bool isEdited() const { return edited_; }
 

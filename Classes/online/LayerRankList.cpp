@@ -65,13 +65,13 @@ bool LayerRankList::init() {
     }
 
     list_ = &midGroup().require<ScrollView>("ScrollView_list");
-    tabs_ = {makeTab(uiData::Ins().globalRankList, uiData::theRstGlobal),
-             makeTab(uiData::Ins().countryRankList, uiData::theRstLocal)};
+    tabs_ = {makeTab(uiData::Ins().rankPlayersGlobal, uiData::theRstGlobal),
+             makeTab(uiData::Ins().rankPlayersLocal, uiData::theRstLocal)};
     selectTab(Global);
     scheduleUpdate();
 
-    if (!Boards::isLoadingBoardSuccesedGlobal) loadLeaderScoreGlobal();
-    if (!Boards::isLoadingBoardSuccesedLocal) loadLeaderScoreLocal();
+    if (!LayerRankList::isLoadingBoardSuccesedGlobal) loadLeaderScoreGlobal();
+    if (!LayerRankList::isLoadingBoardSuccesedLocal) loadLeaderScoreLocal();
     if (uiData::submitNameState == 0) {
         uiData::submitNameState = 1;
         BtUpdateName();
@@ -99,7 +99,7 @@ void LayerRankList::selectTab(TabId tab) {
     tab_ = tab;
     modifyPagePic();
     updateShowCurPage();
-    updateShowPlayerMeInfo();
+    updateShowPlayerMeInfo(tab == Global);
 }
 
 void LayerRankList::modifyPagePic() {
@@ -129,15 +129,15 @@ void LayerRankList::showList(TabId board) {
 }
 
 // A "/" stands for a rank too far down to show.
-void LayerRankList::updateShowPlayerMeInfo() {
+void LayerRankList::updateShowPlayerMeInfo(bool allTime) {
     fillRow(*ownRow_, ownEntry());
-    const int rank = *tabs_[tab_].ownRank;
+    const int rank = *tabs_[allTime ? Global : Local].ownRank;
     ownRow_->require<AtlasLabel>("AtlasLabel_rst").setString(rank > kLastShownRank ? "/" : std::to_string(rank));
 }
 
 // Brings the player's entry on both boards up to date, and shows it.
 void LayerRankList::updateShowPlayerName() {
-    updateShowPlayerMeInfo();
+    updateShowPlayerMeInfo(tab_ == Global);
     for (const Tab& tab : tabs_) {
         const int index = *tab.ownRank - 1;
         if (!cc::hasIndex(*tab.players, index)) continue;
@@ -166,10 +166,10 @@ void LayerRankList::LoadLeaderScoreCallbackLocal(const HttpResponse& response) {
 
 void LayerRankList::updateShowData() {
     const bool renamed = std::exchange(uiData::ishasCommitPlayerName, false);
-    const bool fetched = Boards::isLoadingBoardSuccesedGlobal || Boards::isLoadingBoardSuccesedLocal;
+    const bool fetched = LayerRankList::isLoadingBoardSuccesedGlobal || LayerRankList::isLoadingBoardSuccesedLocal;
     if (!renamed && !fetched) return;
 
-    Boards::isLoadingBoardSuccesedGlobal = Boards::isLoadingBoardSuccesedLocal = false;
+    LayerRankList::isLoadingBoardSuccesedGlobal = LayerRankList::isLoadingBoardSuccesedLocal = false;
     updateShowPlayerName();
     if (fetched) updateShowCurPage();
     if (renamed) {

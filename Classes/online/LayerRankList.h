@@ -29,6 +29,11 @@ public:
     // Shows what came in since the last frame: a board, or a new name.
     void updateShowData();
 
+    // Raised by a good reply to a fetch of the board. The list lowers them as it shows the news, and fetches a board
+    // whose flag is down when it opens.
+    static inline bool isLoadingBoardSuccesedGlobal = false;
+    static inline bool isLoadingBoardSuccesedLocal = false;
+
 private:
     enum TabId { Global, Local };
 
@@ -45,7 +50,8 @@ private:
     void modifyPagePic();
     void updateShowCurPage() { showList(tab_); }
     void showList(TabId board);
-    void updateShowPlayerMeInfo();
+    // The player's own row, with their rank on the all-time board or on the country's.
+    void updateShowPlayerMeInfo(bool allTime);
     void updateShowPlayerName();
     void showRefreshed();
     void BtUpdateName();

@@ -63,6 +63,10 @@ void LayerRankSubmit::updateHeadId() {
     Boards::registerPlayer();
 }
 
+bool LayerRankSubmit::CommitYourName() {
+    return LayerNameEntry::CommitYourName(PrePlayerName, uiRms::writeRMS);
+}
+
 void LayerRankSubmit::modifyShowPic() {
     rootNode->require<Sprite>("Sprite_pic_head").setPicture(avatarPicture(uiData::headID));
     rootNode->require("Sprite_ok").setPosition(avatarButton(uiData::headID).getPosition() + kTickOffset);
@@ -74,7 +78,7 @@ void LayerRankSubmit::moveCursorTo(int head) {
 
 void LayerRankSubmit::leave(bool sendName) {
     // The flag has the rank list show the profile and the banner again. A name that is sent raises it when accepted.
-    if (!sendName || !CommitYourName(uiRms::writeRMS)) uiData::ishasCommitPlayerName = true;
+    if (!sendName || !CommitYourName()) uiData::ishasCommitPlayerName = true;
     close();
 }
 

@@ -14,6 +14,11 @@ public:
 
     // Sends the profile, with the avatar as it is now.
     static void updateHeadId();
+    // Sends what the field holds as the player's new name. An accepted name is saved at once.
+    bool CommitYourName();
+
+    // The name that was sent last.
+    static inline std::string PrePlayerName;
 
 private:
     engine::Button& avatarButton(int head) const;

@@ -11,9 +11,13 @@ bool LayerUpdateName::init() {
 }
 
 void LayerUpdateName::leave(bool sendName) {
-    if (sendName) CommitYourName([] { LayerTop::isUpdateNameSuccesed = true; });
+    if (sendName) CommitYourName();
     showTopLineBannerCallback();
     close();
+}
+
+bool LayerUpdateName::CommitYourName() {
+    return LayerNameEntry::CommitYourName(PrePlayerName, [] { LayerTop::isUpdateNameSuccesed = true; });
 }
 
 void LayerUpdateName::showTopLineBannerCallback() {

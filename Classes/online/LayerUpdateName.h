@@ -9,6 +9,11 @@ public:
     bool init() override;
 
     static void showTopLineBannerCallback();
+    // Sends what the field holds as the player's new name. An accepted name shows on the weekly board.
+    bool CommitYourName();
+
+    // The name that was sent last.
+    static inline std::string PrePlayerName;
 
 private:
     void leave(bool sendName);

@@ -69,7 +69,7 @@ void send(const Request& request, LeaderBoard::Callback callback) {
     engine::http::send({.method = request.method, .url = std::move(address)}, noticingSilence(std::move(callback)));
 }
 
-std::string periodParameter(LeaderBoard::LeaderBoradType type, std::string_view date) {
+LeaderBoardTypeParam periodParameter(LeaderBoard::LeaderBoradType type, std::string_view date) {
     using enum LeaderBoard::LeaderBoradType;
     const auto object = [](const char* name, std::string_view value) {
         return LeaderBoard::createJsonSentence({{name, std::string(value)}});
@@ -114,7 +114,7 @@ LeaderBoardUserInfo LeaderBoard::makeUserInfo(std::string_view nick, std::string
     return {{"nick", std::string(nick)}, {"other", std::string(country)}, {"head", std::to_string(head)}};
 }
 
-std::string LeaderBoard::makeDateKey(int year, int week) {
+LeaderBoardDateKey LeaderBoard::makeDateKey(int year, int week) {
     return fmt::format("{}{:02}", year, week);
 }
 

@@ -10,6 +10,10 @@
 
 // A player's profile: "head" (the avatar id in decimal), "nick" and "other" (the country code).
 using LeaderBoardUserInfo = std::map<std::string, std::string>;
+// The period of a board as sent: a JSON object of one member, such as {"week":"202609"}.
+using LeaderBoardTypeParam = std::string;
+// The date text of a week's board: the year, then the week in two digits.
+using LeaderBoardDateKey = std::string;
 
 namespace zel {
 
@@ -33,8 +37,8 @@ public:
     static std::string getVersion();
 
     static LeaderBoardUserInfo makeUserInfo(std::string_view nick, std::string_view country, int head);
-    // The date text of a week's board: 2026 and 9 give "202609".
-    static std::string makeDateKey(int year, int week);
+    // 2026 and 9 give "202609".
+    static LeaderBoardDateKey makeDateKey(int year, int week);
 
     static void registerUser(const LeaderBoardUserInfo& userInfo, Callback callback);
     static void getUserName(Callback callback);

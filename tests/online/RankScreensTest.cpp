@@ -116,7 +116,7 @@ TEST_F(RankScreens, EachTabShowsItsOwnPlayersWithTheirAvatarsAndFlags) {
     addRival("Di", "US", 200050);
     commit(100020);
     fetchAll();
-    uiData::Ins().globalRankList.at(1).country = "../flag/US";
+    uiData::Ins().rankPlayersGlobal.at(1).country = "../flag/US";
     open<LayerRankList>();
     EXPECT_EQ(textAt("Node_rst_1/Text_name"), "Ann");
     EXPECT_EQ(textAt("Node_rst_1/AtlasLabel_lv") + " " + textAt("Node_rst_1/AtlasLabel_stars"), "50 120");
@@ -142,10 +142,10 @@ TEST_F(RankScreens, AReplyFillsOnlyTheRowsThatThereAreAndNeedsNoOpenList) {
     commit(10000);
     openDialog<LayerRankList>(scene())->close();
     settle();
-    EXPECT_THAT(uiData::Ins().globalRankList, SizeIs(5));
+    EXPECT_THAT(uiData::Ins().rankPlayersGlobal, SizeIs(5));
 
-    uiData::Ins().globalRankList.clear();
-    Boards::isLoadingBoardSuccesedGlobal = false;
+    uiData::Ins().rankPlayersGlobal.clear();
+    LayerRankList::isLoadingBoardSuccesedGlobal = false;
     open<LayerRankList>();
     settle();
     EXPECT_EQ(textAt("Node_rst_3/Text_name"), "Rival2");
@@ -171,7 +171,7 @@ TEST_F(RankScreens, AChosenNameAndAvatarReachTheOtherPlayers) {
 
     host.hostValues[HostConfigId::UserId] = "another";
     fetchAll();
-    EXPECT_THAT(uiData::Ins().globalRankList, ElementsAre(FieldsAre(_, "P", "US", 300000, 3)));
+    EXPECT_THAT(uiData::Ins().rankPlayersGlobal, ElementsAre(FieldsAre(_, "P", "US", 300000, 3)));
 }
 
 TEST_F(RankScreens, TheNameStaysWhenItIsUntouchedBlankOrNotAccepted) {
@@ -227,6 +227,9 @@ TEST_F(RankScreens, ANameKeepsEveryCharacterThatCanBeTypedAndIsSentInWholeCharac
             tap(send);
             settle();
             EXPECT_EQ(uiData::PlayerName, sent);
+            EXPECT_EQ(
+                std::string_view(board) == "LayerTop" ? LayerUpdateName::PrePlayerName : LayerRankSubmit::PrePlayerName,
+                sent);
             opened.removeFromParent();
         }
     }
@@ -250,7 +253,7 @@ TEST_F(RankScreens, TheMapFetchesAndCommitsAndItsMenuOpensBothBoards) {
     tap("LayerMapV/Button_9");
     settle();
     EXPECT_EQ(textAt("LayerTop/ProjectNode_Me/Text_Name"), "Pip");
-    EXPECT_THAT(uiData::Ins().weeklyRankList, SizeIs(1));
+    EXPECT_THAT(uiData::Ins().rankPlayersWeekly, SizeIs(1));
     tap("LayerTop/Node_buttons/Button_0");
 
     tap("LayerMapV/Button_10");
@@ -264,6 +267,9 @@ TEST_F(RankScreens, TheBoardsNamedStepsDoWhatTheirButtonsDo) {
     LayerTop::commitScore(777);
     fetchAll();
     EXPECT_EQ(uiData::dayHighScore, 777);
+    LayerMapV::commitScore(888);
+    fetchAll();
+    EXPECT_EQ(uiData::dayHighScore, 888);
 
     auto& weekly = open<LayerTop>();
     weekly.addShowGetSuccess({100, 200}, "res/Node_Add_GetSuccess.csb");
@@ -338,6 +344,15 @@ TEST_F(RankScreens, TheNameDialogsCloseWithoutSendingAndSendTheAvatarByTheirStep
     }
     LayerUpdateName::showTopLineBannerCallback();
     EXPECT_EQ(host.count("showBanner"), 1);
+
+    // Sending by the step itself, with the name that the field opened with.
+    LayerTop::isUpdateNameSuccesed = uiData::ishasCommitPlayerName = false;
+    EXPECT_TRUE(open<LayerUpdateName>().CommitYourName());
+    EXPECT_TRUE(open<LayerRankSubmit>().CommitYourName());
+    EXPECT_EQ(LayerUpdateName::PrePlayerName + LayerRankSubmit::PrePlayerName, "PipPip");
+    settle();
+    EXPECT_TRUE(LayerTop::isUpdateNameSuccesed);
+    EXPECT_TRUE(uiData::ishasCommitPlayerName);
 
     uiData::headID = 5;
     LayerRankSubmit::updateHeadId();
