@@ -51,6 +51,11 @@ UIBase::~UIBase() {
     UIManager::getInstance().removeUIRefreshByNameFunction(this);
 }
 
+bool UIBase::init() {
+    setCascadeColorAndOpacityEnabled(true);
+    return Node::init();
+}
+
 TimedAction* UIBase::createUIEaseAction(UIEaseType type, TimedAction* action) {
     const auto index = static_cast<size_t>(type);
     if (index / kEaseForms >= std::size(kEaseFamilies)) return action;

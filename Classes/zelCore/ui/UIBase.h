@@ -57,6 +57,9 @@ public:
     UIBase(std::string_view form, std::string_view element, const UISourceControlData& source);
     ~UIBase() override;
 
+    // Has colour and opacity cascade to what lies inside.
+    bool init() override;
+
     // An unknown type leaves the action as it is.
     static engine::TimedAction* createUIEaseAction(UIEaseType type, engine::TimedAction* action);
 

@@ -108,7 +108,8 @@ void UIDynamicCheckBoxGroup::buildStrip(int count) {
     stripNode = create<Node>();
     addChild(stripNode, zOrder);
     stripNode->addChild(highlightSprite, kHighlightZ);
-    for (int index = 0; index < count; ++index) {
+    entryCount = std::max(count, 0);
+    for (int index = 0; index < entryCount; ++index) {
         auto* entry = create<DynamicControlNode>();
         entry->index = index;
         entry->sprite = create<Sprite>();
@@ -137,10 +138,12 @@ void UIDynamicCheckBoxGroup::addLabels(const UISourceControlData& source) {
 }
 
 void UIDynamicCheckBoxGroup::addPlayers(const UISourceControlData& source) {
-    for (const int id : source.intsAt(AnimationIds)) animationIds.push_back(id + block(UIBlock::AnimationOffset));
+    animationFileId = block(UIBlock::AnimationFile);
+    animationIdOffset = block(UIBlock::AnimationOffset);
+    for (const int id : source.intsAt(AnimationIds)) animationIds.push_back(id + animationIdOffset);
     for (DynamicControlNode* entry : entries) {
         if (!hasIndex(animationIds, static_cast<int64_t>(entry->index) * StateCount)) break;
-        entry->player = createUIAniPlayer(block(UIBlock::AnimationFile), animationOf(entry->index));
+        entry->player = createUIAniPlayer(animationFileId, animationOf(entry->index));
         entry->addChild(entry->player);
     }
 }
@@ -186,7 +189,7 @@ void UIDynamicCheckBoxGroup::showState(DynamicControlNode& entry) {
 
 void UIDynamicCheckBoxGroup::layOutStrip() {
     const float width = getContentSize().width;
-    normalWidth = entries.size() > 1 ? (width - selectedWidth) / (entries.size() - 1) : 0;
+    normalWidth = entryCount > 1 ? (width - selectedWidth) / static_cast<float>(entryCount - 1) : 0;
     stripNode->setPosition({-width / 2, 0});
     for (DynamicControlNode* entry : entries) {
         entry->selectedScale = stretchTo(selectedWidth, selectedTex).x;
@@ -295,7 +298,7 @@ void UIDynamicCheckBoxGroup::setNodeTipIcon(UIAniBox* box, int entry, int tag, T
     const auto place = static_cast<size_t>(type);
     const Size size = getContentSize();
     box->setVisible(false);
-    box->setPosition({kColumns[place / std::size(kRows)] * size.width / entries.size(),
+    box->setPosition({kColumns[place / std::size(kRows)] * size.width / static_cast<float>(entryCount),
                       kRows[place % std::size(kRows)] * size.height});
     tipNodes[entry]->addChild(box, kTipZ, tag);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <unordered_set>
 
 #include "engine/render/Sprite.h"
@@ -167,10 +168,13 @@ private:
     int selectActionId = -1;
     bool animatePlayers = false;
     bool touchDuringMove = false;
+    int animationFileId = 0;    // Of the entries' players.
+    int animationIdOffset = 0;  // Added to each of animationIds.
     std::vector<int> animationIds;
 
     engine::RefPtr<Node> stripNode;  // Its origin is the middle of the strip's left edge.
     engine::RefPtr<engine::Sprite> highlightSprite;
+    int entryCount = 0;
     std::vector<engine::RefPtr<DynamicControlNode>> entries;
     std::vector<engine::RefPtr<Node>> tipNodes;
     std::unordered_set<int> unopened;
@@ -178,7 +182,9 @@ private:
     int currentIndex = 0;
     bool dirty = false;
 
-    std::vector<std::string> layerNames;
+    bool hasLayers = false;
+    std::vector<std::string> layerNames;          // The form of each entry's page.
+    std::map<std::string, int> layerIndexByName;  // The first page of each form.
     std::vector<engine::RefPtr<UIBase>> layers;
     int currentLayer = -1;
     int layerZOrder = 0;

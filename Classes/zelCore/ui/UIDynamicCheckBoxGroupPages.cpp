@@ -23,6 +23,8 @@ void skipEntering(const UIBase& page, bool skip) {
 
 void UIDynamicCheckBoxGroup::readPages(const UISourceControlData& source) {
     layerNames = source.listAt(LayerForms);
+    hasLayers = !layerNames.empty();
+    for (int index = 0; hasIndex(layerNames, index); ++index) layerIndexByName.emplace(layerNames[index], index);
     layers.resize(layerNames.size());
     layerZOrder = source.intAt(LayerZOrder);
     outgoingLayerBehind = source.intAt(OutgoingLayerBehind) == 1;
@@ -34,7 +36,7 @@ void UIDynamicCheckBoxGroup::readPages(const UISourceControlData& source) {
 }
 
 void UIDynamicCheckBoxGroup::onChildCreateComplete() {
-    setCurrentLayerByIndex(initialIndex, true);
+    if (hasLayers) setCurrentLayerByIndex(initialIndex, true);
 }
 
 void UIDynamicCheckBoxGroup::onExit() {
@@ -46,7 +48,8 @@ void UIDynamicCheckBoxGroup::onExit() {
 
 void UIDynamicCheckBoxGroup::setCurrentLayerByIndex(int index, bool force) {
     if (!hasIndex(layers, index) || (index == currentLayer && !force)) return;
-    if (!listView) return switchPage(index, force);
+    // One at a time, an entry shows the first page of its form.
+    if (!listView) return switchPage(layerIndexByName[layerNames[index]], force);
     if (itemOf(index) < 0) return;
     setCurrentListViewIndex(itemOf(index));
     currentLayer = index;
@@ -92,7 +95,7 @@ UIBase* UIDynamicCheckBoxGroup::addPage(int index) {
 // --- Side by side
 
 void UIDynamicCheckBoxGroup::initScrollBase() {
-    if (!bTouchScroll || layers.empty()) return;
+    if (!bTouchScroll || !hasLayers) return;
     listView = create<CustomListView>(GlobleConfig::getInstance().pageSize, static_cast<float>(designItemWidth));
     listView->setPosition(convertToNodeSpace({}));
     listView->setTurnCallback(selfWatcher.guard([this](int item) { setCurLayerIndex(itemOr(itemToLayer, item, -1)); }));

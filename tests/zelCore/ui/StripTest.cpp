@@ -183,6 +183,19 @@ TEST(Strip, ShowsPagesOneAtATimeWithTheActionsOfEachDirection) {
     EXPECT_FALSE(ui().isSkipEnterActionElement("p1", "p1"));
 }
 
+TEST(Strip, OneAtATimeEntriesOfOneFormShareItsPage) {
+    Strip::bTouchScroll = false;
+    Strip& strip = showStrip({{LayerForms, "p0|p1|p0"}});
+    strip.setCurLayerIndex(1);
+    runFrames(2);
+    EXPECT_TRUE(ui().isSkipEnterActionElement("p0", "p0"));
+    strip.setCurLayerIndex(2);
+    runFrames(2);
+    EXPECT_EQ(strip.getLayer(2), nullptr);
+    EXPECT_FALSE(ui().isSkipEnterActionElement("p0", "p0"));
+    EXPECT_TRUE(ui().isSkipEnterActionElement("p1", "p1"));
+}
+
 TEST(Strip, StretchesWithTheScreenAndCarriesItsTips) {
     ui().formScale = {1.25, 1};
     Strip& strip = showStrip({{InitialIndex, 2}}, {{cc::UIBlock::LayoutMode, 2}});

@@ -52,6 +52,9 @@ TEST(UIBase, ColourAndOpacityReachWhatIsInsideOnlyWhileTheyCascade) {
         element.setCascadeColorAndOpacityEnabled(cascades);
         addTo<ColorLayer>(element, kWhite, uint8_t{255}, Size{100, 100});
         EXPECT_TRUE(shoot().shows({50, 50}, inside));
+        // Initialising an element turns both cascades back on.
+        ASSERT_TRUE(element.init());
+        EXPECT_TRUE(element.isCascadeColorEnabled() && element.isCascadeOpacityEnabled());
     }
 }
 
