@@ -46,6 +46,8 @@ protected:
 
 TEST_F(SceneObjects, TheFileIsReadAndADamagedOneChangesNothing) {
     EXPECT_THAT(data.loadSceneObjectInfo(0), ElementsAre(Pair(7, 13), Pair(1, -1), Pair(2, -1)));
+    EXPECT_EQ(data.getClassCount(), 2);
+    EXPECT_EQ(data.getActorCount(), 3);
 
     const std::string whole = farmFile();
     for (size_t length = 0; length < whole.size(); ++length) {

@@ -31,26 +31,28 @@ std::optional<SceneObjectData> SceneDataManager::readSceneObjectFile(std::string
     file.sceneValue = in.ReadJInt32();
     for (std::string& text : file.sceneTexts) text = in.ReadStringUTF8();
 
-    const int classCount = in.ReadJInt16();
-    if (!resizeFor(file.classNames, classCount, in)) return std::nullopt;
-    file.classAIIDs.resize(classCount);
-    file.classAITypes.resize(classCount);
-    file.classFlags.resize(classCount);
-    for (int i = 0; i < classCount; ++i) {
+    file.classCount = in.ReadJInt16();
+    if (!resizeFor(file.classNames, file.classCount, in)) return std::nullopt;
+    file.classAIIDs.resize(file.classCount);
+    file.classAITypes.resize(file.classCount);
+    file.classFlags.resize(file.classCount);
+    for (int i = 0; i < file.classCount; ++i) {
         file.classAIIDs[i] = in.ReadJInt16();
         file.classAITypes[i] = in.ReadInt8();
         file.classFlags[i] = in.ReadInt8();
         file.classNames[i] = in.ReadStringUTF8();
     }
 
-    const int actorCount = in.ReadJUInt16();
-    if (!resizeFor(file.actorBaseInfo, actorCount, in)) return std::nullopt;
-    file.actorDataTypes.resize(actorCount);
-    for (int actor = 0; actor < actorCount; ++actor) {
+    file.actorCount = in.ReadJUInt16();
+    if (!resizeFor(file.actorBaseInfo, file.actorCount, in)) return std::nullopt;
+    file.actorValueCounts.resize(file.actorCount);
+    file.actorDataTypes.resize(file.actorCount);
+    for (int actor = 0; actor < file.actorCount; ++actor) {
         for (int i = 0; i < kUnusedActorTexts; ++i) in.ReadStringUTF8();
         in.Skip(sizeof(int16_t));
         std::vector<int16_t>& values = file.actorBaseInfo[actor];
-        if (!resizeFor(values, in.ReadJInt16(), in)) return std::nullopt;
+        file.actorValueCounts[actor] = in.ReadJInt16();
+        if (!resizeFor(values, file.actorValueCounts[actor], in)) return std::nullopt;
         for (int16_t& value : values) value = in.ReadJInt16();
         file.actorDataTypes[actor] = in.ReadInt8();
     }
@@ -74,9 +76,9 @@ std::vector<std::pair<int8_t, int16_t>> SceneDataManager::loadSceneObjectInfo(in
     const auto file = readSceneObjectFile(sceneNameOf(id));
     if (!file) return {};
     std::vector<std::pair<int8_t, int16_t>> objects;
-    for (size_t actor = 0; actor < file->actorBaseInfo.size(); ++actor) {
-        objects.emplace_back(file->actorDataTypes[actor],
-                             itemOr<int16_t>(file->actorBaseInfo[actor], kListedValue, -1));
+    for (int actor = 0; actor < file->actorCount; ++actor) {
+        const bool listed = file->actorValueCounts[actor] > kListedValue;
+        objects.emplace_back(file->actorDataTypes[actor], listed ? file->actorBaseInfo[actor][kListedValue] : -1);
     }
     return objects;
 }

@@ -18,10 +18,13 @@ struct SceneObjectData {
     std::string sceneName;
     int32_t sceneValue = 0;
     std::array<std::string, 3> sceneTexts;
+    int32_t classCount = 0;
     std::vector<int16_t> classAIIDs;
     std::vector<int8_t> classAITypes;
     std::vector<int8_t> classFlags;
     std::vector<std::string> classNames;
+    int32_t actorCount = 0;
+    std::vector<int16_t> actorValueCounts;
     std::vector<std::vector<int16_t>> actorBaseInfo;
     std::vector<int8_t> actorDataTypes;
 };
@@ -42,8 +45,8 @@ public:
     int getSceneValue() const { return sceneValue; }
     const std::string& getSceneName() const { return sceneName; }
     const std::array<std::string, 3>& getSceneTexts() const { return sceneTexts; }
-    int getClassCount() const { return static_cast<int>(classNames.size()); }
-    int getActorCount() const { return static_cast<int>(actorBaseInfo.size()); }
+    int getClassCount() const { return classCount; }
+    int getActorCount() const { return actorCount; }
 
     int getObjectBaseInfo(int actorId, int index) const { return baseValue(actorId, index); }
     int getObjectExInfo(int actorId, int first, int offset) const {
