@@ -70,6 +70,21 @@ TEST_F(LeaderBoardClient, SendsNothingWithoutAUserIdOrWithAnOverlongAddress) {
     EXPECT_EQ(requests, 0);
 }
 
+TEST_F(LeaderBoardClient, AsksTheHostForItsValuesOnEveryUse) {
+    const std::pair<std::string (*)(), HostConfigId> values[] = {
+        {&LeaderBoard::getCountryCode, HostConfigId::CountryCode},
+        {&LeaderBoard::getUUID, HostConfigId::UserId},
+        {&LeaderBoard::getVersion, HostConfigId::AppVersion}};
+    for (const auto& [get, id] : values) {
+        for (const char* value : {"first", "second"}) {
+            host.hostValues[id] = value;
+            EXPECT_EQ(get(), value);
+        }
+    }
+    EXPECT_EQ(LeaderBoard::getTag() + ' ' + LeaderBoard::getGlobalTag(), "weeklycontest globalrank");
+    EXPECT_EQ(LeaderBoard::createJsonSentence({}), "{}");
+}
+
 TEST_F(LeaderBoardClient, OnlyAStatusOfOneIsASuccess) {
     const auto accepted = [](const std::string& body) {
         return LeaderBoard::checkRegistOrCommitSuccess({.status = 200, .body = body});
