@@ -56,6 +56,10 @@ public:
     void SkipToNextTeach();
     // "Button_Continue".
     void menuContinueCallback() { SkipToNextTeach(); }
+    // Takes the step away at the lift, without moving the chain on. No button is bound to it.
+    void menuItemsCallback(engine::Ref* /*sender*/, engine::TouchEvent type) override {
+        if (type == engine::TouchEvent::Ended) close();
+    }
 
     void onExit() override;
 
