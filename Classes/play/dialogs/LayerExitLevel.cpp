@@ -16,8 +16,7 @@ bool LayerExitLevel::init() {
 }
 
 void LayerExitLevel::menuItemsCallback(engine::Ref* sender, engine::TouchEvent type) {
-    if (type != engine::TouchEvent::Ended) return;
-    switch (buttonNumber(sender)) {
+    switch (liftedButton(sender, type)) {
         case 0:
         case 1: close(); break;
         case 2: quit(); break;

@@ -25,8 +25,7 @@ bool LayerLevelLose::init() {
 }
 
 void LayerLevelLose::menuItemsCallback(engine::Ref* sender, engine::TouchEvent type) {
-    if (type != engine::TouchEvent::Ended) return;
-    switch (buttonNumber(sender)) {
+    switch (liftedButton(sender, type)) {
         case 0:
         case 1: gotoSceneMap(); break;
         case 2: gotoSceneMapRetry(); break;

@@ -16,8 +16,7 @@ bool LayerLevelPause::init() {
 }
 
 void LayerLevelPause::menuItemsCallback(engine::Ref* sender, engine::TouchEvent type) {
-    if (type != engine::TouchEvent::Ended) return;
-    switch (buttonNumber(sender)) {
+    switch (liftedButton(sender, type)) {
         case 0: close(); break;
         case 1: toggleMusic(); break;
         case 2: toggleSound(); break;

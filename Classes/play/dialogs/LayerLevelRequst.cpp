@@ -161,8 +161,7 @@ void LayerLevelRequst::modifyBtPic() {
 // --- The buttons
 
 void LayerLevelRequst::menuItemsCallback(Ref* sender, TouchEvent type) {
-    if (type != TouchEvent::Ended) return;
-    const int number = buttonNumber(sender);
+    const int number = liftedButton(sender, type);
     if (number == kCloseButton) {
         leave();
     } else if (number == kStartButton) {

@@ -38,8 +38,7 @@ bool LayerLevelShop::init() {
 }
 
 void LayerLevelShop::menuItemsCallback(Ref* sender, TouchEvent type) {
-    if (type != TouchEvent::Ended) return;
-    const int number = buttonNumber(sender);
+    const int number = liftedButton(sender, type);
     if (number == 0) {
         afterInterstitial(ExitAd::Shop, [this] { BtExitLogic(); });
     } else if (number > 0) {

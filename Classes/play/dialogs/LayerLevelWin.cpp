@@ -130,8 +130,7 @@ void LayerLevelWin::ShowLayerRate() {
 // --- Leaving
 
 void LayerLevelWin::menuItemsCallback(Ref* sender, TouchEvent type) {
-    if (type != TouchEvent::Ended) return;
-    switch (buttonNumber(sender)) {
+    switch (liftedButton(sender, type)) {
         case 0: leave(MapReturnMode::WonReplay); break;
         case 1: leave(MapReturnMode::WonGoOn); break;
         default: break;

@@ -158,7 +158,8 @@ void LayerBase::bindButtonsToHandler(Node& group, int count, Press press) {
     }
 }
 
-int LayerBase::buttonNumber(const Ref* sender) const {
+int LayerBase::liftedButton(const Ref* sender, TouchEvent type) const {
+    if (type != TouchEvent::Ended || !hearsButtons()) return -1;
     for (size_t i = 0; i < buttons_.size(); ++i) {
         if (buttons_[i].get() == sender) return static_cast<int>(i);
     }
@@ -166,7 +167,7 @@ int LayerBase::buttonNumber(const Ref* sender) const {
 }
 
 void LayerBase::bindButton(Widget& widget, Callback action, Press press) {
-    onClick(widget, std::move(action), press, [this] { return !closing_ && acceptsButtons(); });
+    onClick(widget, std::move(action), press, [this] { return hearsButtons(); });
 }
 
 // --- Advertisements

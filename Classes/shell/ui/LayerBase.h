@@ -101,12 +101,14 @@ protected:
     void bindButton(engine::Widget& widget, Callback action, Press press = Press::ClickAndDip);
     // A dialog that is sometimes busy says so here.
     virtual bool acceptsButtons() const { return true; }
+    bool hearsButtons() const { return !closing_ && acceptsButtons(); }
 
     // Binds the next `count` buttons below `group` as bindButtons() does, each handing menuItemsCallback() its lift.
     // The button answers the press itself.
     void bindButtonsToHandler(engine::Node& group, int count, Press press = Press::ClickAndDip);
-    // The number of a bound button, or -1 for anything else.
-    int buttonNumber(const engine::Ref* sender) const;
+    // For a handler: the number of the bound button that was lifted, or -1 for anything else, and while the dialog
+    // does not hear its buttons.
+    int liftedButton(const engine::Ref* sender, engine::TouchEvent type) const;
 
     // --- Advertisements.
 

@@ -60,6 +60,19 @@ TEST_F(ButtonHandlers, ActOnTheLiftOfTheirOwnButtonsOnly) {
     }
 }
 
+// A lift that comes after the dialog has begun to leave finds it deaf, and its prizes are handed out once.
+TEST_F(ButtonHandlers, ALateLiftFindsTheDialogDeaf) {
+    LayerLevelWin& dialog = open<LayerLevelWin>();
+    engine::Node* next = drive::findNode("Button_1");
+    ASSERT_TRUE(next);
+    dialog.menuItemsCallback(next, engine::TouchEvent::Ended);
+    dialog.menuItemsCallback(next, engine::TouchEvent::Ended);
+    dialog.menuItemsCallback(drive::findNode("Button_0"), engine::TouchEvent::Ended);
+    EXPECT_EQ(takeDestination(), SceneId::WorldMap);
+    EXPECT_EQ(uiData::winMapState, MapReturnMode::WonGoOn);
+    EXPECT_EQ(uiData::skillsNum[SkillId::Undo], 1);
+}
+
 // The tutorial's own handler takes the step away without moving the chain on.
 TEST_F(ButtonHandlers, TheTutorialsHandlerRemovesTheStepAndKeepsItDue) {
     uiData::teachIndex = TeachStep::Undo;
