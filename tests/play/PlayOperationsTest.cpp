@@ -190,7 +190,7 @@ TEST_F(PlayOperations, OnlyTheCardsOfNewBubblesComeAsItems) {
         layer().addTeachItems();
         LayerTeach* overlay = LayerTeach::on(layer());
         EXPECT_EQ(overlay ? std::optional(overlay->getStep()) : std::nullopt, visit.step) << visit.level;
-        if (overlay) overlay->menuContinueCallback();
+        if (overlay) overlay->menuContinueCallback(overlay, engine::TouchEvent::Ended);
         runFrames(1);
         EXPECT_FALSE(LayerTeach::on(layer()));
     }

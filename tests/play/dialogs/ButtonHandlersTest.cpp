@@ -73,17 +73,32 @@ TEST_F(ButtonHandlers, ALateLiftFindsTheDialogDeaf) {
     EXPECT_EQ(uiData::skillsNum[SkillId::Undo], 1);
 }
 
-// The tutorial's own handler takes the step away without moving the chain on.
-TEST_F(ButtonHandlers, TheTutorialsHandlerRemovesTheStepAndKeepsItDue) {
-    uiData::teachIndex = TeachStep::Undo;
-    LayerTeach* step = LayerTeach::open(scene(), TeachStep::Undo);
-    ASSERT_TRUE(step);
-    step->menuItemsCallback(step, engine::TouchEvent::Began);
-    EXPECT_FALSE(step->isClosing());
-    step->menuItemsCallback(step, engine::TouchEvent::Ended);
-    runFrames(1);
-    EXPECT_FALSE(LayerTeach::on(scene()));
-    EXPECT_EQ(uiData::teachIndex, TeachStep::Undo);
+// The tutorial's own handler takes the step away without moving the chain on; the continue handler moves it on.
+TEST_F(ButtonHandlers, TheTutorialsHandlersRemoveTheStepAndOnlyTheContinueHandlerMovesTheChain) {
+    using Handler = void (LayerTeach::*)(engine::Ref*, engine::TouchEvent);
+    const struct {
+        std::string_view name;
+        Handler handler;
+        int indexAfter;
+    } cases[] = {
+        {"items", &LayerTeach::menuItemsCallback, TeachStep::Undo},
+        {"continue", &LayerTeach::menuContinueCallback, TeachStep::Undo + 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        uiData::teachIndex = TeachStep::Undo;
+        LayerTeach* step = LayerTeach::create(TeachStep::Undo);
+        ASSERT_TRUE(step);
+        EXPECT_EQ(step->getStep(), TeachStep::Undo);
+        scene().addChild(step);
+        (step->*c.handler)(step, engine::TouchEvent::Began);
+        runFrames(1);
+        EXPECT_EQ(step->getParent(), &scene());
+        (step->*c.handler)(step, engine::TouchEvent::Ended);
+        runFrames(1);
+        EXPECT_FALSE(drive::findNode("LayerTeach"));
+        EXPECT_EQ(uiData::teachIndex, c.indexAfter);
+    }
 }
 
 }  // namespace
