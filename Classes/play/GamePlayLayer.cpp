@@ -187,6 +187,10 @@ void GamePlayLayer::onTargetChanged(int reached) {
     targetLabel_->setString(fmt::format("{}/{}", std::clamp(reached, 0, level_->targetCount), level_->targetCount));
 }
 
+GamePlayLayer* GamePlayLayer::createLayer() {
+    return create<GamePlayLayer>();
+}
+
 void GamePlayLayer::onEnterTransitionFinished() {
     setTouchListener({.began = [this](const Touch& touch) { return onTouchBegan(touch); },
                       .moved = [this](const Touch& touch) { onTouchMoved(touch); },

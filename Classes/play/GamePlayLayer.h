@@ -46,6 +46,8 @@ public:
 
     // --- Life cycle (GamePlayLayer.cpp).
 
+    // Null when there is no level to play.
+    static GamePlayLayer* createLayer();
     ~GamePlayLayer() override;
     // Plays LevelManager's current level. False when there is none.
     bool init() override;

@@ -8,7 +8,7 @@ using namespace engine;
 
 Scene* LayerBubbleRun::createScene() {
     uiData::winMapState = MapReturnMode::None;
-    auto* layer = create<GamePlayLayer>();
+    auto* layer = GamePlayLayer::createLayer();
     if (!layer) return nullptr;
 
     auto* scene = create<PhysicsScene>();

@@ -28,6 +28,21 @@ TEST_F(PlayOperations, TheButtonsShortCutsOpenWhatTheirButtonsOpen) {
     EXPECT_EQ(uiData::winCoinCleared, 0);
 }
 
+TEST_F(PlayOperations, ALayerIsMadeForTheCurrentLevelAndIsTheOneThatTheBoardReaches) {
+    start({.board = "r g b"});
+    GamePlayLayer* const running = GamePlayLayer::_instance;
+    {
+        const engine::RefPtr<GamePlayLayer> made = GamePlayLayer::createLayer();
+        ASSERT_TRUE(made);
+        EXPECT_NE(made.get(), running);
+        EXPECT_EQ(GamePlayLayer::_instance, made.get());
+        EXPECT_EQ(&made->getLevel(), LevelManager::getInstance()->getCurrentLevel().get());
+    }
+    runFrames(1);
+    EXPECT_EQ(GamePlayLayer::_instance, nullptr) << "released once nobody holds it";
+    GamePlayLayer::_instance = running;
+}
+
 TEST_F(PlayOperations, ALevelsFirstFlagGivesTheLongLineFromTheStart) {
     for (const bool flagged : {false, true}) {
         writeResource(Level::fileOf(1), kBlankLevel);
@@ -175,7 +190,7 @@ TEST_F(PlayOperations, OnlyTheCardsOfNewBubblesComeAsItems) {
         layer().addTeachItems();
         LayerTeach* overlay = LayerTeach::on(layer());
         EXPECT_EQ(overlay ? std::optional(overlay->getStep()) : std::nullopt, visit.step) << visit.level;
-        if (overlay) overlay->menuContinueCallback();
+        if (overlay) overlay->menuContinueCallback(overlay, engine::TouchEvent::Ended);
         runFrames(1);
         EXPECT_FALSE(LayerTeach::on(layer()));
     }

@@ -10,9 +10,18 @@ bool LayerExitLevel::init() {
     if (!LayerBase::init()) return false;
     LoadRootFile("Scene_ui_exitlevel.csb");
     rootNode->shift(spare::halfHeight());
-    bindButtons(*rootNode, {[this] { close(); }, [this] { close(); }, [this] { quit(); }});
+    bindButtonsToHandler(*rootNode, 3);
     playSound(SoundEffect::DialogOpen);
     return true;
+}
+
+void LayerExitLevel::menuItemsCallback(engine::Ref* sender, engine::TouchEvent type) {
+    switch (liftedButton(sender, type)) {
+        case 0:
+        case 1: close(); break;
+        case 2: quit(); break;
+        default: break;
+    }
 }
 
 void LayerExitLevel::quit() {

@@ -14,7 +14,7 @@ bool LayerLevelLose::init() {
 
     LoadRootFile("Scene_ui_level_lose.csb");
     rootNode->shift(spare::halfHeight());
-    bindButtons(*rootNode, {[this] { gotoSceneMap(); }, [this] { gotoSceneMap(); }, [this] { gotoSceneMapRetry(); }});
+    bindButtonsToHandler(*rootNode, 3);
     tally_.init(midGroup());
 
     if (uiData::winCoinAll > 0) SoundManager::getInstance().playLoopSound(SoundEffect::ScoreRoll);
@@ -22,6 +22,15 @@ bool LayerLevelLose::init() {
     playSound(SoundEffect::Lose);
     playSound(SoundEffect::LoseJingle);
     return true;
+}
+
+void LayerLevelLose::menuItemsCallback(engine::Ref* sender, engine::TouchEvent type) {
+    switch (liftedButton(sender, type)) {
+        case 0:
+        case 1: gotoSceneMap(); break;
+        case 2: gotoSceneMapRetry(); break;
+        default: break;
+    }
 }
 
 void LayerLevelLose::gotoSceneMap() {

@@ -11,6 +11,9 @@ public:
     // One frame's counting of the coins.
     void updateShowData() { tally_.step(); }
 
+    // Buttons 0 and 1 go back to the map, button 2 tries the level again.
+    void menuItemsCallback(engine::Ref* sender, engine::TouchEvent type) override;
+
 private:
     void AniActionInEndLogic() override {
         tally_.release();

@@ -8,12 +8,21 @@ bool LayerLevelPause::init() {
     if (!LayerBase::init()) return false;
     LoadRootFile("Scene_ui_level_pause.csb");
     rootNode->shift(spare::halfHeight());
-    bindButtons(*rootNode, {[this] { close(); }, [this] { toggleMusic(); }, [this] { toggleSound(); },
-                            [this] { ShowExitGame(); }});
+    bindButtonsToHandler(*rootNode, 4);
     modifyBtPic();
     uiTools::uiOpenEffect(*rootNode);
     playSound(SoundEffect::DialogOpen);
     return true;
+}
+
+void LayerLevelPause::menuItemsCallback(engine::Ref* sender, engine::TouchEvent type) {
+    switch (liftedButton(sender, type)) {
+        case 0: close(); break;
+        case 1: toggleMusic(); break;
+        case 2: toggleSound(); break;
+        case 3: ShowExitGame(); break;
+        default: break;
+    }
 }
 
 void LayerLevelPause::ShowExitGame() {

@@ -23,9 +23,11 @@ using namespace engine;
 
 namespace {
 
+constexpr int kCloseButton = 0;
 constexpr int kStartButton = 1;
 constexpr int kFirstPowerUpButton = 2;
 constexpr int kGiftButton = 5;
+constexpr int kButtonCount = 6;
 
 // One for each power-up that has a button.
 constexpr std::string_view kVideoEvents[] = {"VideoBuyExchange", "VideoBuyLongline", "VideoBuyBomb"};
@@ -61,6 +63,10 @@ void grantPowerUp(int slot, int count) {
 
 }  // namespace
 
+LayerLevelRequst* LayerLevelRequst::create(int level) {
+    return engine::create<LayerLevelRequst>(level);
+}
+
 bool LayerLevelRequst::init() {
     if (!LayerBase::init()) return false;
     isBuySuccess = false;
@@ -70,13 +76,7 @@ bool LayerLevelRequst::init() {
 
     LoadRootFile(kFile);
     rootNode->shift(spare::halfHeight());
-    bindButtons(*rootNode, {[this] { leave(); }, [this] { start(); }});
-    for (int slot = 0; slot < kShownPowerUps; ++slot) {
-        bindButtons(*rootNode, {[this, slot] { togglePowerUp(slot); }});
-        onVideoWatched(RewardVideoId::PreLevelSwitch + slot, [slot] { grantPowerUp(slot, kPowerUpsPerVideo); });
-    }
-    bindButtons(*rootNode, {[this] { tapGiftBox(); }});
-    onVideoWatched(RewardVideoId::StartGift, [this] { getRandGiftId(); });
+    bindButtonsToHandler(*rootNode, kButtonCount);
 
     showNumber(*rootNode, "AtlasLabel_Lv", level_ + 1);
     showFirst(*rootNode, "Sprite_Star_", storedStars(level_));
@@ -160,6 +160,23 @@ void LayerLevelRequst::modifyBtPic() {
 
 // --- The buttons
 
+void LayerLevelRequst::menuItemsCallback(Ref* sender, TouchEvent type) {
+    const int number = liftedButton(sender, type);
+    if (number == kCloseButton) {
+        leave();
+    } else if (number == kStartButton) {
+        start();
+    } else if (number >= kFirstPowerUpButton && number < kFirstPowerUpButton + kShownPowerUps) {
+        togglePowerUp(number - kFirstPowerUpButton);
+    } else if (number == kGiftButton) {
+        tapGiftBox();
+    }
+}
+
+void LayerLevelRequst::menuCloseCallback(Ref* /*sender*/, TouchEvent type) {
+    if (type == TouchEvent::Ended) closeWithExitEffect();
+}
+
 void LayerLevelRequst::leave() {
     uiData::curMapID = level_;
     uiRms::writeRMS();
@@ -213,6 +230,13 @@ void LayerLevelRequst::togglePowerUp(int slot) {
     } else if (uiData::powerUpsNum[slot] == 0) {
         BtBuyPowerByVideo(slot);
     }
+}
+
+void LayerLevelRequst::RewardVideoLogic() {
+    for (int slot = 0; slot < kShownPowerUps; ++slot) {
+        if (takeVideo(RewardVideoId::PreLevelSwitch + slot)) grantPowerUp(slot, kPowerUpsPerVideo);
+    }
+    if (takeVideo(RewardVideoId::StartGift)) getRandGiftId();
 }
 
 void LayerLevelRequst::BtBuyPowerByVideo(int slot) {

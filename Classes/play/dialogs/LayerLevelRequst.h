@@ -19,13 +19,25 @@ public:
     // Set by whoever changes the chosen power-ups from outside, to have their buttons repainted.
     static inline bool isBuySuccess = false;
 
-    // The level is an index from 0 on the present map.
+    // The level is an index from 0 on the present map. Null when the dialog cannot be built.
+    static LayerLevelRequst* create(int level);
     explicit LayerLevelRequst(int level) : level_(level) {}
 
     bool init() override;
-    void update(float) override { updateShowData(); }
+    void update(float) override {
+        RewardVideoLogic();
+        updateShowData();
+    }
+
+    // Button 0 closes, 1 starts, 2 to 4 choose the power-ups, 5 opens the gift box.
+    void menuItemsCallback(engine::Ref* sender, engine::TouchEvent type) override;
+    // Closes as button 0 does, but leaves the saves alone.
+    void menuCloseCallback(engine::Ref* sender, engine::TouchEvent type) override;
 
 private:
+    // Pays for the videos that the dialog asked for.
+    void RewardVideoLogic();
+
     // --- The look.
     void showHint();
     void showGiftBox();

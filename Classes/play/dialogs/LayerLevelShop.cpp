@@ -22,20 +22,34 @@ bool LayerLevelShop::init() {
     if (!LayerBase::init()) return false;
     LoadRootFile("Scene_ui_shop.csb");
     rootNode->shift(spare::halfHeight());
-    bindButtons(*rootNode, {[this] { afterInterstitial(ExitAd::Shop, [this] { BtExitLogic(); }); }});
+    bindButtonsToHandler(*rootNode, 1 + kOfferCount);
 
     const int entry = uiData::getCostLevel(uiData::getLastOpenMapID()) / 100 * 100;
     for (int offer = 0; offer < kOfferCount; ++offer) {
         shopCoinsData[offer] = entry * kEntriesPaid[offer];
         showNumber(*rootNode, fmt::format("AtlasLabel_shop_coin_{}", offer + 1), shopCoinsData[offer]);
-        bindButtons(*rootNode, {[this, offer] { BtBuyItemByVideo(offer); }});
-        onVideoWatched(RewardVideoId::ShopCoins1 + offer, [this, offer] { countVideo(offer); });
     }
     updateShowData();
+    scheduleUpdate();
 
     playSound(SoundEffect::DialogOpen);
     uiTools::uiOpenEffect(*rootNode);
     return true;
+}
+
+void LayerLevelShop::menuItemsCallback(Ref* sender, TouchEvent type) {
+    const int number = liftedButton(sender, type);
+    if (number == 0) {
+        afterInterstitial(ExitAd::Shop, [this] { BtExitLogic(); });
+    } else if (number > 0) {
+        BtBuyItemByVideo(number - 1);
+    }
+}
+
+void LayerLevelShop::RewardVideoLogic() {
+    for (int offer = 0; offer < kOfferCount; ++offer) {
+        if (takeVideo(RewardVideoId::ShopCoins1 + offer)) countVideo(offer);
+    }
 }
 
 void LayerLevelShop::BtBuyItemByVideo(int offer) {
@@ -50,7 +64,6 @@ void LayerLevelShop::countVideo(int offer) {
         ShowAddCoin(offer);
         uiRms::writeRMS();  // With the coins that are still in the air.
     }
-    updateShowData();
 }
 
 void LayerLevelShop::ShowAddCoin(int offer) {

@@ -33,7 +33,7 @@ bool LayerLevelWin::init() {
     LoadRootFile(kFile);
     rootNode->shift(spare::halfHeight());
     rootTimeline->setFrameEventCallback([this](std::string_view event) { addSoundFrameEvent(event); });
-    bindButtons(midGroup(), {[this] { leave(MapReturnMode::WonReplay); }, [this] { leave(MapReturnMode::WonGoOn); }});
+    bindButtonsToHandler(midGroup(), 2);
     tally_.init(midGroup());
     midGroup().require("Node_double").setVisible(doubled_);
     rootNode->require("ProjectNode_Dragon").setVisible(false);
@@ -128,6 +128,14 @@ void LayerLevelWin::ShowLayerRate() {
 }
 
 // --- Leaving
+
+void LayerLevelWin::menuItemsCallback(Ref* sender, TouchEvent type) {
+    switch (liftedButton(sender, type)) {
+        case 0: leave(MapReturnMode::WonReplay); break;
+        case 1: leave(MapReturnMode::WonGoOn); break;
+        default: break;
+    }
+}
 
 void LayerLevelWin::leave(int outcome) {
     tally_.finish();

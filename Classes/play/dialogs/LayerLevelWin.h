@@ -22,6 +22,9 @@ public:
     // One frame's counting of the coins.
     void updateShowData() { tally_.step(); }
 
+    // Button 0 plays the level again, button 1 goes on to the next.
+    void menuItemsCallback(engine::Ref* sender, engine::TouchEvent type) override;
+
 private:
     struct Prize {
         int good = 0;  // a GoodType

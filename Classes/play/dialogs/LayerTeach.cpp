@@ -43,10 +43,14 @@ void reachUpToBoard(Node& box) {
 
 }  // namespace
 
+LayerTeach* LayerTeach::create(int step) {
+    return engine::create<LayerTeach>(step);
+}
+
 LayerTeach* LayerTeach::open(Node& parent, int step) {
     if (on(parent)) return nullptr;
-    auto* overlay = create<LayerTeach>(step);
-    parent.addChild(overlay, kTutorialZ, kTutorialZ);
+    LayerTeach* overlay = create(step);
+    if (overlay) parent.addChild(overlay, kTutorialZ, kTutorialZ);
     return overlay;
 }
 
@@ -60,7 +64,8 @@ bool LayerTeach::init() {
     const Vec2 shift = shiftOf(step_);
     rootNode->shift(shift);
 
-    if (auto* next = rootNode->find<Button>("Button_Continue")) bindButton(*next, [this] { menuContinueCallback(); });
+    if (auto* next = rootNode->find<Button>("Button_Continue"))
+        bindButton(*next, [this, next] { menuContinueCallback(next, TouchEvent::Ended); });
     finger_ = rootNode->find("Sprite_finger");
     if (Node* touchBox = rootNode->find("Panel_touch_box")) {
         touchBox->setVisible(false);
@@ -82,7 +87,7 @@ bool LayerTeach::init() {
 }
 
 Node& LayerTeach::clipTo(Node& stencil, Node& content, bool inverted) {
-    auto* clipper = create<ClippingNode>(&stencil);
+    auto* clipper = engine::create<ClippingNode>(&stencil);
     clipper->setInverted(inverted);
     clipper->setAlphaThreshold(0.5f);
     clipper->addChild(&content);

@@ -40,6 +40,8 @@ public:
     // A step that leaves takes all of them with it.
     static inline std::vector<engine::Rect> vecTouchRects;
 
+    // Null when the step cannot be built.
+    static LayerTeach* create(int step);
     // Null, opening nothing, while another step is up on `parent`.
     static LayerTeach* open(engine::Node& parent, int step);
     // The step that is up on `parent`, or null.
@@ -54,8 +56,14 @@ public:
 
     // Closes the step and, if it was the one due, moves the chain on. It does not save.
     void SkipToNextTeach();
-    // "Button_Continue".
-    void menuContinueCallback() { SkipToNextTeach(); }
+    // "Button_Continue" hands it its lift.
+    virtual void menuContinueCallback(engine::Ref* /*sender*/, engine::TouchEvent type) {
+        if (type == engine::TouchEvent::Ended) SkipToNextTeach();
+    }
+    // Takes the step away at the lift, without moving the chain on. No button is bound to it.
+    void menuItemsCallback(engine::Ref* /*sender*/, engine::TouchEvent type) override {
+        if (type == engine::TouchEvent::Ended) close();
+    }
 
     void onExit() override;
 

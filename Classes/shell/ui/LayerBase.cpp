@@ -151,8 +151,23 @@ void LayerBase::bindButtons(Node& group, std::initializer_list<Callback> actions
     }
 }
 
+void LayerBase::bindButtonsToHandler(Node& group, int count, Press press) {
+    for (int i = 0; i < count; ++i) {
+        const int number = static_cast<int>(buttons_.size());
+        bindButtons(group, {[this, number] { menuItemsCallback(&button(number), TouchEvent::Ended); }}, press);
+    }
+}
+
+int LayerBase::liftedButton(const Ref* sender, TouchEvent type) const {
+    if (type != TouchEvent::Ended || !hearsButtons()) return -1;
+    for (size_t i = 0; i < buttons_.size(); ++i) {
+        if (buttons_[i].get() == sender) return static_cast<int>(i);
+    }
+    return -1;
+}
+
 void LayerBase::bindButton(Widget& widget, Callback action, Press press) {
-    onClick(widget, std::move(action), press, [this] { return !closing_ && acceptsButtons(); });
+    onClick(widget, std::move(action), press, [this] { return hearsButtons(); });
 }
 
 // --- Advertisements
@@ -165,8 +180,12 @@ bool LayerBase::requestVideo(RewardVideoId id, std::string_view event, const Not
 
 void LayerBase::onVideoWatched(RewardVideoId id, Callback grant) {
     schedule(fmt::format("video {}", static_cast<int>(id)), 0, [this, id, grant = std::move(grant)] {
-        if (!closing_ && videos_.take(id)) grant();
+        if (takeVideo(id)) grant();
     });
+}
+
+bool LayerBase::takeVideo(RewardVideoId id) {
+    return !closing_ && videos_.take(id);
 }
 
 void LayerBase::afterInterstitial(ExitAd kind, Callback action) {

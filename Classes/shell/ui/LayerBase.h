@@ -71,6 +71,10 @@ public:
     void AniActionOut(Callback lastly = {});
     bool isClosing() const { return closing_; }
 
+    // The buttons' handlers: `sender` is the button and `type` the touch event. Nothing here.
+    virtual void menuItemsCallback(engine::Ref* /*sender*/, engine::TouchEvent /*type*/) {}
+    virtual void menuCloseCallback(engine::Ref* /*sender*/, engine::TouchEvent /*type*/) {}
+
 protected:
     // Builds the root from the file and starts the in clip, which the idle clip follows. "Panel_bg" is taken out of
     // the root, so that it stays put behind it.
@@ -97,6 +101,14 @@ protected:
     void bindButton(engine::Widget& widget, Callback action, Press press = Press::ClickAndDip);
     // A dialog that is sometimes busy says so here.
     virtual bool acceptsButtons() const { return true; }
+    bool hearsButtons() const { return !closing_ && acceptsButtons(); }
+
+    // Binds the next `count` buttons below `group` as bindButtons() does, each handing menuItemsCallback() its lift.
+    // The button answers the press itself.
+    void bindButtonsToHandler(engine::Node& group, int count, Press press = Press::ClickAndDip);
+    // For a handler: the number of the bound button that was lifted, or -1 for anything else, and while the dialog
+    // does not hear its buttons.
+    int liftedButton(const engine::Ref* sender, engine::TouchEvent type) const;
 
     // --- Advertisements.
 
@@ -107,6 +119,9 @@ protected:
     void onVideoWatched(RewardVideoId id, Callback grant);
     // Runs `action` after an interstitial if one is due, and at once otherwise.
     void afterInterstitial(ExitAd kind, Callback action);
+    // For a dialog that polls its videos itself, every frame: true once for each video of this id that it asked for
+    // and that was watched to its end while it is open.
+    bool takeVideo(RewardVideoId id);
 
     // --- Hooks.
 

@@ -115,6 +115,20 @@ TEST_F(LevelStart, TogglesOwnedPowerUpsSellsEmptyOnesAndIgnoresLockedOnes) {
     EXPECT_THAT(host.events(), ElementsAre("VideoBuyBomb default,default"));
 }
 
+TEST_F(LevelStart, TheCloseHandlerLeavesAsTheCloseButtonDoesButKeepsTheMapsLevel) {
+    uiData::curMapID = 2;
+    LayerLevelRequst* dialog = LayerLevelRequst::create(9);
+    ASSERT_TRUE(dialog);
+    scene().addChild(dialog);
+    runFrames(40);
+    dialog->menuCloseCallback(dialog, engine::TouchEvent::Began);
+    EXPECT_FALSE(dialog->isClosing());
+    dialog->menuCloseCallback(dialog, engine::TouchEvent::Ended);
+    runFrames(40);
+    EXPECT_FALSE(isShown("LayerLevelRequst"));
+    EXPECT_EQ(uiData::curMapID, 2);
+}
+
 TEST_F(LevelStart, TheGiftIsShutThenFreeThenCostsAVideoAndOpensOnce) {
     for (const auto [level, gifts, videos] : {std::array{6, 0, 0}, {7, 1, 0}, {8, 1, 1}}) {
         SCOPED_TRACE(level);
