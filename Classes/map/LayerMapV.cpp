@@ -15,6 +15,7 @@
 #include "dialogs/spare/LayerMapBuyPower.h"
 #include "dialogs/spare/LayerMission.h"
 #include "engine/actions/Actions.h"
+#include "engine/render/Sprite.h"
 #include "engine/timeline/NodeFiles.h"
 #include "map/LayerLevelRequstFirst.h"
 #include "map/LayerMapBoxCropMaster.h"
@@ -33,6 +34,7 @@
 #include "play/dialogs/LayerTeach.h"
 #include "shell/Numbers.h"
 #include "shell/ads/LayerAdLoading.h"
+#include "shell/animation/ObjAni.h"
 #include "shell/player/uiData.h"
 #include "shell/save/uiRms.h"
 #include "shell/sound/SoundManager.h"
@@ -58,6 +60,7 @@ constexpr int kRankLevel = 19;
 constexpr int kFestivalLevel = 20;
 
 constexpr int kBannerRefreshFrame = 360;
+constexpr int kHarvestLineZ = 100;
 // Past any transition into the map, whose end lets go of the pictures that nothing holds.
 constexpr int kDialogPreloadFrame = 40;
 constexpr int kTasksOnBoard = 14;
@@ -121,8 +124,34 @@ bool LayerMapV::init() {
     SoundManager::getInstance().playMusic(MusicKind::Home);
     scheduleUpdate();
     refreshBanner();
-    Boards::fetchAll();
+    loadLeaderScore();
+    loadLeaderScoreGlobal();
+    loadLeaderScoreLocal();
     return true;
+}
+
+void LayerMapV::loadLeaderScore() {
+    Boards::fetch(Boards::Kind::Weekly);
+}
+
+void LayerMapV::loadLeaderScoreGlobal() {
+    Boards::fetch(Boards::Kind::Global);
+}
+
+void LayerMapV::loadLeaderScoreLocal() {
+    Boards::fetch(Boards::Kind::Local);
+}
+
+void LayerMapV::LoadLeaderScoreCallback(const HttpResponse& response) {
+    Boards::readReply(Boards::Kind::Weekly, response);
+}
+
+void LayerMapV::LoadLeaderScoreCallbackGlobal(const HttpResponse& response) {
+    Boards::readReply(Boards::Kind::Global, response);
+}
+
+void LayerMapV::LoadLeaderScoreCallbackLocal(const HttpResponse& response) {
+    Boards::readReply(Boards::Kind::Local, response);
 }
 
 // What a returning player is met with.
@@ -199,18 +228,18 @@ void LayerMapV::loadMenu() {
 
     bindButtons(*rootNode,
                 {
-                    [this] { ShowLayerShop(); },       // ShopButton
-                    [this] { ShowLayerSet(); },        // SettingsButton
-                    [this] { ShowLayerChallenge(); },  // ChallengeButton
-                    [this] { ShowLayerTaskDaily(); },  // TaskButton
-                    [this] { ShowLayerHarvest(); },    // HarvestButton
-                    [this] { BtToRolePos(); },         // CursorAboveButton
-                    [this] { BtToRolePos(); },         // CursorBelowButton
-                    [this] { ShowLayerHouse(); },      // HouseButton
-                    [this] { ShowLayerAchieve(); },    // AchieveButton
-                    [this] { ShowLayerTop(); },        // WeeklyButton
-                    [this] { ShowLayerRankList(); },   // RankButton
-                    [this] { tapFestivalButton(); },   // FestivalButton
+                    [this] { menuItemsCallback(ShopButton); },
+                    [this] { menuItemsCallback(SettingsButton); },
+                    [this] { menuItemsCallback(ChallengeButton); },
+                    [this] { menuItemsCallback(TaskButton); },
+                    [this] { menuItemsCallback(HarvestButton); },
+                    [this] { menuItemsCallback(CursorAboveButton); },
+                    [this] { menuItemsCallback(CursorBelowButton); },
+                    [this] { menuItemsCallback(HouseButton); },
+                    [this] { menuItemsCallback(AchieveButton); },
+                    [this] { menuItemsCallback(WeeklyButton); },
+                    [this] { menuItemsCallback(RankButton); },
+                    [this] { menuItemsCallback(FestivalButton); },
                 },
                 Press::ClickAndDipAlways);  // also while the map is busy, when they do nothing more
     modifyBtBirdHousePic();
@@ -219,6 +248,19 @@ void LayerMapV::loadMenu() {
     button(FestivalButton).setVisible(DataFestival::isRunning());
     festivalButtonHome_ = button(FestivalButton).getPosition();
     findMenuParts();
+}
+
+// By MenuButton.
+const std::array<void (LayerMapV::*)(), LayerMapV::kMenuButtonCount> LayerMapV::kMenuActions = {
+    &LayerMapV::ShowLayerShop,      &LayerMapV::ShowLayerSet,      &LayerMapV::ShowLayerChallenge,
+    &LayerMapV::ShowLayerTaskDaily, &LayerMapV::ShowLayerHarvest,  &LayerMapV::BtToRolePos,
+    &LayerMapV::BtToRolePos,        &LayerMapV::ShowLayerHouse,    &LayerMapV::ShowLayerAchieve,
+    &LayerMapV::ShowLayerTop,       &LayerMapV::ShowLayerRankList, &LayerMapV::tapFestivalButton,
+};
+
+void LayerMapV::menuItemsCallback(int number) {
+    if (isBusy) return;
+    (this->*kMenuActions.at(static_cast<size_t>(number)))();
 }
 
 void LayerMapV::findMenuParts() {
@@ -339,6 +381,29 @@ bool LayerMapV::addTeachBtHarvest(int level) {
     isBusy = false;
     LayerTeach::open(*this, TeachStep::OpenHarvest);
     return true;
+}
+
+void LayerMapV::addHarvestNamesShow(int factor) {
+    constexpr float kLineSeconds = 0.2f;
+    constexpr Vec2 kFirstCropLine{700, 325};  // The whole goes one line above it.
+    constexpr float kLineGap = 35;
+    constexpr int kLastRow = 2;  // Later lines come to it, one after another.
+    for (int line = 0; line <= uiData::curUnlockCropNum; ++line) {
+        const int amount = factor * (line == 0 ? LayerMapHarvest::harvestAmount() : LayerMapHarvest::kCoinsPerCrop);
+        const Vec2 at = kFirstCropLine - Vec2{0, kLineGap * static_cast<float>(std::min(line - 1, kLastRow))};
+        runAfter(kLineSeconds * static_cast<float>(line),
+                 [this, at, line, amount] { ShowLabelAddHarvestCoinEffect(at, line - 1, amount); });
+    }
+}
+
+void LayerMapV::ShowLabelAddHarvestCoinEffect(Vec2 position, int index, int amount) {
+    if (amount < 1) return;
+    auto* line = create<ObjAni>(AniKind::AddCropName, 0, true);
+    line->setPosition(position);
+    addChild(line, kHarvestLineZ);
+    Node& root = line->getRoot();
+    root.require<AtlasLabel>("AtlasLabel_num").setString(fmt::to_string(amount));
+    root.require<Sprite>("Sprite_name").setPicture(fmt::format("res/ui_excellent/{}zi.png", index));
 }
 
 Vec2 LayerMapV::harvestButtonPos() const {

@@ -4,9 +4,11 @@
 // A "position" is a level's place on the loaded page, from 0; a "level" is its index in the whole world.
 #pragma once
 
+#include <array>
 #include <list>
 #include <map>
 
+#include "engine/net/Http.h"
 #include "engine/ui/AtlasLabel.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LoadingBar.h"
@@ -52,6 +54,17 @@ public:
     void modifyBtBirdHousePic();
 
     engine::AtlasLabel* coinLabel = nullptr;
+
+    // --- The three boards, fetched as the map opens: this week's contest, all time, and all time in the country.
+    // A good reply puts its rows in uiData in place of those there; a failed one leaves them.
+
+    static void loadLeaderScore();
+    static void loadLeaderScoreGlobal();
+    static void loadLeaderScoreLocal();
+    // What the replies do, as the rank list's do.
+    static void LoadLeaderScoreCallback(const engine::HttpResponse& response);
+    static void LoadLeaderScoreCallbackGlobal(const engine::HttpResponse& response);
+    static void LoadLeaderScoreCallbackLocal(const engine::HttpResponse& response);
 
     // --- What the map keeps for its dialogs and its own steps, though nothing in the game calls it today. Each does
     // the work of a button or step that is called, through the same code.
@@ -112,9 +125,9 @@ public:
     void closeTeachBtHarvest();
     void addTeachHarvestCollect();
     void closeTeachHarvestCollect();
-    // The coins of each crop, and of the levels, one label after another.
+    // What a harvest brought, `factor` times over: the whole, then each crop's coins, one line after another.
     void addHarvestNamesShow(int factor);
-    // A crop's name with its coins. `index` -1 is the levels' share.
+    // A crop's name with its coins, unless there are none. `index` -1 names the whole harvest.
     void ShowLabelAddHarvestCoinEffect(engine::Vec2 position, int index, int amount);
 
 private:
@@ -132,7 +145,9 @@ private:
         WeeklyButton,
         RankButton,
         FestivalButton,
+        kMenuButtonCount,
     };
+    static const std::array<void (LayerMapV::*)(), kMenuButtonCount> kMenuActions;
     enum PanelZ { StarBoxZ = 2, CursorLevelZ = 4, CupsZ = 6, NewsZ = 7, CursorZ = 8 };
 
     static constexpr int kAddTimeTag = 2001;
@@ -196,6 +211,8 @@ private:
     void ShowLayerRequestFirst();
     void onKeyReleased(engine::Key key);
     void loadMenu();
+    // What a menu button does as the finger lifts, unless the map is busy.
+    void menuItemsCallback(int number);
     void findMenuParts();
     bool acceptsButtons() const override { return !isBusy; }
     void showUnlockedButtons(int level);
@@ -263,6 +280,11 @@ private:
     void moveMapToCursor(int position);
     void openLevelDialog(int position);
     void updateDragon(float dt);
+    void menuNextCallback() { BtNextPageLogic(); }
+    void menuPreCallback() { BtPrePageLogic(); }
+    // The cursor's own button only gives way under the finger.
+    void menuRoleCallback(engine::Widget& role, engine::TouchEvent event);
+    void menuBoxStarCallback() { ShowLayerBoxstar(); }
     void menuDragonCallback();
     void DragonSpitCoin();
 

@@ -63,6 +63,10 @@ void LayerMapV::menuLevelsCallback(Widget& level, TouchEvent event) {
     }
 }
 
+void LayerMapV::menuRoleCallback(Widget& role, TouchEvent event) {
+    if (event == TouchEvent::Began) uiTools::uiButtonPressedEffect(role);
+}
+
 void LayerMapV::BtLevelItemLogic(int position) {
     if (isBusy || uiData::checkMapIsLock(uiData::getPageLevelID(position))) return;
     isBusy = true;
@@ -179,7 +183,7 @@ void LayerMapV::menuDragonCallback() {
     auto& flier = page_->dragon;
     if (uiDataTime::pickCount < 1 || !flier) return;
     --uiDataTime::pickCount;
-    flier->SpitGoldCoinAni();
+    flier->SpitGoldCoinAni(ObjMapDragon::Spitting, {});
     DragonSpitCoin();
 }
 

@@ -175,18 +175,18 @@ void LayerMapV::loadLevelItems() {
 
     const int page = uiData::curBigMapID;
     bindButton(animated("ProjectNode_up", "Node_Level_Item_up.csb").require<Button>("Button_0"),
-               [this] { BtNextPageLogic(); });
+               [this] { menuNextCallback(); });
     Node& down = animated("ProjectNode_down", "Node_Level_Item_down.csb");
     down.setVisible(page > 0);
-    bindButton(down.require<Button>("Button_0"), [this] { BtPrePageLogic(); });
+    bindButton(down.require<Button>("Button_0"), [this] { menuPreCallback(); });
 
     page_->cursorNode = &animated("ProjectNode_Lv_Effect", "Node_Level_Item_Effect.csb");
     page_->cursorNode->setZOrder(CursorZ);
     Button& role = page_->cursorNode->require<Button>("Button_role");
     role.setSwallowTouches(false);
-    onClick(role, nullptr);
+    role.setTouchCallback([this](Widget& sender, TouchEvent event) { menuRoleCallback(sender, event); });
     page_->boxPressHolder = &animated("ProjectNode_Lv_Effect_d", "Node_Level_Item_Effect_D.csb");
-    page_->boxPressHolder->addChild(page_->boxPress = create<ObjBoxPress>(), 1);
+    page_->boxPressHolder->addChild(page_->boxPress = ObjBoxPress::create(0), 1);
 
     for (int position = 0; position < uiData::mapPageLevelCount[page]; ++position) loadLevelItem(position);
     moveCursorEffectDown(cursorPos, cursorPos);
@@ -252,7 +252,7 @@ void LayerMapV::addLvItemStarBoxBt() {
     page_->starBoxNode = loadNode("Node_Level_Item_BoxStar.csb");
     page_->starBoxNode->setPosition(page_->curStarBox->node->getPosition());
     page_->levelPanel->addChild(page_->starBoxNode, StarBoxZ);
-    bindButton(page_->starBoxNode->require<Button>("Button_0"), [this] { ShowLayerBoxstar(); });
+    bindButton(page_->starBoxNode->require<Button>("Button_0"), [this] { menuBoxStarCallback(); });
     showStarBoxTier();
 }
 

@@ -88,6 +88,16 @@ std::vector<RankPlayer> readRows(Kind board, const Json& entries) {
     return rows;
 }
 
+std::vector<RankPlayer>& rowsOf(Kind board) {
+    uiData& player = uiData::Ins();
+    switch (board) {
+        case Kind::Weekly: return player.rankPlayersWeekly;
+        case Kind::Global: return player.rankPlayersGlobal;
+        case Kind::Local: break;
+    }
+    return player.rankPlayersLocal;
+}
+
 }  // namespace
 
 void Boards::readReply(Kind board, const engine::HttpResponse& response) {
@@ -100,18 +110,9 @@ void Boards::readReply(Kind board, const engine::HttpResponse& response, const L
     if (!entries.isArray()) return;
 
     readOwnEntry(board, entries[0], profileWhenAsked);
-    uiData& player = uiData::Ins();
-    switch (board) {
-        case Kind::Weekly: player.weeklyRankList = readRows(board, entries); break;
-        case Kind::Global:
-            player.globalRankList = readRows(board, entries);
-            Boards::isLoadingBoardSuccesedGlobal = true;
-            break;
-        case Kind::Local:
-            player.countryRankList = readRows(board, entries);
-            Boards::isLoadingBoardSuccesedLocal = true;
-            break;
-    }
+    rowsOf(board) = readRows(board, entries);
+    if (board == Kind::Global) Boards::isLoadingBoardSuccesedGlobal = true;
+    if (board == Kind::Local) Boards::isLoadingBoardSuccesedLocal = true;
 }
 
 void Boards::fetch(Kind board) {

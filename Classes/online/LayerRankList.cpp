@@ -65,8 +65,8 @@ bool LayerRankList::init() {
     }
 
     list_ = &midGroup().require<ScrollView>("ScrollView_list");
-    tabs_ = {makeTab(uiData::Ins().globalRankList, uiData::theRstGlobal),
-             makeTab(uiData::Ins().countryRankList, uiData::theRstLocal)};
+    tabs_ = {makeTab(uiData::Ins().rankPlayersGlobal, uiData::theRstGlobal),
+             makeTab(uiData::Ins().rankPlayersLocal, uiData::theRstLocal)};
     selectTab(Global);
     scheduleUpdate();
 

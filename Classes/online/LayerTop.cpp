@@ -110,7 +110,7 @@ void LayerTop::commitScore(int score) {
 }
 
 void LayerTop::addRows() {
-    const auto& players = uiData::Ins().weeklyRankList;
+    const auto& players = uiData::Ins().rankPlayersWeekly;
     for (int rank = 1; rank <= kRowCount; ++rank) {
         const RankPlayer player = cc::hasIndex(players, rank - 1) ? players[rank - 1] : RankPlayer{.nick = " "};
         Node* row = loadNode("res/weeklycontest/Node_Top_Item.csb");

@@ -3,6 +3,7 @@
 
 #include <mutex>
 
+#include "map/LayerMapV.h"
 #include "shell/Json.h"
 #include "tests/online/OnlineTest.h"
 #include "tests/support/LoopbackServer.h"
@@ -27,7 +28,7 @@ protected:
 
     static auto state() {
         const uiData& player = uiData::Ins();
-        return std::tuple(player.weeklyRankList, player.globalRankList, player.countryRankList, uiData::theRst,
+        return std::tuple(player.rankPlayersWeekly, player.rankPlayersGlobal, player.rankPlayersLocal, uiData::theRst,
                           uiData::theRstGlobal, uiData::theRstLocal, uiData::highScore, uiData::submitData,
                           uiData::PlayerName, uiData::headID, Boards::isLoadingBoardSuccesedGlobal,
                           Boards::isLoadingBoardSuccesedLocal);
@@ -55,8 +56,8 @@ TEST_F(BoardReplies, MembersThatMakeNoSenseAreAbsent) {
         {"s":3,"u":"a","i":"{\"head\":\"7\",\"nick\":\"Ann\",\"other\":\"FR\"}"},
         {"s":2,"u":1,"i":"[1]"}, {"s":1,"i":"{\"head\":\"-1\",\"nick\":\")" +
                       longName + R"(\"}"}])");
-    EXPECT_THAT(uiData::Ins().globalRankList, ElementsAre(RankPlayer{"a", "Ann", "FR", 3, 7}, RankPlayer{.score = 2},
-                                                          RankPlayer{.nick = std::string(28, 'a'), .score = 1}));
+    EXPECT_THAT(uiData::Ins().rankPlayersGlobal, ElementsAre(RankPlayer{"a", "Ann", "FR", 3, 7}, RankPlayer{.score = 2},
+                                                             RankPlayer{.nick = std::string(28, 'a'), .score = 1}));
     EXPECT_THAT(
         std::tuple(uiData::PlayerName, uiData::PlayerCountry, uiData::headID, uiData::theRstGlobal, uiData::submitData),
         FieldsAre("Pip", "DE", 0, 99, 30007));
@@ -73,15 +74,17 @@ TEST_F(BoardReplies, NamesLoseTheirControlCharacters) {
     for (const auto& [sent, shown] : names) {
         const std::string profile = zel::LeaderBoard::createJsonSentence({{"nick", sent}});
         fetch(Global, fmt::format(R"([{{"s":1}},{{"s":3,"u":"a","i":{}}}])", Json::quote(profile)));
-        ASSERT_THAT(uiData::Ins().globalRankList, SizeIs(1));
-        EXPECT_EQ(uiData::Ins().globalRankList[0].nick, shown) << Json::quote(sent);
+        ASSERT_THAT(uiData::Ins().rankPlayersGlobal, SizeIs(1));
+        EXPECT_EQ(uiData::Ins().rankPlayersGlobal[0].nick, shown) << Json::quote(sent);
     }
 }
 
 TEST_F(BoardReplies, OnlyTheAllTimeBoardsReadAvatars) {
     uiData& player = uiData::Ins();
     const std::tuple<Boards::Kind, const std::vector<RankPlayer>*, int> boards[] = {
-        {Weekly, &player.weeklyRankList, 0}, {Global, &player.globalRankList, 7}, {Local, &player.countryRankList, 7}};
+        {Weekly, &player.rankPlayersWeekly, 0},
+        {Global, &player.rankPlayersGlobal, 7},
+        {Local, &player.rankPlayersLocal, 7}};
     for (const auto& [board, rows, head] : boards) {
         fetch(board, R"([{"s":1},{"s":3,"u":"a","i":"{\"head\":\"7\",\"nick\":\"Ann\",\"other\":\"FR\"}"}])");
         EXPECT_THAT(*rows, ElementsAre(RankPlayer{"a", "Ann", "FR", 3, head})) << static_cast<int>(board);
@@ -93,9 +96,9 @@ TEST_F(BoardReplies, AReplyKeepsNoMoreRowsThanWereAskedFor) {
     for (int i = 0; i < 1000; ++i) data += R"(,{"s":1})";
     uiData& player = uiData::Ins();
     const std::tuple<Boards::Kind, const std::vector<RankPlayer>*, size_t> boards[] = {
-        {Weekly, &player.weeklyRankList, 33},
-        {Global, &player.globalRankList, 50},
-        {Local, &player.countryRankList, 50}};
+        {Weekly, &player.rankPlayersWeekly, 33},
+        {Global, &player.rankPlayersGlobal, 50},
+        {Local, &player.rankPlayersLocal, 50}};
     for (const auto& [board, rows, asked] : boards) {
         fetch(board, data + ']');
         EXPECT_THAT(*rows, SizeIs(asked)) << static_cast<int>(board);
@@ -104,7 +107,7 @@ TEST_F(BoardReplies, AReplyKeepsNoMoreRowsThanWereAskedFor) {
 
 TEST_F(BoardReplies, OnlyAGoodReplyReplacesAList) {
     for (const auto board : {Weekly, Global, Local, Local}) fetch(board, R"([{"r":1,"s":5},{"s":5}])");
-    EXPECT_THAT(uiData::Ins().countryRankList, SizeIs(1));
+    EXPECT_THAT(uiData::Ins().rankPlayersLocal, SizeIs(1));
     Boards::isLoadingBoardSuccesedGlobal = Boards::isLoadingBoardSuccesedLocal = false;
 
     const auto before = state();
@@ -128,30 +131,40 @@ TEST_F(BoardReplies, ALateReplyKeepsAnAvatarChosenMeanwhile) {
     EXPECT_EQ(uiData::theRstGlobal, 1);
 }
 
-// The rank list's own reply handlers read a reply as its fetch would, and raise the list's flag.
-TEST_F(BoardReplies, TheRankListsHandlersReadTheirBoards) {
+// The reply handlers of the rank list and of the map read a reply as their fetch would, and raise the list's flag.
+TEST_F(BoardReplies, TheHandlersOfTheRankListAndTheMapReadTheirBoards) {
     uiData& player = uiData::Ins();
+    const bool noFlag = false;  // The weekly board has none.
     const struct {
         void (*handler)(const engine::HttpResponse&);
         const std::vector<RankPlayer>* rows;
         const int* ownRank;
         const bool* loaded;
     } handlers[] = {
-        {&LayerRankList::LoadLeaderScoreCallbackGlobal, &player.globalRankList, &uiData::theRstGlobal,
+        {&LayerRankList::LoadLeaderScoreCallbackGlobal, &player.rankPlayersGlobal, &uiData::theRstGlobal,
          &Boards::isLoadingBoardSuccesedGlobal},
-        {&LayerRankList::LoadLeaderScoreCallbackLocal, &player.countryRankList, &uiData::theRstLocal,
+        {&LayerRankList::LoadLeaderScoreCallbackLocal, &player.rankPlayersLocal, &uiData::theRstLocal,
+         &Boards::isLoadingBoardSuccesedLocal},
+        {&LayerMapV::LoadLeaderScoreCallback, &player.rankPlayersWeekly, &uiData::theRst, &noFlag},
+        {&LayerMapV::LoadLeaderScoreCallbackGlobal, &player.rankPlayersGlobal, &uiData::theRstGlobal,
+         &Boards::isLoadingBoardSuccesedGlobal},
+        {&LayerMapV::LoadLeaderScoreCallbackLocal, &player.rankPlayersLocal, &uiData::theRstLocal,
          &Boards::isLoadingBoardSuccesedLocal},
     };
     for (const auto& [handler, rows, ownRank, loaded] : handlers) {
         Boards::isLoadingBoardSuccesedGlobal = Boards::isLoadingBoardSuccesedLocal = false;
+        player.rankPlayersWeekly = player.rankPlayersGlobal = player.rankPlayersLocal = {};
         handler({.status = 200, .body = R"({"status":0,"data":[{"r":3,"s":5}]})"});
         EXPECT_FALSE(*loaded);
         handler(
             {.status = 200, .body = R"({"status":1,"data":[{"r":3,"s":5},{"s":8,"u":"b","i":"{\"nick\":\"Bo\"}"}]})"});
-        EXPECT_TRUE(*loaded);
+        EXPECT_EQ(*loaded, loaded != &noFlag);
         EXPECT_EQ(Boards::isLoadingBoardSuccesedGlobal && Boards::isLoadingBoardSuccesedLocal, false);
         EXPECT_EQ(*ownRank, 3);
         EXPECT_THAT(*rows, ElementsAre(RankPlayer{.uid = "b", .nick = "Bo", .score = 8}));
+        const size_t filled =
+            player.rankPlayersWeekly.size() + player.rankPlayersGlobal.size() + player.rankPlayersLocal.size();
+        EXPECT_EQ(filled, 1u) << "one board only";
     }
 }
 
@@ -168,12 +181,28 @@ protected:
 
     std::mutex mutex;
     std::vector<std::string> boards;
+    std::vector<std::string> queries;  // Tag, board, rows and country of each.
     test::LoopbackServer<> service{[this](const httplib::Request& request, httplib::Response& response) {
         const std::lock_guard lock(mutex);
         boards.push_back(request.get_param_value("type"));
+        queries.push_back(fmt::format("{} {} {}-{} {}", request.get_param_value("tag"), request.get_param_value("type"),
+                                      request.get_param_value("start"), request.get_param_value("end"),
+                                      request.has_param("country") ? "country" : "world"));
         response.body = R"({"status":1,"data":[{"r":1,"s":5}]})";
     }};
 };
+
+// As it opens, the map asks for this week's contest, and for the all-time boards of the world and of the country.
+TEST_F(BoardRequests, TheMapsLoadersAskForTheirBoards) {
+    test::setClock("2026-03-04T12:00:00");
+    LayerMapV::loadLeaderScore();
+    LayerMapV::loadLeaderScoreGlobal();
+    LayerMapV::loadLeaderScoreLocal();
+    settle();
+    EXPECT_THAT(queries, ElementsAre(R"(weeklycontest {"week":"202610"} 0-33 world)",
+                                     R"(globalrank {"allrak":"allrak"} 0-50 world)",
+                                     R"(globalrank {"allrak":"allrak"} 0-50 country)"));
+}
 
 // Monday to Sunday of one contest, the new year's day among them, is one board: the score sent on one day is the one
 // ranked on another.

@@ -116,7 +116,7 @@ TEST_F(RankScreens, EachTabShowsItsOwnPlayersWithTheirAvatarsAndFlags) {
     addRival("Di", "US", 200050);
     commit(100020);
     fetchAll();
-    uiData::Ins().globalRankList.at(1).country = "../flag/US";
+    uiData::Ins().rankPlayersGlobal.at(1).country = "../flag/US";
     open<LayerRankList>();
     EXPECT_EQ(textAt("Node_rst_1/Text_name"), "Ann");
     EXPECT_EQ(textAt("Node_rst_1/AtlasLabel_lv") + " " + textAt("Node_rst_1/AtlasLabel_stars"), "50 120");
@@ -142,9 +142,9 @@ TEST_F(RankScreens, AReplyFillsOnlyTheRowsThatThereAreAndNeedsNoOpenList) {
     commit(10000);
     openDialog<LayerRankList>(scene())->close();
     settle();
-    EXPECT_THAT(uiData::Ins().globalRankList, SizeIs(5));
+    EXPECT_THAT(uiData::Ins().rankPlayersGlobal, SizeIs(5));
 
-    uiData::Ins().globalRankList.clear();
+    uiData::Ins().rankPlayersGlobal.clear();
     Boards::isLoadingBoardSuccesedGlobal = false;
     open<LayerRankList>();
     settle();
@@ -171,7 +171,7 @@ TEST_F(RankScreens, AChosenNameAndAvatarReachTheOtherPlayers) {
 
     host.hostValues[HostConfigId::UserId] = "another";
     fetchAll();
-    EXPECT_THAT(uiData::Ins().globalRankList, ElementsAre(FieldsAre(_, "P", "US", 300000, 3)));
+    EXPECT_THAT(uiData::Ins().rankPlayersGlobal, ElementsAre(FieldsAre(_, "P", "US", 300000, 3)));
 }
 
 TEST_F(RankScreens, TheNameStaysWhenItIsUntouchedBlankOrNotAccepted) {
@@ -250,7 +250,7 @@ TEST_F(RankScreens, TheMapFetchesAndCommitsAndItsMenuOpensBothBoards) {
     tap("LayerMapV/Button_9");
     settle();
     EXPECT_EQ(textAt("LayerTop/ProjectNode_Me/Text_Name"), "Pip");
-    EXPECT_THAT(uiData::Ins().weeklyRankList, SizeIs(1));
+    EXPECT_THAT(uiData::Ins().rankPlayersWeekly, SizeIs(1));
     tap("LayerTop/Node_buttons/Button_0");
 
     tap("LayerMapV/Button_10");

@@ -83,9 +83,9 @@ TEST(TwoGames, SeeEachOtherOnOneService) {
         Boards::fetchAll();
         awaitReplies();
         // The weekly board shows no avatars.
-        EXPECT_THAT(uiData::Ins().weeklyRankList,
+        EXPECT_THAT(uiData::Ins().rankPlayersWeekly,
                     ElementsAre(FieldsAre(_, "Zoë", "US", 900, 0), FieldsAre(_, "Ann", "US", 500, 0)));
-        EXPECT_THAT(uiData::Ins().globalRankList,
+        EXPECT_THAT(uiData::Ins().rankPlayersGlobal,
                     ElementsAre(FieldsAre(_, "Zoë", "US", 900, 2), FieldsAre(_, "Ann", "US", 500, 1)));
         EXPECT_THAT(std::tuple(uiData::PlayerName, uiData::theRst, uiData::theRstGlobal), FieldsAre(name, rank, rank));
     };

@@ -191,7 +191,7 @@ public:
     static inline int quitleveltime = 30;
 
     const engine::Size playOrigin = {0, 0};  // its width is the play field's left edge
-    std::vector<RankPlayer> weeklyRankList, globalRankList, countryRankList;
+    std::vector<RankPlayer> rankPlayersWeekly, rankPlayersGlobal, rankPlayersLocal;
 
 private:
     uiData();
