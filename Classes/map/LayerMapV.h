@@ -49,7 +49,7 @@ public:
     // Invites the player to the festival, if that is due.
     bool checkIsShowFestivalWelcomeback();
     void flyFestivalButtonBack();
-    void hideFestivalButton() { button(FestivalButton).setVisible(false); }
+    void hideFestivalButton() { festivalButton->setVisible(false); }
     // Puts the chosen bird on the house button.
     void modifyBtBirdHousePic();
 
@@ -160,34 +160,21 @@ private:
         engine::Node* node;
     };
 
-    // The menu's labels and marks that every frame refreshes, found once. They belong to rootNode.
-    struct MenuParts {
-        engine::AtlasLabel* challengePages = nullptr;
-        engine::AtlasLabel* festivalDays = nullptr;
-        engine::AtlasLabel* festivalClock = nullptr;
-        engine::AtlasLabel* harvestClock = nullptr;
-        engine::Node* harvestRocket = nullptr;
-        engine::AtlasLabel* houseProps = nullptr;
-        engine::Node* housePoint = nullptr;
-        engine::AtlasLabel* tasksDone = nullptr;
-        engine::LoadingBar* tasksBar = nullptr;
-        engine::Node* tasksPoint = nullptr;
-        engine::Node* achievePoint = nullptr;
-        engine::AtlasLabel* weeklyRank = nullptr;
-        engine::AtlasLabel* weeklyDays = nullptr;
-        engine::AtlasLabel* weeklyHours = nullptr;
-        engine::Node* weeklyPoint = nullptr;
-    };
-
     // All that goes with the loaded page. Its nodes belong to pageRoot.
     struct Page {
         engine::Node* pageRoot = nullptr;
         engine::ScrollView* scrollView = nullptr;
+        engine::Node* innerContainer = nullptr;  // The scroll view's.
         engine::Node* levelPanel = nullptr;
+        engine::Button* nextPageButton = nullptr;
+        engine::Button* prevPageButton = nullptr;
+        int lastOpenAtLoad = 0;  // The last level open as the page loaded, which brings its buildings and crops.
+        int cursorAtLoad = 0;
         std::vector<engine::Node*> levelNodes;  // By position, like the next two.
         std::vector<engine::Button*> levelButtons;
         std::vector<int> levelBands;
         engine::Node* cursorNode = nullptr;
+        engine::Button* roleButton = nullptr;  // The cursor's own.
         engine::Node* boxPressHolder = nullptr;
         ObjBoxPress* boxPress = nullptr;
 
@@ -198,10 +185,16 @@ private:
         std::map<int, ObjMapBox> starBoxes;
         const ObjMapBox* curStarBox = nullptr;
         engine::Node* starBoxNode = nullptr;
+        engine::Button* starBoxButton = nullptr;
+        engine::Node* starBoxStarNode = nullptr;
+        engine::AtlasLabel* starBoxStarLabel = nullptr;
         std::map<int, ObjMapLucky> luckyMarkers;  // By level.
-        std::vector<Marker> rewardCups;
-        std::vector<Marker> news;
+        std::vector<Marker> rewardCupLevels;
+        std::vector<Marker> newsLevels;
         std::optional<ObjMapDragon> dragon;
+        engine::Button* dragonButton = nullptr;
+        engine::LoadingBar* dragonBar = nullptr;
+        engine::Node* dragonCoinNode = nullptr;
     };
 
     // --- The visit, and the menu (LayerMapV.cpp).
@@ -304,6 +297,7 @@ private:
     void ControlLogicStep_2(int newStars);
     bool ControlFlyStar(int count);
     void FlyStar();
+    void modifyStarBoxDataAndShow();
     void ControlFlyStarEnd();
     void ShowLayerBoxpress();
     void pressBoxCallback() { ControlLogicStep_3(); }
@@ -317,7 +311,8 @@ private:
     void ControlLogicStep_4();
     void ShowLayerCrop(int crop);
     void ControlLogicStep_6() { ControlMoveCursor_2(); }
-    void ControlLuckyDraw(ObjMapLucky& wheel);
+    void ControlLuckyDraw();
+    void moveCursorEffectToLuckyDraw(int from, int to, Callback then);
     void startLuckyDrawAction(int level);
     void ShowLayerLuckydraw();
     void LuckyDrawGetEndCallback() { ControlMoveCursor_2(); }
@@ -332,18 +327,49 @@ private:
     void ControlLogicStep_10();
     void ControlLogicStep_12();
     std::unique_ptr<Page> page_;
-    MenuParts menu_;
     OwedProgress owed_;                           // What the sequence has decided and not yet shown.
     engine::RefPtr<engine::Node> picturesAhead_;  // Never shown: holds the sheets of a dialog that is due.
     int cursorPos = 0;
     int originPos = 0;  // Of the level that was just played.
     int nextPos = 0;    // Of the one after it, which may lie beyond the page.
 
+    // The menu's buttons, with the labels and marks on them that every frame refreshes, found once. All belong to
+    // rootNode.
+    std::vector<engine::Vec2> menuButtonHomes;  // By MenuButton, where each stood at load.
+    engine::Button* challengeButton = nullptr;
+    engine::AtlasLabel* challengeLabel = nullptr;
+    engine::Button* taskButton = nullptr;
+    engine::AtlasLabel* taskLabel = nullptr;
+    engine::LoadingBar* taskBar = nullptr;
+    engine::Node* taskPoint = nullptr;
+    engine::Button* harvestButton = nullptr;
+    engine::Node* harvestNode = nullptr;
+    engine::Node* rocketSprite = nullptr;
+    engine::AtlasLabel* harvestTimeLabel = nullptr;
+    engine::Button* cursorAboveButton = nullptr;
+    engine::Button* cursorBelowButton = nullptr;
+    engine::Button* houseButton = nullptr;
+    engine::AtlasLabel* houseLabel = nullptr;
+    engine::Node* housePoint = nullptr;
+    engine::Button* achieveButton = nullptr;
+    engine::Node* achievePoint = nullptr;
+    engine::AtlasLabel* achieveLevelLabel = nullptr;
+    engine::Button* weeklyButton = nullptr;
+    engine::Node* weeklyPoint = nullptr;
+    engine::AtlasLabel* weeklyRankLabel = nullptr;
+    engine::AtlasLabel* weeklyDayLabel = nullptr;
+    engine::AtlasLabel* weeklyHourLabel = nullptr;
+    engine::Button* rankButton = nullptr;
+    engine::Button* festivalButton = nullptr;
+    engine::AtlasLabel* festivalDayLabel = nullptr;
+    engine::AtlasLabel* festivalTimeLabel = nullptr;
+    engine::Node* festivalNewPoint = nullptr;
+
     int frameCount = 0;
+    int lastOpenAtInit = 0;
     float taskBarShown = 0;
     std::optional<ObjToolAni> harvestTimeline;
-    std::optional<bool> isHarvestRipe_;
-    engine::Vec2 festivalButtonHome_;
+    int harvestAnimState = -1;  // Not shown yet; then 0 growing, 1 ripe.
     bool tapArmed = false;
     float tapStartY = 0;
     float mapTouchMoveDisY = 0;

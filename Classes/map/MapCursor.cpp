@@ -150,7 +150,7 @@ void LayerMapV::BtToRolePos() {
 
 void LayerMapV::moveMapToCursor(int position) {
     modifyMapInnerPosY(*page_->levelNodes[position]);
-    Node& container = page_->scrollView->getInnerContainer();
+    Node& container = *page_->innerContainer;
     const Vec2 goal{uiData::innerPosX, uiData::innerPosY};
     container.stopActionByTag(kScrollTag);
     container.runAction(act::moveTo(uiTools::getMoveTime(container.getPosition(), goal), goal), kScrollTag);
@@ -168,9 +168,8 @@ void LayerMapV::updateDragon(float dt) {
     int& rest = uiDataTime::onLineDragonSecond;
     rest = std::clamp(rest, 0, kDragonRestSeconds);
     const bool hasCoins = uiDataTime::pickCount >= 1 || rest == 0;
-    dragon.require("ProjectNode_coin").setVisible(hasCoins);
-    dragon.require<LoadingBar>("LoadingBar_time")
-        .setPercent(hasCoins ? 100 : 100 - 100.0f * static_cast<float>(rest) / kDragonRestSeconds);
+    page_->dragonCoinNode->setVisible(hasCoins);
+    page_->dragonBar->setPercent(hasCoins ? 100 : 100 - 100.0f * static_cast<float>(rest) / kDragonRestSeconds);
 }
 
 void LayerMapV::menuDragonCallback() {

@@ -105,8 +105,8 @@ void ObjMapItem::EndOfDisAni() {
     if (endCallback) endCallback();
 }
 
-ObjMapCrop::ObjMapCrop(Node& node, std::string_view file, int firstLevel)
-    : NumberedClips(node, file, Growing), node(node), firstLevel(firstLevel) {}
+ObjMapCrop::ObjMapCrop(int crop, Node& node, std::string_view file, int firstLevel)
+    : NumberedClips(node, file, Growing), cropId(crop), node(node), firstLevel(firstLevel) {}
 
 void ObjMapCrop::setAniAction(Mode mode) {
     node.setVisible(true);
@@ -119,7 +119,8 @@ void ObjMapCrop::EndOfDisAni() {
     play(state = Growing, true);
 }
 
-ObjMapDragon::ObjMapDragon(Node& node) : NumberedClips(node, "Node_ui_map_dragon.csb", Idle), node(node) {}
+ObjMapDragon::ObjMapDragon(int id, Node& node)
+    : NumberedClips(node, "Node_ui_map_dragon.csb", Idle), dragonId(id), node(node) {}
 
 void ObjMapDragon::setAnimation(int clip, bool loop) {
     play(state = clip, loop);

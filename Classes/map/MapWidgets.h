@@ -75,6 +75,7 @@ struct ObjMapBox {
     void EndOfDisAni();
 
     engine::Node* node;  // Where its button stands.
+    int cropId;
     int boxLevelId;
     int startPos;
     int lockPos;
@@ -86,11 +87,12 @@ class ObjMapCrop : NumberedClips {
 public:
     enum Mode { Growing, Ripe, Harvested };
 
-    ObjMapCrop(engine::Node& node, std::string_view file, int firstLevel);
+    ObjMapCrop(int crop, engine::Node& node, std::string_view file, int firstLevel);
     // Harvested plays once, and then it grows again.
     void setAniAction(Mode mode);
     void EndOfDisAni();
 
+    const int cropId;
     engine::Node& node;
     const int firstLevel;  // It shows once this level is open.
 
@@ -103,7 +105,8 @@ public:
     // Its clips.
     enum State { Idle, Dozing, Spitting, Playing };
 
-    explicit ObjMapDragon(engine::Node& node);
+    // The world map's is dragon 0.
+    ObjMapDragon(int id, engine::Node& node);
     // Now and then it finds something else to do.
     void doLogic(float dt);
     // It plays on at its end, but for Playing, which goes back to Idle.
@@ -116,6 +119,7 @@ public:
     bool checkCanSpit() const { return state != Spitting; }
     int getState() const { return state; }
 
+    const int dragonId;
     engine::Node& node;
 
 private:

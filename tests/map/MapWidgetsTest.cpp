@@ -37,7 +37,7 @@ TEST_F(MapWidgets, MarkersOpenOnceAndMarkTheirCells) {
     };
     std::optional<ObjMapLucky> wheel;
     std::optional<ObjMapItem> cup, gift;
-    ObjMapBox box{nullptr, kLevel, 0, 5};
+    ObjMapBox box{nullptr, 1, kLevel, 0, 5};
     const Case kCases[] = {
         {"wheel", [] { return uiData::mapControl[kLevel][MapControlKind::LuckyWheel]; },
          [&](std::function<void()> then) {
@@ -87,7 +87,7 @@ TEST_F(MapWidgets, MarkersOpenOnceAndMarkTheirCells) {
 
 // Spitting and its special turn each play once and end in the idle clip; the others play on.
 TEST_F(MapWidgets, TheDragonGoesBackToIdleAfterItsTurns) {
-    ObjMapDragon dragon(placed("Node_ui_map_dragon.csb"));
+    ObjMapDragon dragon(0, placed("Node_ui_map_dragon.csb"));
     EXPECT_TRUE(dragon.checkCanSpit());
     int spat = 0;
     dragon.SpitGoldCoinAni(ObjMapDragon::Spitting, [&spat] { ++spat; });
