@@ -108,15 +108,17 @@ void ObjMapItem::EndOfDisAni() {
 ObjMapCrop::ObjMapCrop(int crop, Node& node, std::string_view file, int firstLevel)
     : NumberedClips(node, file, Growing), cropId(crop), node(node), firstLevel(firstLevel) {}
 
-void ObjMapCrop::setAniAction(Mode mode) {
+void ObjMapCrop::setAniAction(Mode mode, std::function<void()> then) {
     node.setVisible(true);
+    endCallback = std::move(then);
     play(state = mode, true);
-    if (mode == Harvested) atClipEnd([this] { EndOfDisAni(); });
+    atClipEnd([this] { EndOfDisAni(); });
 }
 
 void ObjMapCrop::EndOfDisAni() {
-    if (state != Harvested) return;
-    play(state = Growing, true);
+    if (state == Harvested) play(state = Growing, true);
+    if (endCallback) endCallback();
+    atClipEnd([this] { EndOfDisAni(); });
 }
 
 ObjMapDragon::ObjMapDragon(int id, Node& node)

@@ -88,9 +88,10 @@ public:
     enum Mode { Growing, Ripe, Harvested };
 
     ObjMapCrop(int crop, engine::Node& node, std::string_view file, int firstLevel);
-    // Harvested plays once, and then it grows again.
-    void setAniAction(Mode mode);
+    // Harvested plays once, and then it grows again. `then` runs at the end of each pass of the clip.
+    void setAniAction(Mode mode, std::function<void()> then = {});
     void EndOfDisAni();
+    Mode getState() const { return state; }
 
     const int cropId;
     engine::Node& node;
@@ -98,6 +99,7 @@ public:
 
 private:
     Mode state = Growing;
+    std::function<void()> endCallback;
 };
 
 class ObjMapDragon : NumberedClips {

@@ -124,6 +124,23 @@ TEST_F(MapWidgets, TheDragonGoesBackToIdleAfterItsTurns) {
     EXPECT_EQ(spat, 1);
 }
 
+// A harvested crop plays that once and grows again; the callback runs at the end of every pass, whatever the mode.
+TEST_F(MapWidgets, ACropPictureFallsBackToGrowingAfterItsHarvest) {
+    constexpr std::string_view kFile = "res/map_crops_0/Node_crop_1.csb";
+    ObjMapCrop crop(4, placed(kFile), kFile, 0);
+    EXPECT_EQ(crop.cropId, 4);
+    int passes = 0;
+    crop.setAniAction(ObjMapCrop::Harvested, [&passes] { ++passes; });
+    EXPECT_EQ(crop.getState(), ObjMapCrop::Harvested);
+    runFrames(600);
+    EXPECT_EQ(crop.getState(), ObjMapCrop::Growing);
+    EXPECT_GE(passes, 2) << "it goes on calling as the growing clip loops";
+    crop.setAniAction(ObjMapCrop::Ripe);
+    runFrames(600);
+    EXPECT_EQ(crop.getState(), ObjMapCrop::Ripe);
+    EXPECT_TRUE(crop.node.isVisible());
+}
+
 bool shows(const Sprite& sprite, std::string_view picture) {
     const Picture wanted = Picture::find(picture);
     const Picture& shown = sprite.getPicture();
