@@ -15,8 +15,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kCoinsPerCrop = 50;
-
 // The two forms of the double collect. The host chooses one.
 constexpr int kPlainDoubleButton = 1;
 constexpr int kVideoDoubleButton = 2;
@@ -33,7 +31,7 @@ bool LayerMapHarvest::init() {
     RewardVideoLogic();
     uiTools::playTimeLineAni(midGroup().require("ProjectNode_light"), "Node_Ani_Light.csb", true);
 
-    amount_ = uiData::curUnlockCropNum * kCoinsPerCrop + uiData::getCostLevel(uiData::getLastOpenMapID());
+    amount_ = harvestAmount();
     auto& label = midGroup().require<AtlasLabel>("AtlasLabel_coin");
     label.setString(std::to_string(amount_));
     amountLabel_ = &label;
@@ -41,6 +39,10 @@ bool LayerMapHarvest::init() {
     uiTools::uiOpenEffect(*rootNode);
     playSound(SoundEffect::DialogOpen);
     return true;
+}
+
+int LayerMapHarvest::harvestAmount() {
+    return uiData::curUnlockCropNum * kCoinsPerCrop + uiData::getCostLevel(uiData::getLastOpenMapID());
 }
 
 void LayerMapHarvest::onTouchEnded(const Touch& /*touch*/) {

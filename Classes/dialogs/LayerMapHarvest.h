@@ -5,8 +5,12 @@
 
 class LayerMapHarvest : public LayerBase {
 public:
+    static constexpr int kCoinsPerCrop = 50;
+
     static engine::Scene* createScene();
     bool init() override;
+    // The coins of one harvest: those of the crops, and of the furthest level open.
+    static int harvestAmount();
 
     // Keeps a video's outcome for the pop-up to collect.
     static void onRewardVideoAdResult(bool success, RewardVideoId id) { RewardVideoPoll::arrive(success, id); }

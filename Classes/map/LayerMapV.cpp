@@ -15,6 +15,7 @@
 #include "dialogs/spare/LayerMapBuyPower.h"
 #include "dialogs/spare/LayerMission.h"
 #include "engine/actions/Actions.h"
+#include "engine/render/Sprite.h"
 #include "engine/timeline/NodeFiles.h"
 #include "map/LayerLevelRequstFirst.h"
 #include "map/LayerMapBoxCropMaster.h"
@@ -33,6 +34,7 @@
 #include "play/dialogs/LayerTeach.h"
 #include "shell/Numbers.h"
 #include "shell/ads/LayerAdLoading.h"
+#include "shell/animation/ObjAni.h"
 #include "shell/player/uiData.h"
 #include "shell/save/uiRms.h"
 #include "shell/sound/SoundManager.h"
@@ -58,6 +60,7 @@ constexpr int kRankLevel = 19;
 constexpr int kFestivalLevel = 20;
 
 constexpr int kBannerRefreshFrame = 360;
+constexpr int kHarvestLineZ = 100;
 // Past any transition into the map, whose end lets go of the pictures that nothing holds.
 constexpr int kDialogPreloadFrame = 40;
 constexpr int kTasksOnBoard = 14;
@@ -104,13 +107,13 @@ void LayerMapV::preloadPictures() {
 bool LayerMapV::init() {
     if (!LayerBase::init()) return false;
     isBusy = false;
-    const int lastOpen = uiData::getLastOpenMapID();
-    if (lastOpen >= kContestLevel) DataWContest::setStartWeeklyContest();
-    if (lastOpen >= kFestivalLevel) DataFestival::setStartFestival();
+    lastOpenAtInit = uiData::getLastOpenMapID();
+    if (lastOpenAtInit >= kContestLevel) DataWContest::setStartWeeklyContest();
+    if (lastOpenAtInit >= kFestivalLevel) DataFestival::setStartFestival();
 
     setKeyListener([this](Key key) { onKeyReleased(key); });
     loadMenu();
-    showUnlockedButtons(lastOpen);
+    showUnlockedButtons(lastOpenAtInit);
 
     loadScrollMap(uiData::getBigMapPageIndex(homeLevel()), false);
 
@@ -121,8 +124,22 @@ bool LayerMapV::init() {
     SoundManager::getInstance().playMusic(MusicKind::Home);
     scheduleUpdate();
     refreshBanner();
-    Boards::fetchAll();
+    loadLeaderScore();
+    loadLeaderScoreGlobal();
+    loadLeaderScoreLocal();
     return true;
+}
+
+void LayerMapV::loadLeaderScore() {
+    Boards::fetch(Boards::Kind::Weekly);
+}
+
+void LayerMapV::loadLeaderScoreGlobal() {
+    Boards::fetch(Boards::Kind::Global);
+}
+
+void LayerMapV::loadLeaderScoreLocal() {
+    Boards::fetch(Boards::Kind::Local);
 }
 
 void LayerMapV::LoadLeaderScoreCallback(const HttpResponse& response) {
@@ -130,11 +147,11 @@ void LayerMapV::LoadLeaderScoreCallback(const HttpResponse& response) {
 }
 
 void LayerMapV::LoadLeaderScoreCallbackGlobal(const HttpResponse& response) {
-    LayerRankList::LoadLeaderScoreCallbackGlobal(response);
+    Boards::readReply(Boards::Kind::Global, response);
 }
 
 void LayerMapV::LoadLeaderScoreCallbackLocal(const HttpResponse& response) {
-    LayerRankList::LoadLeaderScoreCallbackLocal(response);
+    Boards::readReply(Boards::Kind::Local, response);
 }
 
 // What a returning player is met with.
@@ -211,88 +228,111 @@ void LayerMapV::loadMenu() {
 
     bindButtons(*rootNode,
                 {
-                    [this] { ShowLayerShop(); },       // ShopButton
-                    [this] { ShowLayerSet(); },        // SettingsButton
-                    [this] { ShowLayerChallenge(); },  // ChallengeButton
-                    [this] { ShowLayerTaskDaily(); },  // TaskButton
-                    [this] { ShowLayerHarvest(); },    // HarvestButton
-                    [this] { BtToRolePos(); },         // CursorAboveButton
-                    [this] { BtToRolePos(); },         // CursorBelowButton
-                    [this] { ShowLayerHouse(); },      // HouseButton
-                    [this] { ShowLayerAchieve(); },    // AchieveButton
-                    [this] { ShowLayerTop(); },        // WeeklyButton
-                    [this] { ShowLayerRankList(); },   // RankButton
-                    [this] { tapFestivalButton(); },   // FestivalButton
+                    [this] { menuItemsCallback(ShopButton); },
+                    [this] { menuItemsCallback(SettingsButton); },
+                    [this] { menuItemsCallback(ChallengeButton); },
+                    [this] { menuItemsCallback(TaskButton); },
+                    [this] { menuItemsCallback(HarvestButton); },
+                    [this] { menuItemsCallback(CursorAboveButton); },
+                    [this] { menuItemsCallback(CursorBelowButton); },
+                    [this] { menuItemsCallback(HouseButton); },
+                    [this] { menuItemsCallback(AchieveButton); },
+                    [this] { menuItemsCallback(WeeklyButton); },
+                    [this] { menuItemsCallback(RankButton); },
+                    [this] { menuItemsCallback(FestivalButton); },
                 },
                 Press::ClickAndDipAlways);  // also while the map is busy, when they do nothing more
-    modifyBtBirdHousePic();
-    harvestTimeline.emplace(button(HarvestButton).require("ProjectNode_next"), "Node_ui_map_harvest.csb", "animation0");
-    button(FestivalButton).setNormalPicture(festival::seasonFile("tubiao2.png"));
-    button(FestivalButton).setVisible(DataFestival::isRunning());
-    festivalButtonHome_ = button(FestivalButton).getPosition();
     findMenuParts();
+    modifyBtBirdHousePic();
+    harvestTimeline.emplace(*harvestNode, "Node_ui_map_harvest.csb", "animation0");
+    festivalButton->setNormalPicture(festival::seasonFile("tubiao2.png"));
+    festivalButton->setVisible(DataFestival::isRunning());
+}
+
+// By MenuButton.
+const std::array<void (LayerMapV::*)(), LayerMapV::kMenuButtonCount> LayerMapV::kMenuActions = {
+    &LayerMapV::ShowLayerShop,      &LayerMapV::ShowLayerSet,      &LayerMapV::ShowLayerChallenge,
+    &LayerMapV::ShowLayerTaskDaily, &LayerMapV::ShowLayerHarvest,  &LayerMapV::BtToRolePos,
+    &LayerMapV::BtToRolePos,        &LayerMapV::ShowLayerHouse,    &LayerMapV::ShowLayerAchieve,
+    &LayerMapV::ShowLayerTop,       &LayerMapV::ShowLayerRankList, &LayerMapV::tapFestivalButton,
+};
+
+void LayerMapV::menuItemsCallback(int number) {
+    if (isBusy) return;
+    (this->*kMenuActions.at(static_cast<size_t>(number)))();
 }
 
 void LayerMapV::findMenuParts() {
-    menu_ = {
-        .challengePages = &button(ChallengeButton).require<AtlasLabel>("AtlasLabel_num"),
-        .festivalDays = &button(FestivalButton).require<AtlasLabel>("AtlasLabel_time_days"),
-        .festivalClock = &button(FestivalButton).require<AtlasLabel>("AtlasLabel_time"),
-        .harvestClock = &button(HarvestButton).require<AtlasLabel>("AtlasLabel_time"),
-        .harvestRocket = &button(HarvestButton).require("Sprite_rocket"),
-        .houseProps = &button(HouseButton).require<AtlasLabel>("AtlasLabel_lv"),
-        .housePoint = &button(HouseButton).require("Sprite_point"),
-        .tasksDone = &button(TaskButton).require<AtlasLabel>("AtlasLabel_num"),
-        .tasksBar = &button(TaskButton).require<LoadingBar>("LoadingBar_num"),
-        .tasksPoint = &button(TaskButton).require("Sprite_point"),
-        .achievePoint = &button(AchieveButton).require("Sprite_point"),
-        .weeklyRank = &button(WeeklyButton).require<AtlasLabel>("AtlasLabel_rst"),
-        .weeklyDays = &button(WeeklyButton).require<AtlasLabel>("AtlasLabel_day"),
-        .weeklyHours = &button(WeeklyButton).require<AtlasLabel>("AtlasLabel_hour"),
-        .weeklyPoint = &button(WeeklyButton).require("Sprite_point"),
-    };
+    for (int number = 0; number < kMenuButtonCount; ++number) menuButtonHomes.push_back(button(number).getPosition());
+    challengeButton = &button(ChallengeButton);
+    challengeLabel = &challengeButton->require<AtlasLabel>("AtlasLabel_num");
+    taskButton = &button(TaskButton);
+    taskLabel = &taskButton->require<AtlasLabel>("AtlasLabel_num");
+    taskBar = &taskButton->require<LoadingBar>("LoadingBar_num");
+    taskPoint = &taskButton->require("Sprite_point");
+    harvestButton = &button(HarvestButton);
+    harvestNode = &harvestButton->require("ProjectNode_next");
+    rocketSprite = &harvestButton->require("Sprite_rocket");
+    harvestTimeLabel = &harvestButton->require<AtlasLabel>("AtlasLabel_time");
+    cursorAboveButton = &button(CursorAboveButton);
+    cursorBelowButton = &button(CursorBelowButton);
+    houseButton = &button(HouseButton);
+    houseLabel = &houseButton->require<AtlasLabel>("AtlasLabel_lv");
+    housePoint = &houseButton->require("Sprite_point");
+    achieveButton = &button(AchieveButton);
+    achievePoint = &achieveButton->require("Sprite_point");
+    achieveLevelLabel = &achieveButton->require<AtlasLabel>("AtlasLabel_lv");
+    weeklyButton = &button(WeeklyButton);
+    weeklyPoint = &weeklyButton->require("Sprite_point");
+    weeklyRankLabel = &weeklyButton->require<AtlasLabel>("AtlasLabel_rst");
+    weeklyDayLabel = &weeklyButton->require<AtlasLabel>("AtlasLabel_day");
+    weeklyHourLabel = &weeklyButton->require<AtlasLabel>("AtlasLabel_hour");
+    rankButton = &button(RankButton);
+    festivalButton = &button(FestivalButton);
+    festivalDayLabel = &festivalButton->require<AtlasLabel>("AtlasLabel_time_days");
+    festivalTimeLabel = &festivalButton->require<AtlasLabel>("AtlasLabel_time");
+    festivalNewPoint = &festivalButton->require("Sprite_new_point");
 }
 
 // The file has them hidden.
 void LayerMapV::showUnlockedButtons(int level) {
-    if (level >= kAchieveLevel) button(AchieveButton).setVisible(true);
+    if (level >= kAchieveLevel) achieveButton->setVisible(true);
     showNextMedalLevel();
-    if (level >= kHouseLevel) button(HouseButton).setVisible(true);
+    if (level >= kHouseLevel) houseButton->setVisible(true);
     if (level >= kRankLevel) {
-        button(RankButton).setVisible(true);
+        rankButton->setVisible(true);
         LayerRankList::isLoadingBoardSuccesedGlobal = LayerRankList::isLoadingBoardSuccesedLocal = false;
     }
-    button(TaskButton).setVisible(DataTaskDaily::isStarted());
+    taskButton->setVisible(DataTaskDaily::isStarted());
 }
 
 void LayerMapV::updateShowData() {
     updataBtUpDown();
     coinLabel->setString(fmt::to_string(uiData::getCoins()));
     if (page_->starBoxNode) {
-        Node& stars = page_->starBoxNode->require("Node_star");
-        stars.setVisible(uiData::curUnlockCropNum >= uiData::firstBoxCropID);
-        showNumber(stars, "AtlasLabel_num", uiData::newBoxStarNum);
+        page_->starBoxStarNode->setVisible(uiData::curUnlockCropNum >= uiData::firstBoxCropID);
+        page_->starBoxStarLabel->setString(fmt::to_string(uiData::newBoxStarNum));
     }
     updateHarvestButton();
     updateTaskButton();
     updateHouseButton();
     updateEventButtons();
-    menu_.achievePoint->setVisible(callsForAttention(mapBtAchieveShowState));
+    achievePoint->setVisible(callsForAttention(mapBtAchieveShowState));
 
-    button(WeeklyButton).setVisible(DataWContest::checkIsShowWeekly());
-    menu_.weeklyPoint->setVisible(callsForAttention(DataWContest::mapBtWeeklyShowState));
-    showText(*menu_.weeklyRank, "{}", uiData::theRst > kLastShownRank ? "." : fmt::to_string(uiData::theRst));
-    showText(*menu_.weeklyDays, "{}", DataWContest::weeklyTimes / kSecondsPerDay);
-    showText(*menu_.weeklyHours, "{:02}", DataWContest::weeklyTimes % kSecondsPerDay / kSecondsPerHour);
+    weeklyButton->setVisible(DataWContest::checkIsShowWeekly());
+    weeklyPoint->setVisible(callsForAttention(DataWContest::mapBtWeeklyShowState));
+    showText(*weeklyRankLabel, "{}", uiData::theRst > kLastShownRank ? "." : fmt::to_string(uiData::theRst));
+    showText(*weeklyDayLabel, "{}", DataWContest::weeklyTimes / kSecondsPerDay);
+    showText(*weeklyHourLabel, "{:02}", DataWContest::weeklyTimes % kSecondsPerDay / kSecondsPerHour);
 }
 
 void LayerMapV::updateTaskButton() {
     const int completed = getCompleteTasksCount();
-    showText(*menu_.tasksDone, "{}/{}", completed, kTasksOnBoard);
+    showText(*taskLabel, "{}/{}", completed, kTasksOnBoard);
     const auto target = static_cast<float>(wholePercent(completed, kTasksOnBoard));
     if (taskBarShown < target) taskBarShown = std::min(taskBarShown + kTaskBarStep, target);
-    menu_.tasksBar->setPercent(taskBarShown);
-    menu_.tasksPoint->setVisible(!LayerTaskDaily::checkAllTaskClaim());
+    taskBar->setPercent(taskBarShown);
+    taskPoint->setVisible(!LayerTaskDaily::checkAllTaskClaim());
 }
 
 int LayerMapV::getCompleteTasksCount() {
@@ -301,25 +341,22 @@ int LayerMapV::getCompleteTasksCount() {
 
 // The two arrows show which way the cursor has been scrolled out of sight.
 void LayerMapV::updataBtUpDown() {
-    const float y =
-        page_->scrollView->getInnerContainer().getPosition().y + page_->levelNodes[cursorPos]->getPosition().y;
-    button(CursorAboveButton).setVisible(y > kLayoutSize.height + spare::height().y);
-    button(CursorBelowButton).setVisible(y < 0);
+    const float y = page_->innerContainer->getPosition().y + page_->levelNodes[cursorPos]->getPosition().y;
+    cursorAboveButton->setVisible(y > kLayoutSize.height + spare::height().y);
+    cursorBelowButton->setVisible(y < 0);
 }
 
 // --- The harvest
 
 void LayerMapV::updateHarvestButton() {
-    menu_.harvestRocket->setVisible(uiDataTime::onLineAccSecond > 0);
-    showText(*menu_.harvestClock, "{:02}/{:02}", uiDataTime::onLineSecond / 60, uiDataTime::onLineSecond % 60);
+    rocketSprite->setVisible(uiDataTime::onLineAccSecond > 0);
+    showText(*harvestTimeLabel, "{:02}/{:02}", uiDataTime::onLineSecond / 60, uiDataTime::onLineSecond % 60);
 
-    const bool isRipe = uiDataTime::onLineSecond <= 0;
-    const std::optional<bool> wasRipe = std::exchange(isHarvestRipe_, isRipe);
-    if (wasRipe == isRipe) return;
-    if (harvestTimeline) harvestTimeline->setAnimation(isRipe ? "animation1" : "animation0", true);
-    modifyUnlockCropsShow(isRipe                ? ObjMapCrop::Ripe
-                          : wasRipe.has_value() ? ObjMapCrop::Harvested
-                                                : ObjMapCrop::Growing);
+    const int state = uiDataTime::onLineSecond <= 0 ? 1 : 0;
+    if (state == harvestAnimState) return;
+    const int was = std::exchange(harvestAnimState, state);
+    if (harvestTimeline) harvestTimeline->setAnimation(state == 1 ? "animation1" : "animation0", true);
+    modifyUnlockCropsShow(state == 1 ? ObjMapCrop::Ripe : was == 1 ? ObjMapCrop::Harvested : ObjMapCrop::Growing);
 }
 
 void LayerMapV::ShowLayerHarvest() {
@@ -353,27 +390,50 @@ bool LayerMapV::addTeachBtHarvest(int level) {
     return true;
 }
 
+void LayerMapV::addHarvestNamesShow(int factor) {
+    constexpr float kLineSeconds = 0.2f;
+    constexpr Vec2 kFirstCropLine{700, 325};  // The whole goes one line above it.
+    constexpr float kLineGap = 35;
+    constexpr int kLastRow = 2;  // Later lines come to it, one after another.
+    for (int line = 0; line <= uiData::curUnlockCropNum; ++line) {
+        const int amount = factor * (line == 0 ? LayerMapHarvest::harvestAmount() : LayerMapHarvest::kCoinsPerCrop);
+        const Vec2 at = kFirstCropLine - Vec2{0, kLineGap * static_cast<float>(std::min(line - 1, kLastRow))};
+        runAfter(kLineSeconds * static_cast<float>(line),
+                 [this, at, line, amount] { ShowLabelAddHarvestCoinEffect(at, line - 1, amount); });
+    }
+}
+
+void LayerMapV::ShowLabelAddHarvestCoinEffect(Vec2 position, int index, int amount) {
+    if (amount < 1) return;
+    auto* line = create<ObjAni>(AniKind::AddCropName, 0, true);
+    line->setPosition(position);
+    addChild(line, kHarvestLineZ);
+    Node& root = line->getRoot();
+    root.require<AtlasLabel>("AtlasLabel_num").setString(fmt::to_string(amount));
+    root.require<Sprite>("Sprite_name").setPicture(fmt::format("res/ui_excellent/{}zi.png", index));
+}
+
 Vec2 LayerMapV::harvestButtonPos() const {
-    return button(HarvestButton).getWorldPosition();
+    return harvestButton->getWorldPosition();
 }
 
 void LayerMapV::addFlyAccTime() {
-    flyAddTime(*this, harvestButtonPos(), &button(HarvestButton));
+    flyAddTime(*this, harvestButtonPos(), harvestButton);
 }
 
 // What the flight above does as it lands, without the flight.
 void LayerMapV::addFlyAccTimeData() {
     startAddTimeBonus();
-    runAction(jumpOnLanding(&button(HarvestButton)));
+    runAction(jumpOnLanding(harvestButton));
 }
 
 // --- The challenge and the festival
 
 void LayerMapV::updateEventButtons() {
-    button(ChallengeButton).setVisible(LayerChallenge::pageCount() > 0);
-    showText(*menu_.challengePages, "{}/{}", DataChallenge::getCSuccessPageNum(), LayerChallenge::pageCount());
-    showText(*menu_.festivalDays, "{}.", DataFestival::festivalTimes / kSecondsPerDay);
-    showText(*menu_.festivalClock, "{}", festival::clockText());
+    challengeButton->setVisible(LayerChallenge::pageCount() > 0);
+    showText(*challengeLabel, "{}/{}", DataChallenge::getCSuccessPageNum(), LayerChallenge::pageCount());
+    showText(*festivalDayLabel, "{}.", DataFestival::festivalTimes / kSecondsPerDay);
+    showText(*festivalTimeLabel, "{}", festival::clockText());
 }
 
 void LayerMapV::ShowLayerChallenge() {
@@ -383,7 +443,7 @@ void LayerMapV::ShowLayerChallenge() {
 }
 
 void LayerMapV::tapFestivalButton() {
-    button(FestivalButton).require("Sprite_new_point").setVisible(false);
+    festivalNewPoint->setVisible(false);
     ShowLayerFatherDay();
 }
 
@@ -404,19 +464,19 @@ void LayerMapV::ShowLayerFestivalWelcomeback() {
 }
 
 void LayerMapV::flyFestivalButtonBack() {
-    Button& festival = button(FestivalButton);
+    Button& festival = *festivalButton;
     festival.setVisible(true);
     festival.setPosition(festival.getParent()->convertToNodeSpace(kScreenCenter));
     festival.setScale(0.1f);
-    festival.runAction(
-        act::sequence(act::delay(0.1f), act::together(act::scaleTo(0.3f, 1), act::moveTo(0.3f, festivalButtonHome_))));
+    festival.runAction(act::sequence(
+        act::delay(0.1f), act::together(act::scaleTo(0.3f, 1), act::moveTo(0.3f, menuButtonHomes[FestivalButton]))));
 }
 
 // --- The bird house
 
 void LayerMapV::updateHouseButton() {
-    showText(*menu_.houseProps, "{}/{}", uiData::houseOpenIndex, uiData::kHousePropCount);
-    menu_.housePoint->setVisible(checkCanBuyHouseItem());
+    showText(*houseLabel, "{}/{}", uiData::houseOpenIndex, uiData::kHousePropCount);
+    housePoint->setVisible(checkCanBuyHouseItem());
 }
 
 bool LayerMapV::checkCanBuyHouseItem() {
@@ -424,7 +484,7 @@ bool LayerMapV::checkCanBuyHouseItem() {
 }
 
 void LayerMapV::modifyBtBirdHousePic() {
-    button(HouseButton).setNormalPicture(fmt::format("res/ui_decorate/bt_birdhome_{}.png", uiData::birdID + 1));
+    houseButton->setNormalPicture(fmt::format("res/ui_decorate/bt_birdhome_{}.png", uiData::birdID + 1));
 }
 
 void LayerMapV::ShowLayerHouse() {
@@ -439,7 +499,7 @@ void LayerMapV::closeTeachBtHouse() {
 }
 
 bool LayerMapV::addTeachBtHouse() {
-    if (!button(HouseButton).isVisible() || uiData::isShowHouse != 0) return false;
+    if (!houseButton->isVisible() || uiData::isShowHouse != 0) return false;
     isBusy = false;
     LayerTeach::open(*this, TeachStep::BirdHouse);
     return true;
@@ -492,7 +552,7 @@ void LayerMapV::ShowLayerTaskDaily() {
 }
 
 void LayerMapV::showNextMedalLevel() {
-    showNumber(button(AchieveButton), "AtlasLabel_lv", LayerAchieve::getNextOpenLv());
+    achieveLevelLabel->setString(fmt::to_string(LayerAchieve::getNextOpenLv()));
 }
 
 void LayerMapV::ShowLayerAchieve() {

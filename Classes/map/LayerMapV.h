@@ -4,6 +4,7 @@
 // A "position" is a level's place on the loaded page, from 0; a "level" is its index in the whole world.
 #pragma once
 
+#include <array>
 #include <list>
 #include <map>
 
@@ -48,11 +49,22 @@ public:
     // Invites the player to the festival, if that is due.
     bool checkIsShowFestivalWelcomeback();
     void flyFestivalButtonBack();
-    void hideFestivalButton() { button(FestivalButton).setVisible(false); }
+    void hideFestivalButton() { festivalButton->setVisible(false); }
     // Puts the chosen bird on the house button.
     void modifyBtBirdHousePic();
 
     engine::AtlasLabel* coinLabel = nullptr;
+
+    // --- The three boards, fetched as the map opens: this week's contest, all time, and all time in the country.
+    // A good reply puts its rows in uiData in place of those there; a failed one leaves them.
+
+    static void loadLeaderScore();
+    static void loadLeaderScoreGlobal();
+    static void loadLeaderScoreLocal();
+    // What the replies do, as the rank list's do.
+    static void LoadLeaderScoreCallback(const engine::HttpResponse& response);
+    static void LoadLeaderScoreCallbackGlobal(const engine::HttpResponse& response);
+    static void LoadLeaderScoreCallbackLocal(const engine::HttpResponse& response);
 
     // --- What the map keeps for its dialogs and its own steps, though nothing in the game calls it today. Each does
     // the work of a button or step that is called, through the same code.
@@ -92,10 +104,6 @@ public:
     static void commitScoreGlobal(int score);
     // For this week's contest, as the level-complete dialog sends it.
     static void commitScore(int score);
-    // What the replies to the map's three board fetches do: the weekly board, the all-time one and the country's.
-    static void LoadLeaderScoreCallback(const engine::HttpResponse& response);
-    static void LoadLeaderScoreCallbackGlobal(const engine::HttpResponse& response);
-    static void LoadLeaderScoreCallbackLocal(const engine::HttpResponse& response);
 
     void ShowLayerSet();
     void ShowLayerRankList();
@@ -119,9 +127,9 @@ public:
     void closeTeachBtHarvest();
     void addTeachHarvestCollect();
     void closeTeachHarvestCollect();
-    // The coins of each crop, and of the levels, one label after another.
+    // What a harvest brought, `factor` times over: the whole, then each crop's coins, one line after another.
     void addHarvestNamesShow(int factor);
-    // A crop's name with its coins. `index` -1 is the levels' share.
+    // A crop's name with its coins, unless there are none. `index` -1 names the whole harvest.
     void ShowLabelAddHarvestCoinEffect(engine::Vec2 position, int index, int amount);
 
 private:
@@ -139,7 +147,9 @@ private:
         WeeklyButton,
         RankButton,
         FestivalButton,
+        kMenuButtonCount,
     };
+    static const std::array<void (LayerMapV::*)(), kMenuButtonCount> kMenuActions;
     enum PanelZ { StarBoxZ = 2, CursorLevelZ = 4, CupsZ = 6, NewsZ = 7, CursorZ = 8 };
 
     static constexpr int kAddTimeTag = 2001;
@@ -152,34 +162,21 @@ private:
         engine::Node* node;
     };
 
-    // The menu's labels and marks that every frame refreshes, found once. They belong to rootNode.
-    struct MenuParts {
-        engine::AtlasLabel* challengePages = nullptr;
-        engine::AtlasLabel* festivalDays = nullptr;
-        engine::AtlasLabel* festivalClock = nullptr;
-        engine::AtlasLabel* harvestClock = nullptr;
-        engine::Node* harvestRocket = nullptr;
-        engine::AtlasLabel* houseProps = nullptr;
-        engine::Node* housePoint = nullptr;
-        engine::AtlasLabel* tasksDone = nullptr;
-        engine::LoadingBar* tasksBar = nullptr;
-        engine::Node* tasksPoint = nullptr;
-        engine::Node* achievePoint = nullptr;
-        engine::AtlasLabel* weeklyRank = nullptr;
-        engine::AtlasLabel* weeklyDays = nullptr;
-        engine::AtlasLabel* weeklyHours = nullptr;
-        engine::Node* weeklyPoint = nullptr;
-    };
-
     // All that goes with the loaded page. Its nodes belong to pageRoot.
     struct Page {
         engine::Node* pageRoot = nullptr;
         engine::ScrollView* scrollView = nullptr;
+        engine::Node* innerContainer = nullptr;  // The scroll view's.
         engine::Node* levelPanel = nullptr;
+        engine::Button* nextPageButton = nullptr;
+        engine::Button* prevPageButton = nullptr;
+        int lastOpenAtLoad = 0;  // The last level open as the page loaded, which brings its buildings and crops.
+        int cursorAtLoad = 0;
         std::vector<engine::Node*> levelNodes;  // By position, like the next two.
         std::vector<engine::Button*> levelButtons;
         std::vector<int> levelBands;
         engine::Node* cursorNode = nullptr;
+        engine::Button* roleButton = nullptr;  // The cursor's own.
         engine::Node* boxPressHolder = nullptr;
         ObjBoxPress* boxPress = nullptr;
 
@@ -190,10 +187,16 @@ private:
         std::map<int, ObjMapBox> starBoxes;
         const ObjMapBox* curStarBox = nullptr;
         engine::Node* starBoxNode = nullptr;
+        engine::Button* starBoxButton = nullptr;
+        engine::Node* starBoxStarNode = nullptr;
+        engine::AtlasLabel* starBoxStarLabel = nullptr;
         std::map<int, ObjMapLucky> luckyMarkers;  // By level.
-        std::vector<Marker> rewardCups;
-        std::vector<Marker> news;
+        std::vector<Marker> rewardCupLevels;
+        std::vector<Marker> newsLevels;
         std::optional<ObjMapDragon> dragon;
+        engine::Button* dragonButton = nullptr;
+        engine::LoadingBar* dragonBar = nullptr;
+        engine::Node* dragonCoinNode = nullptr;
     };
 
     // --- The visit, and the menu (LayerMapV.cpp).
@@ -203,6 +206,8 @@ private:
     void ShowLayerRequestFirst();
     void onKeyReleased(engine::Key key);
     void loadMenu();
+    // What a menu button does as the finger lifts, unless the map is busy.
+    void menuItemsCallback(int number);
     void findMenuParts();
     bool acceptsButtons() const override { return !isBusy; }
     void showUnlockedButtons(int level);
@@ -270,6 +275,11 @@ private:
     void moveMapToCursor(int position);
     void openLevelDialog(int position);
     void updateDragon(float dt);
+    void menuNextCallback() { BtNextPageLogic(); }
+    void menuPreCallback() { BtPrePageLogic(); }
+    // The cursor's own button only gives way under the finger.
+    void menuRoleCallback(engine::Widget& role, engine::TouchEvent event);
+    void menuBoxStarCallback() { ShowLayerBoxstar(); }
     void menuDragonCallback();
     void DragonSpitCoin();
 
@@ -289,6 +299,7 @@ private:
     void ControlLogicStep_2(int newStars);
     bool ControlFlyStar(int count);
     void FlyStar();
+    void modifyStarBoxDataAndShow();
     void ControlFlyStarEnd();
     void ShowLayerBoxpress();
     void pressBoxCallback() { ControlLogicStep_3(); }
@@ -302,7 +313,8 @@ private:
     void ControlLogicStep_4();
     void ShowLayerCrop(int crop);
     void ControlLogicStep_6() { ControlMoveCursor_2(); }
-    void ControlLuckyDraw(ObjMapLucky& wheel);
+    void ControlLuckyDraw();
+    void moveCursorEffectToLuckyDraw(int from, int to, Callback then);
     void startLuckyDrawAction(int level);
     void ShowLayerLuckydraw();
     void LuckyDrawGetEndCallback() { ControlMoveCursor_2(); }
@@ -317,18 +329,49 @@ private:
     void ControlLogicStep_10();
     void ControlLogicStep_12();
     std::unique_ptr<Page> page_;
-    MenuParts menu_;
     OwedProgress owed_;                           // What the sequence has decided and not yet shown.
     engine::RefPtr<engine::Node> picturesAhead_;  // Never shown: holds the sheets of a dialog that is due.
     int cursorPos = 0;
     int originPos = 0;  // Of the level that was just played.
     int nextPos = 0;    // Of the one after it, which may lie beyond the page.
 
+    // The menu's buttons, with the labels and marks on them that every frame refreshes, found once. All belong to
+    // rootNode.
+    std::vector<engine::Vec2> menuButtonHomes;  // By MenuButton, where each stood at load.
+    engine::Button* challengeButton = nullptr;
+    engine::AtlasLabel* challengeLabel = nullptr;
+    engine::Button* taskButton = nullptr;
+    engine::AtlasLabel* taskLabel = nullptr;
+    engine::LoadingBar* taskBar = nullptr;
+    engine::Node* taskPoint = nullptr;
+    engine::Button* harvestButton = nullptr;
+    engine::Node* harvestNode = nullptr;
+    engine::Node* rocketSprite = nullptr;
+    engine::AtlasLabel* harvestTimeLabel = nullptr;
+    engine::Button* cursorAboveButton = nullptr;
+    engine::Button* cursorBelowButton = nullptr;
+    engine::Button* houseButton = nullptr;
+    engine::AtlasLabel* houseLabel = nullptr;
+    engine::Node* housePoint = nullptr;
+    engine::Button* achieveButton = nullptr;
+    engine::Node* achievePoint = nullptr;
+    engine::AtlasLabel* achieveLevelLabel = nullptr;
+    engine::Button* weeklyButton = nullptr;
+    engine::Node* weeklyPoint = nullptr;
+    engine::AtlasLabel* weeklyRankLabel = nullptr;
+    engine::AtlasLabel* weeklyDayLabel = nullptr;
+    engine::AtlasLabel* weeklyHourLabel = nullptr;
+    engine::Button* rankButton = nullptr;
+    engine::Button* festivalButton = nullptr;
+    engine::AtlasLabel* festivalDayLabel = nullptr;
+    engine::AtlasLabel* festivalTimeLabel = nullptr;
+    engine::Node* festivalNewPoint = nullptr;
+
     int frameCount = 0;
+    int lastOpenAtInit = 0;
     float taskBarShown = 0;
     std::optional<ObjToolAni> harvestTimeline;
-    std::optional<bool> isHarvestRipe_;
-    engine::Vec2 festivalButtonHome_;
+    int harvestAnimState = -1;  // Not shown yet; then 0 growing, 1 ripe.
     bool tapArmed = false;
     float tapStartY = 0;
     float mapTouchMoveDisY = 0;

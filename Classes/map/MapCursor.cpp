@@ -63,6 +63,10 @@ void LayerMapV::menuLevelsCallback(Widget& level, TouchEvent event) {
     }
 }
 
+void LayerMapV::menuRoleCallback(Widget& role, TouchEvent event) {
+    if (event == TouchEvent::Began) uiTools::uiButtonPressedEffect(role);
+}
+
 void LayerMapV::BtLevelItemLogic(int position) {
     if (isBusy || uiData::checkMapIsLock(uiData::getPageLevelID(position))) return;
     isBusy = true;
@@ -146,7 +150,7 @@ void LayerMapV::BtToRolePos() {
 
 void LayerMapV::moveMapToCursor(int position) {
     modifyMapInnerPosY(*page_->levelNodes[position]);
-    Node& container = page_->scrollView->getInnerContainer();
+    Node& container = *page_->innerContainer;
     const Vec2 goal{uiData::innerPosX, uiData::innerPosY};
     container.stopActionByTag(kScrollTag);
     container.runAction(act::moveTo(uiTools::getMoveTime(container.getPosition(), goal), goal), kScrollTag);
@@ -164,9 +168,8 @@ void LayerMapV::updateDragon(float dt) {
     int& rest = uiDataTime::onLineDragonSecond;
     rest = std::clamp(rest, 0, kDragonRestSeconds);
     const bool hasCoins = uiDataTime::pickCount >= 1 || rest == 0;
-    dragon.require("ProjectNode_coin").setVisible(hasCoins);
-    dragon.require<LoadingBar>("LoadingBar_time")
-        .setPercent(hasCoins ? 100 : 100 - 100.0f * static_cast<float>(rest) / kDragonRestSeconds);
+    page_->dragonCoinNode->setVisible(hasCoins);
+    page_->dragonBar->setPercent(hasCoins ? 100 : 100 - 100.0f * static_cast<float>(rest) / kDragonRestSeconds);
 }
 
 void LayerMapV::menuDragonCallback() {
@@ -179,7 +182,7 @@ void LayerMapV::menuDragonCallback() {
     auto& flier = page_->dragon;
     if (uiDataTime::pickCount < 1 || !flier) return;
     --uiDataTime::pickCount;
-    flier->SpitGoldCoinAni();
+    flier->SpitGoldCoinAni(ObjMapDragon::Spitting, {});
     DragonSpitCoin();
 }
 

@@ -29,10 +29,10 @@ void forEachNumbered(Node& group, std::string_view stem, Visit visit) {
 }
 
 // A building or a crop appears with the level that it names, and is always there if it names none.
-int hideUntilOpen(Node& node) {
+int hideUntilOpen(Node& node, int lastOpen) {
     const auto number = takeNumber(node, "AtlasLabel_Lock_Lv");
     const int level = number ? uiData::getPageLevelID(*number - 1) : 0;
-    node.setVisible(uiData::getLastOpenMapID() >= level);
+    node.setVisible(lastOpen >= level);
     return level;
 }
 
@@ -70,11 +70,14 @@ void LayerMapV::loadScrollMap(int page, bool cursorToEnd) {
 
     const int last = uiData::mapPageLevelCount[page] - 1;
     const int level = homeLevel();
-    const bool isPageBehind = uiData::getPageLastLevelID(page) < uiData::getLastOpenMapID();
-    originPos = cursorPos = cursorToEnd && isPageBehind ? last : std::clamp(level - uiData::getPageLevelID(0), 0, last);
+    page_->lastOpenAtLoad = uiData::getLastOpenMapID();
+    const bool isPageBehind = uiData::getPageLastLevelID(page) < page_->lastOpenAtLoad;
+    page_->cursorAtLoad = cursorToEnd && isPageBehind ? last : std::clamp(level - uiData::getPageLevelID(0), 0, last);
+    originPos = cursorPos = page_->cursorAtLoad;
 
     addChild(page_->pageRoot = loadNode(pageFile(page)), 0);
     page_->scrollView = &page_->pageRoot->require<ScrollView>("ScrollView_map");
+    page_->innerContainer = &page_->scrollView->getInnerContainer();
     page_->scrollView->setSwallowTouches(false);
     page_->scrollView->setContentSize(Director::get().getVisibleSize());
 
@@ -91,7 +94,7 @@ void LayerMapV::loadScrollMap(int page, bool cursorToEnd) {
 }
 
 void LayerMapV::loadRewardLvEditData() {
-    page_->rewardCups =
+    page_->rewardCupLevels =
         loadMarkers(page_->scrollView->require("Node_Edit_RewardLv_Data"), MapControlKind::RewardCup, CupsZ);
 }
 
@@ -99,7 +102,7 @@ void LayerMapV::loadRewardLvEditData() {
 void LayerMapV::loadMapItemNews() {
     if (Node* news = page_->scrollView->getChildByName("Panel_item_news")) {
         news->setVisible(uiData::show_new_elements);
-        page_->news = loadMarkers(*news, MapControlKind::News, NewsZ);
+        page_->newsLevels = loadMarkers(*news, MapControlKind::News, NewsZ);
     }
 }
 
@@ -114,7 +117,7 @@ void LayerMapV::loadBoxsEditData() {
         const int level = uiData::getPageLevelID(position);
         if (crop >= uiData::firstBoxCropID) uiData::addMapControlData(level, MapControlKind::StarBox, Mark::Unlocked);
         page_->cropLevels.push_back(position);
-        page_->starBoxes[crop] = {&box, level, takePosition(box, "AtlasLabel_show_lv"), position};
+        page_->starBoxes[crop] = {&box, crop, level, takePosition(box, "AtlasLabel_show_lv"), position};
     });
 }
 
@@ -135,11 +138,11 @@ void LayerMapV::loadCropsEditData() {
 }
 
 void LayerMapV::loadMapBuilds() {
-    forEachNumbered(page_->scrollView->require("Panel_Builds"), "Node_Units_", [](Node& unit, int number) {
+    forEachNumbered(page_->scrollView->require("Panel_Builds"), "Node_Units_", [this](Node& unit, int number) {
         for (Node* building : unit.getChildren()) {
             const std::string file = fmt::format("res/map_builds_{}/Node_build_{}.csb", uiData::curBigMapID, number);
             uiTools::playTimeLineAni(*building, file, true);
-            hideUntilOpen(*building);
+            hideUntilOpen(*building, page_->lastOpenAtLoad);
         }
     });
 }
@@ -150,7 +153,9 @@ void LayerMapV::loadMapCrops() {
             const auto skin = takeNumber(*picture, "AtlasLabel_Skin_Id");
             const std::string file = fmt::format("res/map_crops_{}/Node_crop_{}{}.csb", uiData::curBigMapID, number,
                                                  skin ? fmt::format("_{}", *skin) : "");
-            page_->cropPictures[page_->cropStartId + number - 1].emplace_back(*picture, file, hideUntilOpen(*picture));
+            const int crop = page_->cropStartId + number - 1;
+            page_->cropPictures[crop].emplace_back(crop, *picture, file,
+                                                   hideUntilOpen(*picture, page_->lastOpenAtLoad));
         }
     });
     modifyUnlockCropsShow(uiDataTime::onLineSecond <= 0 ? ObjMapCrop::Ripe : ObjMapCrop::Growing);
@@ -174,23 +179,24 @@ void LayerMapV::loadLevelItems() {
     };
 
     const int page = uiData::curBigMapID;
-    bindButton(animated("ProjectNode_up", "Node_Level_Item_up.csb").require<Button>("Button_0"),
-               [this] { BtNextPageLogic(); });
+    page_->nextPageButton = &animated("ProjectNode_up", "Node_Level_Item_up.csb").require<Button>("Button_0");
+    bindButton(*page_->nextPageButton, [this] { menuNextCallback(); });
     Node& down = animated("ProjectNode_down", "Node_Level_Item_down.csb");
     down.setVisible(page > 0);
-    bindButton(down.require<Button>("Button_0"), [this] { BtPrePageLogic(); });
+    page_->prevPageButton = &down.require<Button>("Button_0");
+    bindButton(*page_->prevPageButton, [this] { menuPreCallback(); });
 
     page_->cursorNode = &animated("ProjectNode_Lv_Effect", "Node_Level_Item_Effect.csb");
     page_->cursorNode->setZOrder(CursorZ);
-    Button& role = page_->cursorNode->require<Button>("Button_role");
+    Button& role = *(page_->roleButton = &page_->cursorNode->require<Button>("Button_role"));
     role.setSwallowTouches(false);
-    onClick(role, nullptr);
+    role.setTouchCallback([this](Widget& sender, TouchEvent event) { menuRoleCallback(sender, event); });
     page_->boxPressHolder = &animated("ProjectNode_Lv_Effect_d", "Node_Level_Item_Effect_D.csb");
-    page_->boxPressHolder->addChild(page_->boxPress = create<ObjBoxPress>(), 1);
+    page_->boxPressHolder->addChild(page_->boxPress = ObjBoxPress::create(0), 1);
 
     for (int position = 0; position < uiData::mapPageLevelCount[page]; ++position) loadLevelItem(position);
     moveCursorEffectDown(cursorPos, cursorPos);
-    page_->scrollView->getInnerContainer().setPosition({uiData::innerPosX, uiData::innerPosY});
+    page_->innerContainer->setPosition({uiData::innerPosX, uiData::innerPosY});
     addLvItemStarBoxBt();
 }
 
@@ -231,10 +237,11 @@ void LayerMapV::showLevelItem(int position) {
     const int stars = uiData::getMapStar(level);
     Button& item = *page_->levelButtons[position];
     item.setOpacity(isLocked ? kLockedOpacity : 255);
-    setPictures(item, fmt::format("res/map/lv_item_{}{}.png", page_->levelBands[position] == 0 ? 'b' : 'a',
-                                  isLocked             ? "_lock"
-                                  : stars >= kMaxStars ? "_fullstar"
-                                                       : ""));
+    using namespace CommonTables;
+    setPictures(item,
+                Pic_Lv_Name[static_cast<size_t>(page_->levelBands[position])][isLocked             ? LevelLocked
+                                                                              : stars >= kMaxStars ? LevelFullStars
+                                                                                                   : LevelOpen]);
     Node& row = item.require("Node_layer_stars");
     row.setVisible(!isLocked);
     showFirst(row, "Sprite_StarOn_", stars);
@@ -252,13 +259,16 @@ void LayerMapV::addLvItemStarBoxBt() {
     page_->starBoxNode = loadNode("Node_Level_Item_BoxStar.csb");
     page_->starBoxNode->setPosition(page_->curStarBox->node->getPosition());
     page_->levelPanel->addChild(page_->starBoxNode, StarBoxZ);
-    bindButton(page_->starBoxNode->require<Button>("Button_0"), [this] { ShowLayerBoxstar(); });
+    page_->starBoxButton = &page_->starBoxNode->require<Button>("Button_0");
+    bindButton(*page_->starBoxButton, [this] { menuBoxStarCallback(); });
+    page_->starBoxStarNode = &page_->starBoxNode->require("Node_star");
+    page_->starBoxStarLabel = &page_->starBoxStarNode->require<AtlasLabel>("AtlasLabel_num");
     showStarBoxTier();
 }
 
 void LayerMapV::showStarBoxTier() {
     if (!page_->starBoxNode) return;
-    setPictures(page_->starBoxNode->require<Button>("Button_0"), CommonTables::BoxTypeButtonPictures[boxTier()]);
+    setPictures(*page_->starBoxButton, CommonTables::Pic_StarBox_Name[boxTier()]);
 }
 
 void LayerMapV::openNextStarBoxShow(bool reset) {
@@ -281,11 +291,15 @@ void LayerMapV::loadMapZhuanpan() {
 // It mostly sits near the cursor, and sometimes has flown off.
 void LayerMapV::loadMapDragon() {
     Node& dragon = page_->scrollView->require("ProjectNode_Dragon");
-    page_->dragon.emplace(dragon);
-    dragon.require<Button>("Button_dragon").setTouchCallback([this](Widget&, TouchEvent event) {
+    page_->dragon.emplace(0, dragon);
+    page_->dragonButton = &dragon.require<Button>("Button_dragon");
+    page_->dragonButton->setTouchCallback([this](Widget&, TouchEvent event) {
         if (event == TouchEvent::Began) menuDragonCallback();
     });
-    uiTools::playTimeLineAni(dragon.require("ProjectNode_coin"), "Node_ui_map_dragon_coin.csb", true);
+    Node& bar = dragon.require("Sprite_Bar");
+    page_->dragonBar = &bar.require<LoadingBar>("LoadingBar_time");
+    page_->dragonCoinNode = &bar.require("ProjectNode_coin");
+    uiTools::playTimeLineAni(*page_->dragonCoinNode, "Node_ui_map_dragon_coin.csb", true);
 
     Node& perches = page_->scrollView->require("Node_Dragon_Marks");
     perches.setVisible(false);
@@ -320,14 +334,14 @@ void LayerMapV::modifyMarkersShow(int openLevel) {
 
 // What has been collected goes.
 void LayerMapV::modifyRewardCupShow() {
-    for (const auto [level, cup] : page_->rewardCups) {
+    for (const auto [level, cup] : page_->rewardCupLevels) {
         cup->setVisible(!uiData::checkMapControlComplete(level, MapControlKind::RewardCup));
     }
 }
 
 // News stays faint until its level is reached, and goes once it has been seen.
 void LayerMapV::modifyNewsShow(int openLevel) {
-    for (const auto [level, sign] : page_->news) {
+    for (const auto [level, sign] : page_->newsLevels) {
         sign->setVisible(!uiData::checkMapControlComplete(level, MapControlKind::News));
         sign->setOpacity(level <= openLevel || !uiData::checkMapIsLock(level) ? 255 : kLockedOpacity);
     }
@@ -349,11 +363,11 @@ bool hasMarkerAt(const auto& markers, int position) {
 }  // namespace
 
 bool LayerMapV::checkIsRewardLv(int position) const {
-    return hasMarkerAt(page_->rewardCups, position);
+    return hasMarkerAt(page_->rewardCupLevels, position);
 }
 
 bool LayerMapV::checkIsNewsLv(int position) const {
-    return hasMarkerAt(page_->news, position);
+    return hasMarkerAt(page_->newsLevels, position);
 }
 
 bool LayerMapV::checkIsStarBoxLv(int position) const {

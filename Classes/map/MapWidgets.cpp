@@ -105,71 +105,108 @@ void ObjMapItem::EndOfDisAni() {
     if (endCallback) endCallback();
 }
 
-ObjMapCrop::ObjMapCrop(Node& node, std::string_view file, int firstLevel)
-    : NumberedClips(node, file, Growing), node(node), firstLevel(firstLevel) {}
+ObjMapCrop::ObjMapCrop(int crop, Node& node, std::string_view file, int firstLevel)
+    : NumberedClips(node, file, Growing), cropId(crop), node(node), firstLevel(firstLevel) {}
 
-void ObjMapCrop::setAniAction(Mode mode) {
+void ObjMapCrop::setAniAction(Mode mode, std::function<void()> then) {
     node.setVisible(true);
+    endCallback = std::move(then);
     play(state = mode, true);
-    if (mode == Harvested) atClipEnd([this] { EndOfDisAni(); });
+    atClipEnd([this] { EndOfDisAni(); });
 }
 
 void ObjMapCrop::EndOfDisAni() {
-    if (state != Harvested) return;
-    play(state = Growing, true);
+    if (state == Harvested) play(state = Growing, true);
+    if (endCallback) endCallback();
+    atClipEnd([this] { EndOfDisAni(); });
 }
 
-ObjMapDragon::ObjMapDragon(Node& node) : NumberedClips(node, "Node_ui_map_dragon.csb", Idle), node(node) {}
+ObjMapDragon::ObjMapDragon(int id, Node& node)
+    : NumberedClips(node, "Node_ui_map_dragon.csb", Idle), dragonId(id), node(node) {}
 
-void ObjMapDragon::setAnimation(State next) {
-    play(state = next, true);
-    if (next == Spitting || next == Playing) atClipEnd([this] { setAnimation(Idle); });
+void ObjMapDragon::setAnimation(int clip, bool loop) {
+    play(state = clip, loop);
+    if (clip == Playing) atClipEnd([this] { EndOfPlayAni(); });
+}
+
+void ObjMapDragon::EndOfPlayAni() {
+    setAnimation(Idle, true);
+}
+
+void ObjMapDragon::SpitGoldCoinAni(int clip, std::function<void()> then) {
+    endCallback = std::move(then);
+    setAnimation(clip, true);
+    atClipEnd([this] { EndOfSpitAni(); });
+}
+
+void ObjMapDragon::EndOfSpitAni() {
+    setAnimation(Idle, true);
+    if (endCallback) endCallback();
 }
 
 void ObjMapDragon::doLogic(float dt) {
     idleTimer += dt;
     if (!(state == Dozing && idleTimer > 10) && !(state == Idle && idleTimer > 15)) return;
     idleTimer = 0;
-    setAnimation(state == Dozing ? Idle : Tools::isHappened(70) ? Playing : Dozing);
+    setAnimation(state == Dozing ? Idle : Tools::isHappened(70) ? Playing : Dozing, true);
 }
 
-bool ObjBoxPress::init() {
+bool ObjBoxPress::init(int kind) {
     constexpr std::string_view kFile = "Node_Level_Item_BoxPress.csb";
+    if (!Node::init()) return false;
+    boxKind = kind;
     addChild(root = loadNode(kFile));
-    clips_.emplace(*root, kFile, "animation1");
-    setShowLeft({});
+    timeline.emplace(*root, kFile, "animation1");
+    loadDirRes(Right);
     setVisible(false);
     return true;
 }
 
-void ObjBoxPress::setShowLeft(Vec2 position) {
+void ObjBoxPress::loadDirRes(Side next) {
+    if (next == side) return;
+    side = next;
     Node& left = root->require("Node_box_left");
     Node& right = root->require("Node_box_right");
-    side = position.x > 460 ? &left : &right;
-    for (Node* each : {&left, &right}) each->setVisible(each == side);
+    left.setVisible(side == Left);
+    right.setVisible(side == Right);
+    Node& shown = side == Left ? left : right;
+    boxPic = &shown.require<Sprite>("Box_Pic");
+    bar = &shown.require<LoadingBar>("LoadingBar_press");
+    label = &shown.require<AtlasLabel>("AtlasLabel_num");
     updateShowPercent();
 }
 
+void ObjBoxPress::setShowLeft(Vec2 position) {
+    loadDirRes(position.x > 460 ? Left : Right);
+}
+
 void ObjBoxPress::updateShowPercent() {
-    const int stars = uiData::curBoxStarNum;
-    const int need = uiData::boxOpenStarNum[boxTier() + 1];
-    side->require<Sprite>("Box_Pic").setPicture(CommonTables::BoxTypeButtonPictures[boxTier()]);
-    side->require<LoadingBar>("LoadingBar_press")
-        .setPercent(static_cast<float>(stars) * 100 / static_cast<float>(need));
-    side->require<AtlasLabel>("AtlasLabel_num").setString(fmt::format("{}/{}", stars, need));
+    updateShowPercent(boxTier(), 0, uiData::curBoxStarNum, uiData::boxOpenStarNum[boxTier() + 1]);
+}
+
+void ObjBoxPress::updateShowPercent(int tier, int /*shownPercent*/, int stars, int need) {
+    boxPic->setPicture(CommonTables::BoxTypeButtonPictures[static_cast<size_t>(tier)]);
+    bar->setPercent(static_cast<float>(stars) * 100 / static_cast<float>(need));
+    label->setString(fmt::format("{}/{}", stars, need));
 }
 
 void ObjBoxPress::StartAppearAni() {
     setVisible(true);
-    if (!clips_) return;
-    clips_->setAnimation("animation0", false);
-    clips_->addAnimation("animation1", true);
+    timeline->setAnimation("animation0", true);
+    timeline->setCompleteListener([this] { EndOfAppearAni(); });
+}
+
+void ObjBoxPress::EndOfAppearAni() {
+    timeline->setAnimation("animation1", true);
 }
 
 void ObjBoxPress::StartOutAni() {
-    if (!clips_) return;
-    clips_->setAnimation("animation2", false);
-    clips_->setCompleteListener([this] { setVisible(false); });
+    timeline->setAnimation("animation2", true);
+    timeline->setCompleteListener([this] { EndOfOutAni(); });
+}
+
+void ObjBoxPress::EndOfOutAni() {
+    setVisible(false);
 }
 
 // --- A gem

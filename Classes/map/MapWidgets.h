@@ -4,8 +4,11 @@
 
 #include <optional>
 
+#include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
 #include "engine/timeline/Timeline.h"
+#include "engine/ui/AtlasLabel.h"
+#include "engine/ui/LoadingBar.h"
 #include "shell/animation/ObjToolAni.h"
 
 // The number that a page file has put into a label of the node. Hides the label as it reads it.
@@ -72,6 +75,7 @@ struct ObjMapBox {
     void EndOfDisAni();
 
     engine::Node* node;  // Where its button stands.
+    int cropId;
     int boxLevelId;
     int startPos;
     int lockPos;
@@ -83,53 +87,83 @@ class ObjMapCrop : NumberedClips {
 public:
     enum Mode { Growing, Ripe, Harvested };
 
-    ObjMapCrop(engine::Node& node, std::string_view file, int firstLevel);
-    // Harvested plays once, and then it grows again.
-    void setAniAction(Mode mode);
+    ObjMapCrop(int crop, engine::Node& node, std::string_view file, int firstLevel);
+    // Harvested plays once, and then it grows again. `then` runs at the end of each pass of the clip.
+    void setAniAction(Mode mode, std::function<void()> then = {});
     void EndOfDisAni();
+    Mode getState() const { return state; }
 
+    const int cropId;
     engine::Node& node;
     const int firstLevel;  // It shows once this level is open.
 
 private:
     Mode state = Growing;
+    std::function<void()> endCallback;
 };
 
 class ObjMapDragon : NumberedClips {
 public:
-    explicit ObjMapDragon(engine::Node& node);
+    // Its clips.
+    enum State { Idle, Dozing, Spitting, Playing };
+
+    // The world map's is dragon 0.
+    ObjMapDragon(int id, engine::Node& node);
     // Now and then it finds something else to do.
     void doLogic(float dt);
-    void SpitGoldCoinAni() { setAnimation(Spitting); }
+    // It plays on at its end, but for Playing, which goes back to Idle.
+    void setAnimation(int clip, bool loop);
+    void EndOfPlayAni();
+    // Plays `clip` once through, and then idles; `then` runs as it ends.
+    void SpitGoldCoinAni(int clip, std::function<void()> then);
+    void EndOfSpitAni();
     // Not while it spits already.
     bool checkCanSpit() const { return state != Spitting; }
+    int getState() const { return state; }
 
+    const int dragonId;
     engine::Node& node;
 
 private:
-    enum State { Idle, Dozing, Spitting, Playing };
-
-    void setAnimation(State next);
-
-    State state = Idle;
+    int state = Idle;
     float idleTimer = 0;
+    std::function<void()> endCallback;
 };
 
 // The star box's progress, in a bubble beside the cursor.
 class ObjBoxPress : public engine::Node {
 public:
-    bool init() override;
+    enum Side { NoSide = -1, Left, Right };
 
+    // `kind` is only kept.
+    static ObjBoxPress* create(int kind) { return engine::create<ObjBoxPress>(kind); }
+    using Node::init;
+    bool init(int kind);
+
+    // Shows the bubble of one side, with the box's progress, unless it shows already.
+    void loadDirRes(Side next);
     // Keeps to the side of a level at `position` that is away from the screen's edge.
     void setShowLeft(engine::Vec2 position);
+    // The box of a tier with `stars` of the `need` that open it. The dialog's shown percent plays no part.
+    void updateShowPercent(int tier, int shownPercent, int stars, int need);
+    // Of the player's box.
     void updateShowPercent();
     void StartAppearAni();
+    void EndOfAppearAni();
     void StartOutAni();
+    void EndOfOutAni();
+
+    int getBoxKind() const { return boxKind; }
+    Side getSide() const { return side; }
 
 private:
+    int boxKind = 0;
+    Side side = NoSide;
     engine::Node* root = nullptr;
-    engine::Node* side = nullptr;
-    std::optional<ObjToolAni> clips_;
+    engine::Sprite* boxPic = nullptr;
+    engine::LoadingBar* bar = nullptr;
+    engine::AtlasLabel* label = nullptr;
+    std::optional<ObjToolAni> timeline;
 };
 
 // A gem: a picture chooser whose kind shows at frame 5 × kind, and frame 0 once it has gone. Nothing in the game places

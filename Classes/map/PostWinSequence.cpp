@@ -189,14 +189,17 @@ void LayerMapV::FlyStar() {
     ++uiData::newBoxStarNum;
     const Vec2 from = page_->levelNodes[originPos]->getPosition();
     const Vec2 to = page_->starBoxNode->getPosition();
-    const auto dropIn = [this] {
-        playSound(SoundEffect::StarIntoBox);
-        if (page_->starBoxNode) ObjEffectExp::ShowExpAni(*page_->starBoxNode, EffectKind::StarArrives, 1, {});
-    };
     ObjEffectExp::ShowExpAni(*page_->levelPanel, EffectKind::FlyingStar, 1, from)
         ->runAction(act::sequence(act::moveTo(uiTools::getMoveTime(from, to), to),
                                   act::call([] { playSound(SoundEffect::StarFly); }), act::delay(0.1f),
-                                  act::call(dropIn), act::removeSelf()));
+                                  act::call([this] { modifyStarBoxDataAndShow(); }), act::removeSelf()));
+}
+
+// A star drops into the box.
+void LayerMapV::modifyStarBoxDataAndShow() {
+    if (!page_->starBoxNode) return;
+    playSound(SoundEffect::StarIntoBox);
+    ObjEffectExp::ShowExpAni(*page_->starBoxNode, EffectKind::StarArrives, 1, {});
 }
 
 void LayerMapV::ControlFlyStarEnd() {
@@ -304,7 +307,7 @@ void LayerMapV::ControlLogicStep_4() {
         // Only the game's very first crop is announced.
         if (*crop == 0) return ShowLayerCrop(*crop);
     } else if (isWheelDue()) {
-        return ControlLuckyDraw(page_->luckyMarkers.at(uiData::getPageLevelID(nextPos)));
+        return ControlLuckyDraw();
     }
     ControlMoveCursor_2();
 }
@@ -313,11 +316,21 @@ void LayerMapV::ShowLayerCrop(int crop) {
     openDialog<LayerMapCrop>(*this, crop)->setEndAniCallFunc([this] { ControlLogicStep_6(); });
 }
 
-void LayerMapV::ControlLuckyDraw(ObjMapLucky& wheel) {
-    const Vec2 goal = wheel.node.getPosition();
+void LayerMapV::ControlLuckyDraw() {
     page_->cursorNode->runAction(
-        act::sequence(act::delay(0.3f), act::moveTo(uiTools::getMoveTime(page_->cursorNode->getPosition(), goal), goal),
-                      act::delay(0.1f), act::call([this, level = wheel.levelId] { startLuckyDrawAction(level); })));
+        act::sequence(act::delay(0.3f), act::call([this] { moveCursorEffectToLuckyDraw(originPos, nextPos, {}); })));
+}
+
+// The cursor goes from a level to the wheel beside another, which it spins.
+void LayerMapV::moveCursorEffectToLuckyDraw(int from, int to, Callback then) {
+    const int level = uiData::getPageLevelID(to);
+    const Vec2 start = page_->levelNodes[from]->getPosition();
+    const Vec2 goal = page_->luckyMarkers.at(level).node.getPosition();
+    page_->cursorNode->runAction(act::sequence(act::moveTo(uiTools::getMoveTime(start, goal), goal), act::delay(0.1f),
+                                               act::call([this, level] { startLuckyDrawAction(level); }),
+                                               act::delay(0.3f), act::call([then = std::move(then)] {
+                                                   if (then) then();
+                                               })));
 }
 
 void LayerMapV::startLuckyDrawAction(int level) {
@@ -348,7 +361,7 @@ void LayerMapV::ControlMoveCursor_2() {
 void LayerMapV::autoLoadAndOpenNextPage() {
     turnToPage((uiData::curBigMapID + 1) % uiData::kPageCount);
     moveCursorEffectDown(cursorPos, 0);
-    page_->scrollView->getInnerContainer().setPositionY(static_cast<float>(uiData::innerPosY));
+    page_->innerContainer->setPositionY(static_cast<float>(uiData::innerPosY));
     originPos = cursorPos = nextPos = 0;
 }
 
@@ -422,7 +435,7 @@ void LayerMapV::addFlyAddTimeData() {
     uiDataTime::onLineSecond = 0;
     owed_.settle(uiDataTime::onLineSecond);
     playSound(SoundEffect::StarIntoBox);
-    uiTools::NodeJumpAction(button(HarvestButton));
+    uiTools::NodeJumpAction(*harvestButton);
 }
 
 // Some cups hold a medal, which flies to the achievements button.
@@ -441,9 +454,9 @@ void LayerMapV::AddAchievementFlyEffect(int level) {
     uiData::achievementInfo[medal] = 1;
     const auto land = [this] {
         mapBtAchieveShowState = 1;
-        button(AchieveButton).setVisible(true);
+        achieveButton->setVisible(true);
         showNextMedalLevel();
-        uiTools::NodeJumpAction(button(AchieveButton));
+        uiTools::NodeJumpAction(*achieveButton);
         uiRms::writeRMS();
     };
     auto* picture = create<ObjAni>(AniKind::Achievement, medal);
@@ -452,7 +465,7 @@ void LayerMapV::AddAchievementFlyEffect(int level) {
     addChild(picture, kOverlayZ);
     picture->runAction(act::sequence(
         act::delay(0.15f), act::ease(Ease::BackOut, act::together(act::moveBy(0.3f, {0, 100}), act::scaleTo(0.3f, 1))),
-        act::ease(Ease::SineOut, act::moveTo(1.2f, button(AchieveButton).getWorldPosition())), act::call(land),
+        act::ease(Ease::SineOut, act::moveTo(1.2f, achieveButton->getWorldPosition())), act::call(land),
         act::ease(Ease::BackOut, act::scaleTo(0.3f, 0)), act::removeSelf()));
 }
 

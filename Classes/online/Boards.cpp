@@ -89,6 +89,16 @@ std::vector<RankPlayer> readRows(Kind board, const Json& entries) {
     return rows;
 }
 
+std::vector<RankPlayer>& rowsOf(Kind board) {
+    uiData& player = uiData::Ins();
+    switch (board) {
+        case Kind::Weekly: return player.rankPlayersWeekly;
+        case Kind::Global: return player.rankPlayersGlobal;
+        case Kind::Local: break;
+    }
+    return player.rankPlayersLocal;
+}
+
 }  // namespace
 
 void Boards::readReply(Kind board, const engine::HttpResponse& response) {
@@ -101,18 +111,9 @@ void Boards::readReply(Kind board, const engine::HttpResponse& response, const L
     if (!entries.isArray()) return;
 
     readOwnEntry(board, entries[0], profileWhenAsked);
-    uiData& player = uiData::Ins();
-    switch (board) {
-        case Kind::Weekly: player.rankPlayersWeekly = readRows(board, entries); break;
-        case Kind::Global:
-            player.rankPlayersGlobal = readRows(board, entries);
-            LayerRankList::isLoadingBoardSuccesedGlobal = true;
-            break;
-        case Kind::Local:
-            player.rankPlayersLocal = readRows(board, entries);
-            LayerRankList::isLoadingBoardSuccesedLocal = true;
-            break;
-    }
+    rowsOf(board) = readRows(board, entries);
+    if (board == Kind::Global) LayerRankList::isLoadingBoardSuccesedGlobal = true;
+    if (board == Kind::Local) LayerRankList::isLoadingBoardSuccesedLocal = true;
 }
 
 void Boards::fetch(Kind board) {

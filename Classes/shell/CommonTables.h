@@ -21,6 +21,16 @@ inline constexpr std::array<std::string_view, 5> BoxTypeButtonPictures = {
     "res/map/pic_box/btBoxType_0.png", "res/map/pic_box/btBoxType_1.png", "res/map/pic_box/btBoxType_2.png",
     "res/map/pic_box/btBoxType_3.png", "res/map/pic_box/btBoxType_4.png"};
 
+// The star-box button's, which are the same.
+inline constexpr const auto& Pic_StarBox_Name = BoxTypeButtonPictures;
+
+// A world level's button, by its band on the page, and then open, with three stars, or locked.
+enum LevelPicture { LevelOpen, LevelFullStars, LevelLocked };
+inline constexpr std::array<std::array<std::string_view, 3>, 2> Pic_Lv_Name = {{
+    {"res/map/lv_item_b.png", "res/map/lv_item_b_fullstar.png", "res/map/lv_item_b_lock.png"},
+    {"res/map/lv_item_a.png", "res/map/lv_item_a_fullstar.png", "res/map/lv_item_a_lock.png"},
+}};
+
 inline constexpr std::array<std::string_view, 26> CropNames = {
     "Chrysanthemum", "Peony",           "Mushroom",      "Blue Crane",    "Lotus",       "Crystal",
     "Pearl oyster",  "Doughnut tree",   "Morning glory", "Yellow flower", "Hermit crab", "Snow lotus",

@@ -2,8 +2,11 @@
 // directly on a prepared map.
 #include <gmock/gmock.h>
 
+#include "dialogs/LayerMapHarvest.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/ScrollView.h"
 #include "play/dialogs/LayerTeach.h"
+#include "shell/animation/ObjAni.h"
 #include "shell/tables/DataTask.h"
 #include "shell/time/uiDataTime.h"
 #include "shell/ui/uiTools.h"
@@ -11,6 +14,7 @@
 #include "tests/support/GameRun.h"
 
 using namespace engine;
+using namespace testing;
 using drive::findNode;
 
 namespace {
@@ -207,6 +211,52 @@ TEST(MapOperations, LessonHelpersTakeOnlyTheirOwnStep) {
         EXPECT_EQ(lesson ? lesson->getStep() : 0, c.lessonAfter);
         EXPECT_EQ(LayerMapV::isBusy, c.busyAfter);
     }
+}
+
+std::vector<ObjAni*> harvestLines() {
+    std::vector<ObjAni*> lines;
+    for (Node* child : theMap().getChildren()) {
+        auto* line = dynamic_cast<ObjAni*>(child);
+        if (line && line->getKind() == AniKind::AddCropName) lines.push_back(line);
+    }
+    return lines;
+}
+
+bool shows(const Sprite& sprite, std::string_view picture) {
+    const Picture wanted = Picture::find(picture);
+    const Picture& shown = sprite.getPicture();
+    return shown.texture == wanted.texture && shown.uvMin == wanted.uvMin && shown.uvMax == wanted.uvMax;
+}
+
+// The whole harvest comes first, a line above the crops; each crop's line follows 0.2 s after the last, the fourth
+// and later ones on the third row. The lines go by themselves.
+TEST(MapOperations, HarvestLinesNameTheWholeAndEachCropWithItsCoins) {
+    MapVisit visit(80);
+    visit.enterAndSettle();
+    const int crops = uiData::curUnlockCropNum;
+    ASSERT_GE(crops, 4);
+    theMap().addHarvestNamesShow(2);
+    EXPECT_THAT(harvestLines(), SizeIs(0));
+    visit.driver.runFrames(crops * 12 + 2);
+    const std::vector<ObjAni*> lines = harvestLines();
+    ASSERT_THAT(lines, SizeIs(crops + 1));
+    for (int i = 0; i <= crops; ++i) {
+        SCOPED_TRACE(i);
+        Node& line = lines[static_cast<size_t>(i)]->getRoot();
+        const int coins = i == 0 ? 2 * LayerMapHarvest::harvestAmount() : 100;
+        EXPECT_EQ(drive::textOf(line.require("AtlasLabel_num")), fmt::to_string(coins));
+        EXPECT_TRUE(shows(line.require<Sprite>("Sprite_name"), fmt::format("res/ui_excellent/{}zi.png", i - 1)));
+        EXPECT_EQ(lines[static_cast<size_t>(i)]->getPosition(), (Vec2{700, 325 - 35.0f * std::min(i - 1, 2)}));
+        EXPECT_EQ(lines[static_cast<size_t>(i)]->getZOrder(), 100);
+    }
+    visit.driver.runFrames(120);
+    EXPECT_THAT(harvestLines(), SizeIs(0));
+
+    // Nothing to show for no coins.
+    theMap().ShowLabelAddHarvestCoinEffect({700, 325}, 3, 0);
+    theMap().addHarvestNamesShow(0);
+    visit.driver.runFrames(crops * 12 + 2);
+    EXPECT_THAT(harvestLines(), SizeIs(0));
 }
 
 TEST(MapOperations, StepsKeptOnTheMapDoTheSequencesWork) {

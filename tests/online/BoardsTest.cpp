@@ -131,9 +131,10 @@ TEST_F(BoardReplies, ALateReplyKeepsAnAvatarChosenMeanwhile) {
     EXPECT_EQ(uiData::theRstGlobal, 1);
 }
 
-// The reply handlers of the rank list and of the map read a reply as its fetch would, and raise the list's flag.
-TEST_F(BoardReplies, TheScreensHandlersReadTheirBoards) {
+// The reply handlers of the rank list and of the map read a reply as their fetch would, and raise the list's flag.
+TEST_F(BoardReplies, TheHandlersOfTheRankListAndTheMapReadTheirBoards) {
     uiData& player = uiData::Ins();
+    const bool noFlag = false;  // The weekly board has none.
     const struct {
         void (*handler)(const engine::HttpResponse&);
         const std::vector<RankPlayer>* rows;
@@ -144,7 +145,7 @@ TEST_F(BoardReplies, TheScreensHandlersReadTheirBoards) {
          &LayerRankList::isLoadingBoardSuccesedGlobal},
         {&LayerRankList::LoadLeaderScoreCallbackLocal, &player.rankPlayersLocal, &uiData::theRstLocal,
          &LayerRankList::isLoadingBoardSuccesedLocal},
-        {&LayerMapV::LoadLeaderScoreCallback, &player.rankPlayersWeekly, &uiData::theRst, nullptr},
+        {&LayerMapV::LoadLeaderScoreCallback, &player.rankPlayersWeekly, &uiData::theRst, &noFlag},
         {&LayerMapV::LoadLeaderScoreCallbackGlobal, &player.rankPlayersGlobal, &uiData::theRstGlobal,
          &LayerRankList::isLoadingBoardSuccesedGlobal},
         {&LayerMapV::LoadLeaderScoreCallbackLocal, &player.rankPlayersLocal, &uiData::theRstLocal,
@@ -158,14 +159,13 @@ TEST_F(BoardReplies, TheScreensHandlersReadTheirBoards) {
         EXPECT_EQ(*ownRank, 0);
         handler(
             {.status = 200, .body = R"({"status":1,"data":[{"r":3,"s":5},{"s":8,"u":"b","i":"{\"nick\":\"Bo\"}"}]})"});
-        if (loaded) {
-            EXPECT_TRUE(*loaded);
-        }
-        EXPECT_EQ(LayerRankList::isLoadingBoardSuccesedGlobal || LayerRankList::isLoadingBoardSuccesedLocal,
-                  loaded != nullptr);
+        EXPECT_EQ(*loaded, loaded != &noFlag);
         EXPECT_EQ(LayerRankList::isLoadingBoardSuccesedGlobal && LayerRankList::isLoadingBoardSuccesedLocal, false);
         EXPECT_EQ(*ownRank, 3);
         EXPECT_THAT(*rows, ElementsAre(RankPlayer{.uid = "b", .nick = "Bo", .score = 8}));
+        const size_t filled =
+            player.rankPlayersWeekly.size() + player.rankPlayersGlobal.size() + player.rankPlayersLocal.size();
+        EXPECT_EQ(filled, 1u) << "one board only";
     }
 }
 
@@ -182,12 +182,28 @@ protected:
 
     std::mutex mutex;
     std::vector<std::string> boards;
+    std::vector<std::string> queries;  // Tag, board, rows and country of each.
     test::LoopbackServer<> service{[this](const httplib::Request& request, httplib::Response& response) {
         const std::lock_guard lock(mutex);
         boards.push_back(request.get_param_value("type"));
+        queries.push_back(fmt::format("{} {} {}-{} {}", request.get_param_value("tag"), request.get_param_value("type"),
+                                      request.get_param_value("start"), request.get_param_value("end"),
+                                      request.has_param("country") ? "country" : "world"));
         response.body = R"({"status":1,"data":[{"r":1,"s":5}]})";
     }};
 };
+
+// As it opens, the map asks for this week's contest, and for the all-time boards of the world and of the country.
+TEST_F(BoardRequests, TheMapsLoadersAskForTheirBoards) {
+    test::setClock("2026-03-04T12:00:00");
+    LayerMapV::loadLeaderScore();
+    LayerMapV::loadLeaderScoreGlobal();
+    LayerMapV::loadLeaderScoreLocal();
+    settle();
+    EXPECT_THAT(queries, ElementsAre(R"(weeklycontest {"week":"202610"} 0-33 world)",
+                                     R"(globalrank {"allrak":"allrak"} 0-50 world)",
+                                     R"(globalrank {"allrak":"allrak"} 0-50 country)"));
+}
 
 // Monday to Sunday of one contest, the new year's day among them, is one board: the score sent on one day is the one
 // ranked on another.
