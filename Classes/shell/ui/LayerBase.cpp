@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -36,11 +37,11 @@ void coverScreen(Node& panel) {
 
 }  // namespace
 
-void onClick(Widget& widget, std::function<void()> action, Press press, std::function<bool()> listens) {
+void onTouches(Widget& widget, Widget::TouchCallback handler, Press press, std::function<bool()> listens) {
     // A press counts only if the button listened as the finger came down, and still does as it lifts: a finger that
     // came down while a dialog was busy, and lifts once it is not, would pass under whatever had opened meanwhile. The
     // widget calls a copy of its callback, so that the callback may clear itself; what the copies remember is shared.
-    widget.setTouchCallback([action = std::move(action), press, listens = std::move(listens),
+    widget.setTouchCallback([handler = std::move(handler), press, listens = std::move(listens),
                              heardDown = std::make_shared<bool>(false)](Widget& sender, TouchEvent event) {
         const bool listening = !listens || listens();
         if (event == TouchEvent::Began) {
@@ -49,10 +50,21 @@ void onClick(Widget& widget, std::function<void()> action, Press press, std::fun
             if (press != Press::Quiet) playSound(SoundEffect::Click);
             if (press == Press::ClickAndDip || press == Press::ClickAndDipAlways)
                 uiTools::uiButtonPressedEffect(sender);
-        } else if (event == TouchEvent::Ended && listening && action && std::exchange(*heardDown, false)) {
-            action();
+            if (!listening) return;
+        } else if (!listening || (event == TouchEvent::Ended && !std::exchange(*heardDown, false))) {
+            return;
         }
+        handler(sender, event);
     });
+}
+
+void onClick(Widget& widget, std::function<void()> action, Press press, std::function<bool()> listens) {
+    onTouches(
+        widget,
+        [action = std::move(action)](Widget&, TouchEvent event) {
+            if (event == TouchEvent::Ended && action) action();
+        },
+        press, std::move(listens));
 }
 
 void showNumber(Node& group, std::string_view label, int number) {
@@ -152,7 +164,29 @@ void LayerBase::bindButtons(Node& group, std::initializer_list<Callback> actions
 }
 
 void LayerBase::bindButton(Widget& widget, Callback action, Press press) {
-    onClick(widget, std::move(action), press, [this] { return !closing_ && acceptsButtons(); });
+    onClick(widget, std::move(action), press, [this] { return takesButtons(); });
+}
+
+void LayerBase::bindItemButtons(Node& group, int count) {
+    for (int bound = 0; bound < count; ++bound) {
+        auto& next = group.require<Button>(fmt::format("Button_{}", buttons_.size()));
+        buttons_.emplace_back(&next);
+        onTouches(
+            next, [this](Widget& sender, TouchEvent type) { menuItemsCallback(sender, type); }, Press::ClickAndDip,
+            [this] { return takesButtons(); });
+    }
+}
+
+void LayerBase::bindCloseButton(Widget& widget) {
+    onTouches(
+        widget, [this](Widget& sender, TouchEvent type) { menuCloseCallback(sender, type); }, Press::ClickAndDip,
+        [this] { return takesButtons(); });
+}
+
+int LayerBase::buttonIndex(const Widget& sender) const {
+    const auto found =
+        std::ranges::find(buttons_, &sender, [](const RefPtr<Button>& bound) -> const Widget* { return bound.get(); });
+    return found == buttons_.end() ? -1 : static_cast<int>(found - buttons_.begin());
 }
 
 // --- Advertisements

@@ -37,6 +37,11 @@ struct NoticePlace {
     int z = kDialogZ;
 };
 
+// Hands `handler` every touch of the widget while `listens`, if there is one, says yes; an end only when the widget
+// listened as the finger came down. It clicks and dips as `press` says.
+void onTouches(engine::Widget& widget, engine::Widget::TouchCallback handler, Press press = Press::ClickAndDip,
+               std::function<bool()> listens = {});
+
 // Runs `action` when the widget is clicked. It is deaf whenever `listens`, if there is one, says no.
 void onClick(engine::Widget& widget, std::function<void()> action, Press press = Press::ClickAndDip,
              std::function<bool()> listens = {});
@@ -71,6 +76,13 @@ public:
     void AniActionOut(Callback lastly = {});
     bool isClosing() const { return closing_; }
 
+    // --- Buttons answered in one place. A dialog that binds its buttons with bindItemButtons() hears every touch of
+    // them here, and tells them apart by their number, buttonIndex(sender). The base answers none.
+
+    virtual void menuItemsCallback(engine::Widget& /*sender*/, engine::TouchEvent /*type*/) {}
+    // For a close button bound apart from the others, with bindCloseButton().
+    virtual void menuCloseCallback(engine::Widget& /*sender*/, engine::TouchEvent /*type*/) {}
+
 protected:
     // Builds the root from the file and starts the in clip, which the idle clip follows. "Panel_bg" is taken out of
     // the root, so that it stays put behind it.
@@ -97,6 +109,14 @@ protected:
     void bindButton(engine::Widget& widget, Callback action, Press press = Press::ClickAndDip);
     // A dialog that is sometimes busy says so here.
     virtual bool acceptsButtons() const { return true; }
+
+    // Binds the next `count` buttons "Button_N" below `group`, as bindButtons() numbers them, to menuItemsCallback().
+    // It hears each touch for as long as the dialog takes buttons; on the first the button clicks and dips.
+    void bindItemButtons(engine::Node& group, int count);
+    // Binds the widget, outside the numbering, to menuCloseCallback() in the same way.
+    void bindCloseButton(engine::Widget& widget);
+    // The sender's number among the buttons bound so far; -1 for one that is none of them.
+    int buttonIndex(const engine::Widget& sender) const;
 
     // --- Advertisements.
 
@@ -126,6 +146,7 @@ protected:
     engine::RefPtr<engine::Timeline> rootTimeline;
 
 private:
+    bool takesButtons() const { return !closing_ && acceptsButtons(); }
     bool beginClosing();
     void finishClosing(const Callback& lastly);
 

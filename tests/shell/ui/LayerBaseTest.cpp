@@ -39,6 +39,27 @@ struct Dialog : LayerBase {
     std::vector<std::string> notes;
 };
 
+// Answers its buttons by sender: the first by number, the second as its close button.
+struct SenderDialog : LayerBase {
+    bool init() override {
+        LayerBase::init();
+        LoadRootFile("Test_Dialog.csb");
+        bindItemButtons(*rootNode, 1);
+        bindCloseButton(rootNode->require<Button>("Button_1"));
+        return true;
+    }
+
+    void menuItemsCallback(Widget& sender, TouchEvent type) override { heard.emplace_back(buttonIndex(sender), type); }
+    void menuCloseCallback(Widget& sender, TouchEvent type) override {
+        heard.emplace_back(buttonIndex(sender), type);
+        if (type == TouchEvent::Ended) close();
+    }
+
+    using LayerBase::button;
+
+    std::vector<std::pair<int, TouchEvent>> heard;
+};
+
 class Dialogs : public ShellTest {
 protected:
     RefPtr<Dialog> open() {
@@ -73,6 +94,19 @@ TEST_F(Dialogs, TakeEveryTouchAndActWhenAButtonIsReleased) {
 
     runFrames(20);
     EXPECT_EQ(front->button(1).getScale(), Vec2(-1, 1));
+}
+
+TEST_F(Dialogs, HearTheirButtonsBySenderAndTellThemApartByNumber) {
+    const RefPtr dialog = openDialog<SenderDialog>(scene);
+    InputDispatcher::get().touchBegan(kFirstButton);
+    EXPECT_EQ(dialog->button(0).getScale(), Vec2(0.9f, 0.9f));
+    InputDispatcher::get().touchEnded(kFirstButton);
+    // The close button is outside the numbering; once the dialog closes, its buttons are deaf.
+    tapAt(kSecondButton);
+    tapAt(kFirstButton);
+    EXPECT_THAT(dialog->heard, ElementsAre(std::pair{0, TouchEvent::Began}, std::pair{0, TouchEvent::Ended},
+                                           std::pair{-1, TouchEvent::Began}, std::pair{-1, TouchEvent::Ended}));
+    EXPECT_EQ(dialog->getParent(), nullptr);
 }
 
 TEST_F(Dialogs, CloseOnceWhicheverWayAndAreDeafMeanwhile) {
