@@ -1,7 +1,9 @@
 #include "engine/actions/Actions.h"
+#include "engine/timeline/NodeFiles.h"
 #include "shell/AppDelegate.h"
 #include "shell/animation/ObjAni.h"
 #include "shell/animation/ObjEffectExp.h"
+#include "shell/animation/ObjToolAni.h"
 #include "shell/ui/Flights.h"
 #include "shell/ui/Screen.h"
 #include "shell/ui/TextInputAction.h"
@@ -94,6 +96,22 @@ TEST_F(Animations, LetOnlyTheLatestThingWaitForTheLastFrame) {
     EXPECT_EQ(completions, 1);
     EXPECT_GT(coin->getTimeline().getCurrentFrame(), 10);
     EXPECT_EQ(coin->getParent(), &scene);
+}
+
+TEST_F(Animations, CanDriveANodeThatExistsAlready) {
+    const std::string file = ObjAni::getFilename(AniKind::Coin, 0);
+    Node& byFile = *loadNode(file);
+    Node& byKind = *loadNode(file);
+    scene.addChild(&byFile);
+    scene.addChild(&byKind);
+    ObjToolAni players[] = {ObjToolAni::create(byFile, file, "spin"),
+                            ObjToolAni::create(byKind, AniKind::Coin, 0, "spin")};
+    int completions = 0;
+    players[1].setCompleteListener([&] { ++completions; });
+    runFrames(7);
+    for (const ObjToolAni& player : players) EXPECT_EQ(player.getTimeline().getCurrentFrame(), 7);
+    runFrames(20);
+    EXPECT_EQ(completions, 1);
 }
 
 TEST_F(Animations, PlayAgainAfterATripThroughAPool) {
