@@ -106,12 +106,18 @@ TEST_F(Animations, CanDriveANodeThatExistsAlready) {
     scene.addChild(&byKind);
     ObjToolAni players[] = {ObjToolAni::create(byFile, file, "spin"),
                             ObjToolAni::create(byKind, AniKind::Coin, 0, "spin")};
-    int completions = 0;
-    players[1].setCompleteListener([&] { ++completions; });
+    std::vector<std::string> heard;
+    players[1].setCompleteListener([&] { heard.emplace_back("complete"); }, [&] { heard.emplace_back("end"); });
     runFrames(7);
     for (const ObjToolAni& player : players) EXPECT_EQ(player.getTimeline().getCurrentFrame(), 7);
     runFrames(20);
-    EXPECT_EQ(completions, 1);
+    EXPECT_THAT(heard, ElementsAre("complete", "end"));
+
+    // In a skeletal character's shape, whose track and delay count for nothing.
+    players[0].setAnimation(0, "rest", false);
+    players[0].addAnimation(0, "spin", true, 0.5f);
+    runFrames(25);
+    EXPECT_TRUE(players[0].getTimeline().isPlaying()) << "the queued clip loops on";
 }
 
 TEST_F(Animations, PlayAgainAfterATripThroughAPool) {
