@@ -151,7 +151,7 @@ TEST_F(SpineTest, ANodeOnASlotIsDrawnBetweenItsPictureAndTheNext) {
     EXPECT_TRUE(shoot().shows(kStand + Vec2(0, 40), kRed));
 }
 
-TEST_F(SpineTest, WhatIsOnASlotCanBeClippedToAStencil) {
+TEST_F(SpineTest, WhatIsOnASlotCanBeClippedToAStencilAndFadesWithTheCharacter) {
     auto* patch = create<ColorLayer>(kGreen, 255, Size{100, 100});
     patch->setPosition({-50, -50});
     pip->addSlotChild("body", patch);
@@ -169,6 +169,10 @@ TEST_F(SpineTest, WhatIsOnASlotCanBeClippedToAStencil) {
     skeleton.clipEnd("body");
     skeleton.clipEnd("tail");
     EXPECT_TRUE(shoot().shows(kStand + Vec2(-35, 0), kGreen));
+
+    // Half of the character shows, and half of what it carries, over half of its body.
+    pip->setOpacity(128);
+    EXPECT_TRUE(shoot().shows(kStand + Vec2(-35, 0), {64, 128, 0}));
 }
 
 TEST(SpineFiles, ASharedAtlasAndActionsAreFoundByName) {
