@@ -14,6 +14,7 @@ public:
     bool init() override;
 
     // Its one button leaves, and the level starts as the dialog has left.
+    using LayerBase::menuItemsCallback;
     void menuItemsCallback(int button);
     void gotoSceneLevel();
     // The numbers change nothing: it starts the dialog's own level.

@@ -14,6 +14,7 @@ public:
     // "Button_N".
     enum ButtonId { CloseButton, RateButton, LaterButton };
     // Rating leaves the dialog open; the other two close it.
+    using LayerBase::menuItemsCallback;
     void menuItemsCallback(int button);
     // Removes the dialog at once.
     void uiExitAction();

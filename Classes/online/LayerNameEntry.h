@@ -14,6 +14,7 @@ public:
     // Takes every one of `chars` out of `text`.
     static void removeCharsFromString(std::string& text, std::string_view chars);
     // Shrinks away without sending anything.
+    using LayerBase::menuCloseCallback;
     void menuCloseCallback() { closeWithExitEffect(); }
 
 protected:

@@ -20,11 +20,12 @@ SoundManager::SoundManager() {
     engine::Scheduler::get().everyFrame([this](float dt) { update(dt); });
 }
 
-audio::Id SoundManager::playSound(std::string_view path, bool loop, float factor) {
+audio::Id SoundManager::playSound(std::string_view path, bool loop, float factor, const audio::Profile* profile) {
     if (path.empty() || (!soundOn && !loop)) return audio::kFailed;
     if (loop) setLoopSoundStop(path);
 
-    const Id id = admitPlay(path) ? audio::play(path, loop, soundOn ? soundVolume * factor : 0) : audio::kFailed;
+    const Id id =
+        admitPlay(path) ? audio::play(path, loop, soundOn ? soundVolume * factor : 0, 0, profile) : audio::kFailed;
     if (loop) {
         if (!soundOn) audio::pause(id);
         loops_[std::string(path)] = id;
@@ -45,11 +46,15 @@ void SoundManager::setLoopSoundStop(std::string_view path) {
     if (const auto loop = loops_.find(path); loop != loops_.end()) audio::stop(loop->second);
 }
 
-void SoundManager::playMusic(std::string_view path, bool loop, float factor, bool restart) {
+void SoundManager::playMusic(std::string_view path, bool loop, float factor, const audio::Profile* profile,
+                             bool restart) {
     if (path.empty() || (!restart && path == musicPath_)) return;
     musicPath_ = path;
+    musicLoop_ = loop;
+    musicFactor_ = static_cast<int>(factor);
+    musicProfile_ = profile ? std::optional(*profile) : std::nullopt;
     audio::stop(musicId_);
-    musicId_ = audio::stream(path, loop, musicOn ? musicVolume * factor : 0);
+    musicId_ = audio::stream(path, loop, musicOn ? musicVolume * factor : 0, profile);
 }
 
 void SoundManager::setMusicPause() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,8 +19,9 @@ public:
     SoundManager();
 
     // `factor` scales the effect volume. With sound off a one-shot is dropped, and a loop waits to be switched on.
-    // A file loops only once at a time.
-    Id playSound(std::string_view path, bool loop = false, float factor = 1);
+    // A file loops only once at a time. A profile, if one is given, may refuse the play.
+    Id playSound(std::string_view path, bool loop = false, float factor = 1,
+                 const engine::audio::Profile* profile = nullptr);
     // Plays an entry of the editor's sound list.
     Id playSound(int index, bool loop);
     void setLoopSoundStop(std::string_view path);
@@ -27,7 +29,8 @@ public:
     void setAllSoundStop() { engine::audio::stopAll(); }
 
     // Without `restart`, the music that is current just carries on. With music off it plays unheard.
-    void playMusic(std::string_view path, bool loop, float factor = 1, bool restart = true);
+    void playMusic(std::string_view path, bool loop, float factor = 1, const engine::audio::Profile* profile = nullptr,
+                   bool restart = true);
     void setMusicStop() { engine::audio::stop(musicId_); }
     void setMusicPause();
     void setMusicResume();
@@ -66,7 +69,11 @@ private:
     float musicVolume = 0.3f;
     float soundVolume = 0.3f;
     Id musicId_ = 0;
+    // The current music, as it was asked for.
     std::string musicPath_;
+    bool musicLoop_ = false;
+    int musicFactor_ = 0;  // Whole numbers only, as the editor's data keeps it.
+    std::optional<engine::audio::Profile> musicProfile_;
     std::map<std::string, Id, std::less<>> loops_;
     std::map<std::string, int, std::less<>> playsThisFrame_;
     bool frameLimitEnabled_ = false;

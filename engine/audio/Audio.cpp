@@ -1,6 +1,7 @@
 #include "engine/audio/Audio.h"
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <vector>
 
@@ -19,12 +20,14 @@ struct Voice {
     bool loop = false;
     float volume = 1;
     bool paused = false;  // By its id.
+    std::string profile;  // Its name, if it has one.
 };
 
 struct Player {
     std::unique_ptr<Mixer> mixer;                           // Null while running silent.
     std::vector<Voice> voices;                              // Oldest first.
     std::map<std::string, std::string, std::less<>> paths;  // Of the files found so far.
+    std::map<std::string, std::chrono::steady_clock::time_point, std::less<>> profileStarts;  // The latest of each.
     std::function<void(Id, std::string_view)> observer;
     Id lastId = 0;
     bool allPaused = false;
@@ -109,7 +112,20 @@ void makeRoomForClip() {
     if (oldest != voices.end()) stop(oldest->id);
 }
 
-Id begin(Voice voice, std::string_view file) {
+bool admits(const Profile* profile) {
+    if (!profile) return true;
+    const auto playing = std::ranges::count(liveVoices(), profile->name, &Voice::profile);
+    if (profile->maxInstances > 0 && playing >= profile->maxInstances) return false;
+    const auto last = player().profileStarts.find(profile->name);
+    return profile->minDelay <= 0 || last == player().profileStarts.end() ||
+           std::chrono::steady_clock::now() - last->second >= std::chrono::duration<double>(profile->minDelay);
+}
+
+Id begin(Voice voice, std::string_view file, const Profile* profile) {
+    if (profile) {
+        voice.profile = profile->name;
+        player().profileStarts[profile->name] = std::chrono::steady_clock::now();
+    }
     const Id id = voice.id = ++player().lastId;
     applyPause(voice);
     player().voices.push_back(std::move(voice));
@@ -131,9 +147,9 @@ void closeDevice() {
     player().mixer.reset();
 }
 
-Id play(std::string_view file, bool loop, float volume, float pan) {
+Id play(std::string_view file, bool loop, float volume, float pan, const Profile* profile) {
     const std::string* path = prepareClip(file);
-    if (!path) return kFailed;
+    if (!path || !admits(profile)) return kFailed;
     makeRoomForClip();
 
     Voice voice{.path = *path, .loop = loop, .volume = clampVolume(volume)};
@@ -144,20 +160,20 @@ Id play(std::string_view file, bool loop, float volume, float pan) {
         // The channel's last voice may have ended only just now.
         std::erase_if(player().voices, [&](const Voice& old) { return old.channel == voice.channel; });
     }
-    return begin(std::move(voice), file);
+    return begin(std::move(voice), file, profile);
 }
 
-Id stream(std::string_view file, bool loop, float volume) {
+Id stream(std::string_view file, bool loop, float volume, const Profile* profile) {
     stopStream();
     const std::string* path = locate(file);
-    if (!path) return kFailed;
+    if (!path || !admits(profile)) return kFailed;
 
     Voice voice{.path = *path, .channel = Mixer::kStream, .loop = loop, .volume = clampVolume(volume)};
     if (player().mixer && !player().mixer->startStream(*path, loop, voice.volume)) {
         reportDamaged(file);
         return kFailed;
     }
-    return begin(std::move(voice), file);
+    return begin(std::move(voice), file, profile);
 }
 
 void setVolume(Id id, float volume) {

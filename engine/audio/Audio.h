@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace engine::audio {
@@ -19,11 +20,19 @@ bool openDevice();
 // Stops everything and forgets every file.
 void closeDevice();
 
+// Bounds the plays started with a profile of its name, together: at most `maxInstances` at once, and each at least
+// `minDelay` seconds after the one before. 0 bounds nothing. A play that either refuses gives kFailed.
+struct Profile {
+    std::string name;
+    int maxInstances = 0;
+    double minDelay = 0;
+};
+
 // For short sounds, which are decoded once and kept. Volumes go from 0 to 1, and `pan` from -1 (left) to 1.
 // A missing or damaged file is a content error.
-Id play(std::string_view file, bool loop = false, float volume = 1, float pan = 0);
+Id play(std::string_view file, bool loop = false, float volume = 1, float pan = 0, const Profile* profile = nullptr);
 // For music, which is decoded as it plays. It takes the place of the stream before it.
-Id stream(std::string_view file, bool loop, float volume = 1);
+Id stream(std::string_view file, bool loop, float volume = 1, const Profile* profile = nullptr);
 
 void setVolume(Id id, float volume);
 void pause(Id id);

@@ -26,6 +26,7 @@ public:
 
     void menuGoCallback();
     void menuResetCallback();
+    using LayerBase::menuCloseCallback;
     void menuCloseCallback() { close(); }
 
 private:

@@ -15,6 +15,7 @@ public:
     void ToContinueLiveFail() { close(); }
     void uiExitActionEnd(engine::Node* /*sender*/) { close(); }
     // Shrinks away, with the alarm silenced first.
+    using LayerBase::menuCloseCallback;
     void menuCloseCallback();
 
 private:

@@ -24,7 +24,9 @@ public:
 
     void menuLingquCallback() { StartActtionLingqu(); }
     // A day button collects the dialog's day, whichever it is.
+    using LayerBase::menuItemsCallback;
     void menuItemsCallback() { StartActtionLingqu(); }
+    using LayerBase::menuCloseCallback;
     void menuCloseCallback();
 
 private:

@@ -17,10 +17,12 @@ void ClipPlayer::addAnimation(std::string_view clip, bool loop) {
     setCompleteListener([timeline = timeline_.get(), clip = std::string(clip), loop] { timeline->play(clip, loop); });
 }
 
-void ClipPlayer::setCompleteListener(std::function<void()> onComplete) {
+void ClipPlayer::setCompleteListener(std::function<void()> onComplete, std::function<void()> onEnd) {
     if (!onComplete) return;
-    timeline_->setLastFrameCallback([timeline = timeline_.get(), onComplete = std::move(onComplete)] {
-        timeline->setLastFrameCallback(nullptr);
-        onComplete();
-    });
+    timeline_->setLastFrameCallback(
+        [timeline = timeline_.get(), onComplete = std::move(onComplete), onEnd = std::move(onEnd)] {
+            timeline->setLastFrameCallback(nullptr);
+            onComplete();
+            if (onEnd) onEnd();
+        });
 }

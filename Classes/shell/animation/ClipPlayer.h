@@ -14,8 +14,15 @@ public:
 
     // One thing can wait for the next last frame, looped or not. Whichever of these was called last is that thing.
     void addAnimation(std::string_view clip, bool loop);
-    // An empty listener changes nothing.
-    void setCompleteListener(std::function<void()> onComplete);
+    // An empty `onComplete` changes nothing. `onEnd`, if there is one, runs right after it.
+    void setCompleteListener(std::function<void()> onComplete, std::function<void()> onEnd = {});
+
+    // The same in the shape of a skeletal character's, so that a caller may drive either: the track and the delay
+    // are of no account here.
+    void setAnimation(int /*track*/, std::string_view clip, bool loop) { setAnimation(clip, loop); }
+    void addAnimation(int /*track*/, std::string_view clip, bool loop, float /*delay*/ = 0) {
+        addAnimation(clip, loop);
+    }
 
     engine::Timeline& getTimeline() const { return *timeline_; }
 

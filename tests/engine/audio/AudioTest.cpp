@@ -83,6 +83,23 @@ TEST_P(Audio, AStreamReplacesTheOneBefore) {
     EXPECT_EQ(audio::getState(effect), State::Playing);
 }
 
+TEST_P(Audio, AProfileBoundsItsPlaysTogether) {
+    const audio::Profile birds{.name = "birds", .maxInstances = 2};
+    const audio::Id first = audio::play("blip.wav", true, 1, 0, &birds);
+    EXPECT_NE(audio::stream("long.wav", true, 1, &birds), audio::kFailed);
+    EXPECT_EQ(audio::play("blip.wav", true, 1, 0, &birds), audio::kFailed);
+    EXPECT_NE(audio::play("blip.wav", true), audio::kFailed) << "a play without it does not count";
+    audio::stop(first);
+    EXPECT_NE(audio::play("blip.wav", true, 1, 0, &birds), audio::kFailed);
+
+    const audio::Profile spaced{.name = "spaced", .minDelay = 3600};
+    const audio::Profile quick{.name = "quick", .minDelay = 0.01};
+    for (const audio::Profile* profile : {&spaced, &quick}) EXPECT_NE(audio::play("blip.wav", true, 1, 0, profile), -1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(audio::play("blip.wav", true, 1, 0, &spaced), audio::kFailed);
+    EXPECT_NE(audio::play("blip.wav", true, 1, 0, &quick), audio::kFailed);
+}
+
 TEST_P(Audio, AMissingFileIsAContentError) {
     EXPECT_EQ(audio::play("absent.mp3"), audio::kFailed);
     EXPECT_EQ(audio::stream("gone.mp3", true), audio::kFailed);

@@ -85,8 +85,16 @@ TEST_F(Sound, MusicObeysItsSwitch) {
 TEST_F(Sound, MusicRestartsUnlessAskedNotTo) {
     sounds.playMusic(MusicKind::Home);
     sounds.playMusic(MusicKind::Home);
-    manager.playMusic(fileOf(MusicKind::Home), true, 1, /*restart=*/false);
+    manager.playMusic(fileOf(MusicKind::Home), true, 1, nullptr, /*restart=*/false);
     EXPECT_EQ(played.size(), 2u);
+}
+
+TEST_F(Sound, AProfileMayRefuseAPlayOrTheMusic) {
+    const engine::audio::Profile alone{.name = "alone", .maxInstances = 1};
+    EXPECT_NE(manager.playSound(fileOf(SoundEffect::Click), true, 1, &alone), engine::audio::kFailed);
+    EXPECT_EQ(manager.playSound(fileOf(SoundEffect::Popup), true, 1, &alone), engine::audio::kFailed);
+    manager.playMusic(fileOf(MusicKind::Home), true, 1, &alone);
+    EXPECT_EQ(played.size(), 1u);
 }
 
 // The dialogs that start a level call it, and the home music goes on until the level's own takes its place.

@@ -1,7 +1,9 @@
 #include "engine/actions/Actions.h"
+#include "engine/timeline/NodeFiles.h"
 #include "shell/AppDelegate.h"
 #include "shell/animation/ObjAni.h"
 #include "shell/animation/ObjEffectExp.h"
+#include "shell/animation/ObjToolAni.h"
 #include "shell/ui/Flights.h"
 #include "shell/ui/Screen.h"
 #include "shell/ui/TextInputAction.h"
@@ -94,6 +96,28 @@ TEST_F(Animations, LetOnlyTheLatestThingWaitForTheLastFrame) {
     EXPECT_EQ(completions, 1);
     EXPECT_GT(coin->getTimeline().getCurrentFrame(), 10);
     EXPECT_EQ(coin->getParent(), &scene);
+}
+
+TEST_F(Animations, CanDriveANodeThatExistsAlready) {
+    const std::string file = ObjAni::getFilename(AniKind::Coin, 0);
+    Node& byFile = *loadNode(file);
+    Node& byKind = *loadNode(file);
+    scene.addChild(&byFile);
+    scene.addChild(&byKind);
+    ObjToolAni players[] = {ObjToolAni::create(byFile, file, "spin"),
+                            ObjToolAni::create(byKind, AniKind::Coin, 0, "spin")};
+    std::vector<std::string> heard;
+    players[1].setCompleteListener([&] { heard.emplace_back("complete"); }, [&] { heard.emplace_back("end"); });
+    runFrames(7);
+    for (const ObjToolAni& player : players) EXPECT_EQ(player.getTimeline().getCurrentFrame(), 7);
+    runFrames(20);
+    EXPECT_THAT(heard, ElementsAre("complete", "end"));
+
+    // In a skeletal character's shape, whose track and delay count for nothing.
+    players[0].setAnimation(0, "rest", false);
+    players[0].addAnimation(0, "spin", true, 0.5f);
+    runFrames(25);
+    EXPECT_TRUE(players[0].getTimeline().isPlaying()) << "the queued clip loops on";
 }
 
 TEST_F(Animations, PlayAgainAfterATripThroughAPool) {

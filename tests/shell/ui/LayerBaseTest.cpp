@@ -39,6 +39,26 @@ struct Dialog : LayerBase {
     std::vector<std::string> notes;
 };
 
+// Answers both its buttons in one handler, by the number of the button lifted; the second closes it.
+struct SenderDialog : LayerBase {
+    bool init() override {
+        LayerBase::init();
+        LoadRootFile("Test_Dialog.csb");
+        bindButtonsToHandler(*rootNode, 2);
+        return true;
+    }
+
+    void menuItemsCallback(Ref* sender, TouchEvent type) override {
+        const int lifted = liftedButton(sender, type);
+        heard.push_back(lifted);
+        if (lifted == 1) close();
+    }
+
+    using LayerBase::button;
+
+    std::vector<int> heard;
+};
+
 class Dialogs : public ShellTest {
 protected:
     RefPtr<Dialog> open() {
@@ -73,6 +93,19 @@ TEST_F(Dialogs, TakeEveryTouchAndActWhenAButtonIsReleased) {
 
     runFrames(20);
     EXPECT_EQ(front->button(1).getScale(), Vec2(-1, 1));
+}
+
+TEST_F(Dialogs, HearTheirButtonsBySenderAndTellThemApartByNumber) {
+    const RefPtr dialog = openDialog<SenderDialog>(scene);
+    InputDispatcher::get().touchBegan(kFirstButton);
+    EXPECT_EQ(dialog->button(0).getScale(), Vec2(0.9f, 0.9f)) << "the button answers the press itself";
+    EXPECT_THAT(dialog->heard, IsEmpty()) << "a handler hears lifts only";
+    InputDispatcher::get().touchEnded(kFirstButton);
+    // Once the second button has closed the dialog, its buttons are deaf.
+    tapAt(kSecondButton);
+    tapAt(kFirstButton);
+    EXPECT_THAT(dialog->heard, ElementsAre(0, 1));
+    EXPECT_EQ(dialog->getParent(), nullptr);
 }
 
 TEST_F(Dialogs, CloseOnceWhicheverWayAndAreDeafMeanwhile) {

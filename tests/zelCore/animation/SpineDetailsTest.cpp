@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/platform/MessageBox.h"
 #include "tests/engine/skeleton/Sprout.h"
 #include "tests/support/BigEndian.h"
 #include "tests/zelCore/animation/Character.h"
@@ -96,12 +97,17 @@ TEST_F(Characters, AudioEventsPlayAndStopASoundAndReachNoListener) {
 }
 
 TEST_F(Characters, TracksMustAnimateSlotsInOrder) {
+    std::vector<std::string> shown;
+    engine::setMessageBoxShower(
+        [&](const std::string& text, const std::string& title) { shown.push_back(title + " " + text); });
     Spine& sprout = addSprout();
     sprout.setAnimation(0, "unfurl", false);
     sprout.setAnimation(1, "curves", false);
     EXPECT_TRUE(sprout.getSkeletonNode()->checkTrackIndex(1, "curves"));
     sprout.setAnimation(2, "peek", false);
     EXPECT_FALSE(sprout.getSkeletonNode()->checkTrackIndex(2, "peek"));
+    EXPECT_THAT(shown, ElementsAre("Error Animation trackIndex! Spine:2:peek"));
+    engine::setMessageBoxShower({});
 }
 
 TEST_F(Characters, CollisionPolygonsAreScaledAboutTheRootBone) {

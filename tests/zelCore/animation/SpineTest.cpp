@@ -151,6 +151,30 @@ TEST_F(SpineTest, ANodeOnASlotIsDrawnBetweenItsPictureAndTheNext) {
     EXPECT_TRUE(shoot().shows(kStand + Vec2(0, 40), kRed));
 }
 
+TEST_F(SpineTest, WhatIsOnASlotCanBeClippedToAStencilAndFadesWithTheCharacter) {
+    auto* patch = create<ColorLayer>(kGreen, 255, Size{100, 100});
+    patch->setPosition({-50, -50});
+    pip->addSlotChild("body", patch);
+    cc::SkeletonAnimation& skeleton = *pip->getSkeletonNode();
+    // The right half of the patch, in the skeleton's space.
+    auto* stencil = create<ColorLayer>(kWhite, 255, Size{100, 100});
+    stencil->setPosition({0, -50});
+    EXPECT_FALSE(skeleton.clipStart("tail", stencil));
+    EXPECT_FALSE(skeleton.clipStart("body", nullptr));
+
+    ASSERT_TRUE(skeleton.clipStart("body", stencil));
+    const Shot clipped = shoot();
+    EXPECT_TRUE(clipped.shows(kStand + Vec2(35, 0), kGreen));
+    EXPECT_TRUE(clipped.shows(kStand + Vec2(-35, 0), kRed));
+    skeleton.clipEnd("body");
+    skeleton.clipEnd("tail");
+    EXPECT_TRUE(shoot().shows(kStand + Vec2(-35, 0), kGreen));
+
+    // Half of the character shows, and half of what it carries, over half of its body.
+    pip->setOpacity(128);
+    EXPECT_TRUE(shoot().shows(kStand + Vec2(-35, 0), {64, 128, 0}));
+}
+
 TEST(SpineFiles, ASharedAtlasAndActionsAreFoundByName) {
     writeCharacter("pip", "flock");
     writeResource("EFFECT/stray.json", kSkeleton);

@@ -1,8 +1,10 @@
 #include "zelCore/component/animation/SkeletonAnimation.h"
 
+#include <fmt/format.h>
+
 #include <set>
 
-#include "engine/base/Log.h"
+#include "engine/platform/MessageBox.h"
 #include "zelCore/SoundManager.h"
 #include "zelCore/component/editorData/LookUp.h"
 
@@ -44,12 +46,14 @@ void SkeletonAnimation::reverseAnimation(int track) {
 }
 
 bool SkeletonAnimation::checkTrackIndex(int track, std::string_view name) {
+    const std::vector<TrackEntry*> entries = getState().getCurrentEntries();
+    if (entries.size() < 2) return true;
     int highest = kNone;
-    for (const TrackEntry* entry : getState().getCurrentEntries()) {
+    for (const TrackEntry* entry : entries) {
         const std::set<int> slots = slotsKeyedBy(entry->animation);
         if (slots.empty()) continue;
         if (*slots.begin() <= highest) {
-            log::error("Error Animation trackIndex! Spine:{}:{}", track, name);
+            showMessageBox(fmt::format("Spine:{}:{}", track, name), "Error Animation trackIndex!");
             return false;
         }
         highest = *slots.rbegin();
@@ -85,6 +89,19 @@ Node* SkeletonAnimation::getSlotNode(int index) {
 
 void SkeletonAnimation::removeSlotNode(int index) {
     if (Node* container = findSlotNode(index)) container->removeFromParent();
+}
+
+bool SkeletonAnimation::clipStart(std::string_view slotName, Node* stencil) {
+    const int index = indexOf(slotName);
+    if (!stencil || !getSlotNode(index)) return false;
+    ClippingNode& clip = *slotClips_[index];
+    clip.setStencil(stencil);
+    clip.setClippingEnabled(true);
+    return true;
+}
+
+void SkeletonAnimation::clipEnd(std::string_view slotName) {
+    if (const auto clip = itemOr(slotClips_, indexOf(slotName))) clip->setStencil(nullptr);
 }
 
 void SkeletonAnimation::followSlot(Node& container, const Slot& slot) {

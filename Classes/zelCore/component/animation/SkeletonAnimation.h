@@ -29,8 +29,8 @@ public:
     // Turns the track's current entry round, and starts it from its other end.
     void reverseAnimation(int track);
 
-    // Whether each track animates only slots behind those of the track before it. If not, it logs an error that
-    // blames the given animation.
+    // Whether each track animates only slots behind those of the track before it. If not, it shows an error that
+    // blames the given track and animation.
     bool checkTrackIndex(int track, std::string_view name);
 
     // --- Slot containers. The children of one follow the slot's bone and colour, and are drawn just above its picture.
@@ -51,6 +51,12 @@ public:
     void removeSlotNode(int index);
     void removeSlotNode(std::string_view name) { removeSlotNode(indexOf(name)); }
     void removeSlotNode(const Slot& slot) { removeSlotNode(slot.data->index); }
+
+    // From now on, what is on the slot shows only where `stencil` would draw. The stencil is placed in the skeleton's
+    // own space, not the bone's. False for an unknown slot or no stencil.
+    bool clipStart(std::string_view slotName, Node* stencil);
+    // What is on the slot shows whole again.
+    void clipEnd(std::string_view slotName);
 
 protected:
     void drowSlotNode(engine::Renderer& renderer, const engine::DrawState& state, const Slot& slot) override;
