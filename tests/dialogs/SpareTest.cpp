@@ -150,6 +150,33 @@ TEST_F(SpareDialogs, ThePrizeBoardStopsByWeightAndDoesOneThingAtATime) {
     EXPECT_FALSE(isShown("ProjectNode_select"));
 }
 
+// A deal weighs the cells anew, and turns them one after another, each starting as the one before is half over.
+TEST_F(SpareDialogs, ThePrizeBoardDealsWithTheWeightsOfTheMoment) {
+    uiData::curCoin = 500;
+    uiData::curZuan = 1;
+    auto& board = open<LayerAward>();
+    LayerAward::boxsRand = {0, 0, 0, 100, 0, 0, 0, 0, 0, 0};
+    board.menuResetCallback();
+    const auto turned = [] {
+        std::vector<bool> cells;
+        for (int index = 0; index < LayerAward::kCells; ++index) {
+            cells.push_back(std::abs(drive::findNode(fmt::format("Panel_G_ID_{}", index))->getRotation3D().y) > 0.01f);
+        }
+        return cells;
+    };
+    runFrames(9);
+    EXPECT_THAT(turned(), testing::ElementsAre(true, true, false, false, false, false, false, false, false, false));
+    board.menuGoCallback();
+    EXPECT_EQ(textAt("AtlasLabel_cur_coin"), "500") << "not while it deals";
+    runFrames(120);
+    EXPECT_THAT(turned(), testing::Each(false));
+    EXPECT_EQ(textAt("Panel_G_ID_9/AtlasLabel_G_Count"), ".10");
+
+    board.menuGoCallback();
+    runFrames(600);
+    EXPECT_TRUE(isShown("Panel_G_ID_3/ProjectNode_select"));
+}
+
 TEST_F(SpareDialogs, TheOfferToPlayOnRunsOutAndTakesItsAlarmWithIt) {
     const AlarmWatch alarm;
     host.config.rewardedVideo = HostConfig::Video::Unavailable;
