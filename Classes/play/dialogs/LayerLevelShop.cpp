@@ -29,8 +29,8 @@ bool LayerLevelShop::init() {
         shopCoinsData[offer] = entry * kEntriesPaid[offer];
         showNumber(*rootNode, fmt::format("AtlasLabel_shop_coin_{}", offer + 1), shopCoinsData[offer]);
         bindButtons(*rootNode, {[this, offer] { BtBuyItemByVideo(offer); }});
-        onVideoWatched(RewardVideoId::ShopCoins1 + offer, [this, offer] { countVideo(offer); });
     }
+    RewardVideoLogic();
     updateShowData();
 
     playSound(SoundEffect::DialogOpen);
@@ -41,6 +41,12 @@ bool LayerLevelShop::init() {
 void LayerLevelShop::BtBuyItemByVideo(int offer) {
     HostBridge::trackEvent(fmt::format("VideoShopCoin{}", offer + 1));
     requestVideo(RewardVideoId::ShopCoins1 + offer);
+}
+
+void LayerLevelShop::RewardVideoLogic() {
+    for (int offer = 0; offer < kOfferCount; ++offer) {
+        onVideoWatched(RewardVideoId::ShopCoins1 + offer, [this, offer] { countVideo(offer); });
+    }
 }
 
 void LayerLevelShop::countVideo(int offer) {

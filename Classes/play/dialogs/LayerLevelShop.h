@@ -17,6 +17,8 @@ private:
     static constexpr const auto& VideMax = uiData::videosPerCoinOffer;
 
     void BtBuyItemByVideo(int offer);
+    // Each offer's videos count towards it as they are watched.
+    void RewardVideoLogic();
     void countVideo(int offer);
     void ShowAddCoin(int offer);
     void updateShowData();
