@@ -7,6 +7,8 @@
 #include "dialogs/spare/LayerRoleInfo.h"
 #include "dialogs/spare/LayerShopBoosters.h"
 #include "shell/tables/DataTask.h"
+#include "shell/time/ADsControl.h"
+#include "shell/time/Clock.h"
 #include "shell/time/DataFestival.h"
 #include "tests/dialogs/Purse.h"
 
@@ -273,6 +275,20 @@ TEST_F(SpareDialogs, TheSevenDaysOpenFromAThirdAndCloseByTheirCallbacks) {
     open<LayerLogin>(1).menuLingquCallback();
     runFrames(300);
     EXPECT_FALSE(isShown("LayerLogin"));
+    EXPECT_EQ(Purse::saved(), Purse::of({{GoodType::Coins, 500}}));
+
+    // Its video step pays nothing, but a trip away that follows counts as the advertisement's.
+    ADsControl& ads = ADsControl::getInstance();
+    const auto tripAllowsAnAd = [&ads](bool afterVideoStep) {
+        ads.setCloseAdTime();
+        if (afterVideoStep) LayerLogin::ShowVideoRewardCoin();
+        Clock::advance(2);
+        ads.enterBackgroundSetFlag();
+        Clock::advance(100);
+        return ads.enterForegroundCanShowAd();
+    };
+    EXPECT_TRUE(tripAllowsAnAd(false));
+    EXPECT_FALSE(tripAllowsAnAd(true));
     EXPECT_EQ(Purse::saved(), Purse::of({{GoodType::Coins, 500}}));
 }
 
