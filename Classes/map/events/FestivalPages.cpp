@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kFullStars = 3;
 constexpr int kLockedOpacity = 180;
-constexpr int kSeasonRows = 5;
+constexpr int kSeasonRows = LayerMapLoop::kArtSets;
 
 // The table rows of this season's art set.
 int seasonRow() {
@@ -43,6 +43,7 @@ int pictureOfPage(int page) {
     constexpr int kCycles[kSeasonRows] = {1, 13, 2, 1, 13};
     if (page == 0) return 0;
     if (page == LayerMapLoop::pageCount() - 1) return kLastPictures[seasonRow()];
+    // An art set without a row of its own has a cycle of one.
     const int season = DataFestival::seasonResID;
     return (page - 1) % (season == seasonRow() ? kCycles[season] : 1) + 1;
 }
@@ -86,7 +87,7 @@ constexpr int kRowEnds[kSeasonRows][2] = {{15, 15}, {30, 30}, {30, 30}, {15, 15}
 
 }  // namespace
 
-const std::array<int, 5 * LayerMapLoop::kPagesPerRow> LayerMapLoop::mapPageLvs = pageRows(kRowEnds);
+const std::array<int, LayerMapLoop::kArtSets* LayerMapLoop::kPagesPerRow> LayerMapLoop::mapPageLvs = pageRows(kRowEnds);
 
 const std::array<int, 30> LayerMapLoop::mapPageH = [] {
     std::array<int, 30> heights{};
@@ -94,18 +95,18 @@ const std::array<int, 30> LayerMapLoop::mapPageH = [] {
     return heights;
 }();
 
+// clang-format off
 const std::array<std::string_view, 4 * LayerMapLoop::kLevelPictures> LayerMapLoop::Pic_Lv_CName = {
-    "res/season_0/kchuang.png",        "res/season_0/kchuang2.png",
-    "res/season_0/kchuang3.png",       "res/season_0/kchuang2_star3.png",
-    "res/season_0/kchuang_star3.png",  "res/season_1/kchuang.png",
-    "res/season_1/kchuang2.png",       "res/season_1/kchuang3.png",
-    "res/season_1/kchuang2_star3.png", "res/season_1/kchuang_star3.png",
-    "res/season_2/kchuang.png",        "res/season_2/kchuang2.png",
-    "res/season_2/kchuang3.png",       "res/season_2/kchuang2_star3.png",
-    "res/season_2/kchuang_star3.png",  "res/season_1/din.png",
-    "res/season_1/dni2.png",           "res/season_1/dni3.png",
-    "res/season_1/dni2.png",           "res/season_1/din.png",
+    "res/season_0/kchuang.png", "res/season_0/kchuang2.png", "res/season_0/kchuang3.png",
+        "res/season_0/kchuang2_star3.png", "res/season_0/kchuang_star3.png",
+    "res/season_1/kchuang.png", "res/season_1/kchuang2.png", "res/season_1/kchuang3.png",
+        "res/season_1/kchuang2_star3.png", "res/season_1/kchuang_star3.png",
+    "res/season_2/kchuang.png", "res/season_2/kchuang2.png", "res/season_2/kchuang3.png",
+        "res/season_2/kchuang2_star3.png", "res/season_2/kchuang_star3.png",
+    "res/season_1/din.png", "res/season_1/dni2.png", "res/season_1/dni3.png",
+        "res/season_1/dni2.png", "res/season_1/din.png",
 };
+// clang-format on
 
 int LayerMapLoop::pageCount() {
     return DataFestival::seasonResID == 1 || DataFestival::seasonResID == 2 ? 15 : kPagesPerRow;

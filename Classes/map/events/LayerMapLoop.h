@@ -18,8 +18,9 @@ public:
     static inline bool isShowInfo = false;
 
     // Levels on each page, a row of 16 pages for each season's art set. A season has 15 pages or 16.
+    static constexpr int kArtSets = 5;
     static constexpr int kPagesPerRow = 16;
-    static const std::array<int, 5 * kPagesPerRow> mapPageLvs;
+    static const std::array<int, kArtSets * kPagesPerRow> mapPageLvs;
     // The height of each page, in points.
     static const std::array<int, 30> mapPageH;
     // A level button's five pictures in each season: open, at the cursor, locked, at the cursor with three stars, and
