@@ -87,7 +87,8 @@ constexpr int kRowEnds[kSeasonRows][2] = {{15, 15}, {30, 30}, {30, 30}, {15, 15}
 
 }  // namespace
 
-const std::array<int, LayerMapLoop::kArtSets* LayerMapLoop::kPagesPerRow> LayerMapLoop::mapPageLvs = pageRows(kRowEnds);
+const std::array<int, size_t{LayerMapLoop::kArtSets}* LayerMapLoop::kPagesPerRow> LayerMapLoop::mapPageLvs =
+    pageRows(kRowEnds);
 
 const std::array<int, 30> LayerMapLoop::mapPageH = [] {
     std::array<int, 30> heights{};
@@ -96,7 +97,7 @@ const std::array<int, 30> LayerMapLoop::mapPageH = [] {
 }();
 
 // clang-format off
-const std::array<std::string_view, 4 * LayerMapLoop::kLevelPictures> LayerMapLoop::Pic_Lv_CName = {
+const std::array<std::string_view, size_t{4} * LayerMapLoop::kLevelPictures> LayerMapLoop::Pic_Lv_CName = {
     "res/season_0/kchuang.png", "res/season_0/kchuang2.png", "res/season_0/kchuang3.png",
         "res/season_0/kchuang2_star3.png", "res/season_0/kchuang_star3.png",
     "res/season_1/kchuang.png", "res/season_1/kchuang2.png", "res/season_1/kchuang3.png",

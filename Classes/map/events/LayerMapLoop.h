@@ -20,14 +20,14 @@ public:
     // Levels on each page, a row of 16 pages for each season's art set. A season has 15 pages or 16.
     static constexpr int kArtSets = 5;
     static constexpr int kPagesPerRow = 16;
-    static const std::array<int, kArtSets * kPagesPerRow> mapPageLvs;
+    static const std::array<int, size_t{kArtSets} * kPagesPerRow> mapPageLvs;
     // The height of each page, in points.
     static const std::array<int, 30> mapPageH;
     // A level button's five pictures in each season: open, at the cursor, locked, at the cursor with three stars, and
     // open with three stars.
     enum LevelPicture { OpenPicture, CursorPicture, LockedPicture, CursorAllStarsPicture, AllStarsPicture };
     static constexpr int kLevelPictures = 5;
-    static const std::array<std::string_view, 4 * kLevelPictures> Pic_Lv_CName;
+    static const std::array<std::string_view, size_t{4} * kLevelPictures> Pic_Lv_CName;
 
     static engine::Scene* createScene();
     bool init() override;
