@@ -79,10 +79,9 @@ int LayerDays28::getNextLoginDayId() {
     return isGiftDue() ? std::min(uiDataTime::loginDays28, kLastDay - 1) + 1 : uiDataTime::loginDays28;
 }
 
-LayerDays28::LayerDays28(int day) : day_(std::clamp(day, 1, kLastDay)) {}
-
-bool LayerDays28::init() {
+bool LayerDays28::init(int day) {
     if (!LayerBase::init()) return false;
+    day_ = std::clamp(day, 1, kLastDay);
     LoadRootFile("Scene_ui_28Days.csb");
     topGroup().shift(spare::height());
     layOutDays();

@@ -11,9 +11,9 @@ public:
     static void ShowLayerLogin(engine::Node& parent);
     static int getNextLoginDayId();
 
+    using LayerBase::init;
     // Days count from 1.
-    explicit LayerDays28(int day);
-    bool init() override;
+    bool init(int day);
 
 private:
     void layOutDays();
@@ -29,7 +29,7 @@ private:
 
     engine::Node& addTile(std::string_view file, int day, float secondsHidden);
 
-    int day_;
+    int day_ = 1;
     engine::Node* strip_ = nullptr;
     std::vector<engine::Node*> tiles_;
     engine::Node* dogBox_ = nullptr;

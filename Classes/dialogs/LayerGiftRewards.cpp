@@ -12,8 +12,10 @@ constexpr size_t kMaxGoods = 3;
 
 }  // namespace
 
-bool LayerGiftRewards::init() {
+bool LayerGiftRewards::init(const GoodsPairs& goods, std::shared_ptr<OwedReward> debt) {
     if (!LayerBase::init()) return false;
+    rewards_ = rewardsIn(goods);
+    debt_ = std::move(debt);
     LoadRootFile("Scene_ui_gift_rewards.csb");
     topGroup().shift(spare::height());
     bindButtons(topGroup(), {[this] { closeWithExitEffect([this] { getRewardGoods(); }); }});
@@ -38,10 +40,5 @@ void LayerGiftRewards::getRewardGoods() {
 }
 
 engine::Scene* LayerGiftRewards::createScene() {
-    // Only the base is set up: no goods and nothing to see.
-    struct Bare : LayerGiftRewards {
-        Bare() : LayerGiftRewards(GoodsPairs{}) {}
-        bool init() override { return LayerBase::init(); }
-    };
-    return engine::sceneWith(engine::create<Bare>());
+    return engine::sceneWith(engine::create<LayerGiftRewards>());
 }

@@ -9,11 +9,10 @@
 class LayerGiftRewards : public LayerBase {
 public:
     static engine::Scene* createScene();
+    // Only the base: no goods and nothing to see.
+    using LayerBase::init;
     // `debt` is for an opener that has marked the gift as taken already: see owe().
-    explicit LayerGiftRewards(const GoodsPairs& goods, std::shared_ptr<OwedReward> debt = {})
-        : rewards_(rewardsIn(goods)), debt_(std::move(debt)) {}
-
-    bool init() override;
+    bool init(const GoodsPairs& goods, std::shared_ptr<OwedReward> debt = {});
 
     // The add-time item's flight over the opener, and its landing.
     void addFlyAccTime() { flyAddTime(*getParent(), addTimeLanding()); }

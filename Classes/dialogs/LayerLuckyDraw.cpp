@@ -98,16 +98,18 @@ void LayerLuckyDraw::onClaim() {
 }
 
 void LayerLuckyDraw::btLogicClaim(const std::shared_ptr<OwedReward>& debt) {
-    const Reward prize = LuckyWheelPrizes[litSector_];
-    const auto getRewardGift = [this, prize, debt] {
-        if (debt->takeOver()) grantReward(prize, *getParent(), kCoinsFrom);
-        offerAnotherSpinOrClose();
-    };
     playSound(SoundEffect::CollectSuccess);
     Node& picture = *sectors_[litSector_].prize;
     uiTools::playPaticeChildTo(picture, "res/lizi/shengji3.plist");
-    picture.runAction(
-        act::sequence(act::scaleTo(0.2f, 1.2f), act::delay(0.1f), act::scaleTo(0.2f, 1), act::call(getRewardGift)));
+    picture.runAction(act::sequence(act::scaleTo(0.2f, 1.2f), act::delay(0.1f), act::scaleTo(0.2f, 1),
+                                    act::call([this, prize = LuckyWheelPrizes[litSector_], debt] {
+                                        getRewardGift(prize, *debt);
+                                        offerAnotherSpinOrClose();
+                                    })));
+}
+
+void LayerLuckyDraw::getRewardGift(Reward prize, OwedReward& debt) {
+    if (debt.takeOver()) grantReward(prize, *getParent(), kCoinsFrom);
 }
 
 void LayerLuckyDraw::offerAnotherSpinOrClose() {

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "dialogs/Rewards.h"
 #include "shell/ui/Flights.h"
 #include "shell/ui/LayerBase.h"
 
@@ -34,6 +35,8 @@ private:
     void EndOfSpin();
     void onClaim();
     void btLogicClaim(const std::shared_ptr<OwedReward>& debt);
+    // Unless it was paid already, as the game went away.
+    void getRewardGift(Reward prize, OwedReward& debt);
     void offerAnotherSpinOrClose();
     void BtBuyOnceByVideo();
     void RewardVideoLogic();

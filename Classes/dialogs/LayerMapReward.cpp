@@ -36,6 +36,12 @@ bool LayerMapReward::init() {
     return true;
 }
 
+bool LayerMapReward::init(int level, int page) {
+    level_ = level;
+    page_ = page;
+    return init();
+}
+
 Reward LayerMapReward::gift(int place) const {
     const int row = DataRewardLevel::getDataPos(level_ + 1);
     return {DataRewardLevel::getGiftId(row, place), DataRewardLevel::getGiftNum(row, place)};
@@ -66,5 +72,5 @@ void LayerMapReward::rewardGoodLogic() {
 }
 
 engine::Scene* LayerMapReward::createScene() {
-    return engine::sceneWith(engine::create<LayerMapReward>(0));
+    return engine::sceneWith(engine::create<LayerMapReward>());
 }

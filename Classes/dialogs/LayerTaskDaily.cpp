@@ -28,20 +28,35 @@ constexpr float kClaimSeconds = 2.5f;
 constexpr float kCountUpStarts = 0.3f;
 constexpr int kCountUpSteps = 20;
 
+// Entry 0 is the newbie tab, 1 the daily tab and 2 the weekly tab.
+constexpr std::array<std::string_view, TaskBoxId::Count> PIC_TASK_BTS_ON = {
+    "res/ui_task_daily/biao_1.png", "res/ui_task_daily/biao_2.png", "res/ui_task_daily/biao_3.png"};
+constexpr std::array<std::string_view, TaskBoxId::Count> PIC_TASK_BTS_OFF = {
+    "res/ui_task_daily/biao_1_1.png", "res/ui_task_daily/biao_2_1.png", "res/ui_task_daily/biao_3_1.png"};
+// Play, and watch a video.
+constexpr std::array<std::string_view, 2> PIC_TASK_BTS_Go = {"res/ui_task_daily/play.png",
+                                                             "res/ui_task_daily/watch.png"};
+// By page: the row of a task that is finished or claimed, then of one that is open.
+constexpr Tasks::PerBox<std::array<std::string_view, 2>> pic_bg_name = {{
+    {"res/ui_task_daily/ck_1.png", "res/ui_task_daily/ck_2.png"},
+    {"res/ui_task_daily/ck_1.png", "res/ui_task_daily/ck_2.png"},
+    {"res/ui_task_daily/ck_3.png", "res/ui_task_daily/ck_4.png"},
+}};
+constexpr Tasks::PerBox<std::string_view> pic_points_name = {
+    "res/ui_task_daily/jiangli.png", "res/ui_task_daily/jiangli.png", "res/ui_task_daily/jiangli_week.png"};
+
+// The tab pictures' entry of a page.
+int tabOf(int page) {
+    constexpr Tasks::PerBox<int> kTabs = {1, 0, 2};
+    return kTabs[page];
+}
+
+// For analytics.
 struct Page {
-    std::string_view tabOn, tabOff, finishedRow, openRow, points;  // Pictures.
-    std::string_view name, taskDetail;                             // For analytics.
+    std::string_view name, taskDetail;
 };
 
-constexpr Tasks::PerBox<Page> kPages = {{
-    {"biao_2", "biao_2_1", "ck_1", "ck_2", "jiangli", "daily", "daily"},
-    {"biao_1", "biao_1_1", "ck_1", "ck_2", "jiangli", "newbie", "missions"},
-    {"biao_3", "biao_3_1", "ck_3", "ck_4", "jiangli_week", "weekly", "weekly"},
-}};
-
-std::string picture(std::string_view stem) {
-    return fmt::format("res/ui_task_daily/{}.png", stem);
-}
+constexpr Tasks::PerBox<Page> kPages = {{{"daily", "daily"}, {"newbie", "missions"}, {"weekly", "weekly"}}};
 
 int shownPage() {
     return Tasks::curTaskType;
@@ -174,13 +189,13 @@ void LayerTaskDaily::modifyTaskMapShow() {
 }
 
 void LayerTaskDaily::modifyBtsPic() {
-    const auto showTab = [](Button& tab, const Page& page, bool on) {
-        tab.setNormalPicture(picture(on ? page.tabOn : page.tabOff));
-        tab.setPressedPicture(picture(on ? page.tabOff : page.tabOn));
+    const auto showTab = [](Button& tab, int page, bool on) {
+        tab.setNormalPicture((on ? PIC_TASK_BTS_ON : PIC_TASK_BTS_OFF)[tabOf(page)]);
+        tab.setPressedPicture((on ? PIC_TASK_BTS_OFF : PIC_TASK_BTS_ON)[tabOf(page)]);
     };
     const bool weekly = shownPage() == TaskBoxId::Weekly;
-    showTab(button(kFirstTabButton), kPages[Tasks::firstPage()], !weekly);
-    showTab(button(kWeeklyTabButton), kPages[TaskBoxId::Weekly], weekly);
+    showTab(button(kFirstTabButton), Tasks::firstPage(), !weekly);
+    showTab(button(kWeeklyTabButton), TaskBoxId::Weekly, weekly);
 }
 
 void LayerTaskDaily::modifyNameShow() {
@@ -204,18 +219,19 @@ void LayerTaskDaily::showRow(int slot) {
     row.task = Tasks::getTaskID(shownPage(), slot);
     row.mark = Tasks::getTaskCompleteData(shownPage(), row.task);
     const bool finished = Mark::isEarned(row.mark);
-    const Page& page = kPages[shownPage()];
 
     Node& node = *row.node;
     showName(node, row.task);
-    node.require<Sprite>("Sprite_complete_bg").setPicture(picture(finished ? page.finishedRow : page.openRow));
-    node.require<Sprite>("Sprite_pic_lock").setPicture(picture(page.points));
+    node.require<Sprite>("Sprite_complete_bg").setPicture(pic_bg_name[shownPage()][finished ? 0 : 1]);
+    node.require<Sprite>("Sprite_pic_lock").setPicture(pic_points_name[shownPage()]);
     showNumber(node, "AtlasLabel_num_gift", Tasks::getTaskPoints(row.task));
     node.require("Sprite_complete").setVisible(finished);
     row.countLabel->setVisible(!finished);
 
     auto& go = node.require<Button>("Button_play");
-    go.setNormalPicture(picture(row.task == DailyTaskId::WatchVideos ? "watch" : "play"));
+    const std::string_view goPicture = PIC_TASK_BTS_Go[row.task == DailyTaskId::WatchVideos ? 1 : 0];
+    go.setNormalPicture(goPicture);
+    go.setPressedPicture(goPicture);
     go.setVisible(!finished);
 
     auto& get = node.require<Button>("Button_get");

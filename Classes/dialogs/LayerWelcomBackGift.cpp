@@ -36,7 +36,12 @@ void LayerWelcomBackGift::collectGifts() {
     // The map offers this gift while the calendar's last day lies long ago. That day becomes yesterday, so that a
     // player who leaves before the calendar is collected is not welcomed back twice; today's gift stays due.
     uiDataTime::last28AllDays = std::max(uiDataTime::last28AllDays, uiTools::today() - 1);
-    AniActionOut([this] { LayerDays28::checkIs28DaysAndShow(*getParent()); });
+    AniActionOut();
+}
+
+// The calendar follows, on the opener.
+void LayerWelcomBackGift::AniActionOutEndLogic() {
+    LayerDays28::checkIs28DaysAndShow(*getParent());
 }
 
 engine::Scene* LayerWelcomBackGift::createScene() {

@@ -10,4 +10,5 @@ public:
 
 private:
     void collectGifts();
+    void AniActionOutEndLogic() override;
 };

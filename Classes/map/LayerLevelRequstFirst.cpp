@@ -10,11 +10,12 @@
 #include "shell/ui/uiTools.h"
 
 engine::Scene* LayerLevelRequstFirst::createScene() {
-    return engine::sceneWith(engine::create<LayerLevelRequstFirst>(0));
+    return engine::sceneWith(engine::create<LayerLevelRequstFirst>());
 }
 
-bool LayerLevelRequstFirst::init() {
+bool LayerLevelRequstFirst::init(int level) {
     if (!LayerBase::init()) return false;
+    level_ = level;
     LoadRootFile(kFile);
     // Its one button leads there.
     loadingPictures_ = LayerLoading::loadPictures();

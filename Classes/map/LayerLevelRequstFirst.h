@@ -7,11 +7,11 @@ class LayerLevelRequstFirst : public LayerBase {
 public:
     static constexpr std::string_view kFile = "Scene_ui_map_request_first.csb";
 
-    explicit LayerLevelRequstFirst(int level) : level_(level) {}
-
-    // Before the first level.
+    // With only the base set up.
     static engine::Scene* createScene();
-    bool init() override;
+    using LayerBase::init;
+    // Before a level: the first, for a new player.
+    bool init(int level);
 
     // Its one button leaves, and the level starts as the dialog has left.
     using LayerBase::menuItemsCallback;
@@ -31,7 +31,7 @@ public:
 private:
     void AniActionOutEndLogic() override;
 
-    int level_;
+    int level_ = 0;
     int storyStep_ = 0;  // The story clip playing, from 0.
     // Never shown. Opened as the map comes in, the dialog would see the pictures that nothing holds let go at the
     // end of the transition.

@@ -16,8 +16,8 @@ public:
     static engine::Scene* createScene();
     bool init() override;
 
-    // What each egg holds.
-    std::array<Reward, kEggCount> boxInfo;
+    // What each egg of the game being played holds, dealt anew as a game opens.
+    static inline std::array<Reward, kEggCount> boxInfo;
 
     // A prize's amount as its label reads: up to 1000 as it is, above in thousands ("/" is a K).
     static std::string getDataNumK(int value);

@@ -27,6 +27,11 @@ engine::Scene* LayerMapCrop::createScene() {
     return engine::sceneWith(engine::create<LayerMapCrop>(0));
 }
 
+bool LayerMapCrop::init(int crop) {
+    crop_ = crop;
+    return init();
+}
+
 bool LayerMapCrop::init() {
     if (!LayerBase::init()) return false;
     LoadRootFile(kFile);

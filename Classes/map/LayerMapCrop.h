@@ -14,6 +14,8 @@ public:
     // With the first crop.
     static engine::Scene* createScene();
     bool init() override;
+    // Another crop's, for a dialog not yet initialised.
+    bool init(int crop);
 
 private:
     int crop_;

@@ -2,6 +2,7 @@
 
 #include "dialogs/LayerAchieve.h"
 #include "dialogs/LayerBirdNews.h"
+#include "dialogs/LayerDays28.h"
 #include "dialogs/LayerExitGame.h"
 #include "dialogs/LayerFestivalInfo.h"
 #include "dialogs/LayerGiftRewards.h"
@@ -95,7 +96,7 @@ const SceneCase kScenes[] = {
     sceneOf<LayerMapCrop>("crop"),
     sceneOf<LayerMapBoxCropMaster>("crop master"),
     sceneOf<LayerRate>("rate"),
-    sceneOf<LayerLevelRequstFirst>("first level"),
+    sceneOf<LayerLevelRequstFirst>("first level", false),
     sceneOf<LayerBirdHouse>("bird house"),
     sceneOf<LayerBirdDress>("bird suits"),
     sceneOf<LayerMapLoop>("festival map"),
@@ -124,6 +125,72 @@ TEST_F(DialogScenes, EachDialogRunsAsASceneOfItsOwn) {
         EXPECT_TRUE(each.isOfClass(dialog)) << typeid(dialog).name();
         EXPECT_TRUE(dialog.isRunning());
         EXPECT_EQ(dialog.getChildren().empty(), !each.hasView);
+    }
+}
+
+// A dialog that its scene builds bare takes what it shows from the init that the openers' create calls.
+TEST_F(DialogScenes, EachDialogInitialisedLaterShowsWhatItsInitWasGiven) {
+    const auto textIn = [](Node& dialog, std::initializer_list<std::string_view> path) {
+        Node* node = &dialog;
+        for (const std::string_view name : path) node = &node->require(name);
+        return drive::textOf(*node).value_or("");
+    };
+    struct Case {
+        const char* name;
+        std::function<std::string(Node& scene)> initAndRead;
+        std::string shown;
+    };
+    const Case kCases[] = {
+        {"gift",
+         [](Node& scene) {
+             const RefPtr gift(create<LayerGiftRewards>());
+             gift->init(GoodsPairs{SkillId::Bomb, 2, GoodType::Coins, 700});
+             scene.addChild(gift);
+             return std::to_string(gift->require("Node_Goods_size_2").isVisible()) +
+                    drive::textOf(gift->require("Node_Goods_size_2").require("Node_good_2").require("AtlasLabel_num"))
+                        .value_or("");
+         },
+         "1700"},
+        {"seven days",
+         [&](Node& scene) {
+             const RefPtr calendar(create<LayerLogin>());
+             calendar->init(3);
+             scene.addChild(calendar);
+             const Node& cursor = calendar->require("ProjectNode_eff_cur");
+             return std::to_string(cursor.getPosition() == calendar->require("yilingqu_3").getPosition());
+         },
+         "1"},
+        {"28 days",
+         [&](Node& scene) {
+             const RefPtr calendar(new LayerDays28);
+             calendar->init(7);
+             scene.addChild(calendar);
+             return textIn(*calendar, {"ProjectNode_dogbox", "Node_num", "AtlasLabel_num"});
+         },
+         "7"},
+        {"first level",
+         [&](Node& scene) {
+             const RefPtr story(create<LayerLevelRequstFirst>());
+             const bool wasBare = story->getChildren().empty();
+             story->init(0);
+             scene.addChild(story);
+             return std::to_string(wasBare) + std::to_string(story->require<Button>("Button_0").isVisible());
+         },
+         "11"},
+        {"level reward",
+         [&](Node& scene) {
+             const RefPtr reward(new LayerMapReward);
+             reward->init(4, 2);
+             scene.addChild(reward);
+             return textIn(*reward, {"AtlasLabel_lv"});
+         },
+         "5"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.initAndRead(scene()), c.shown);
+        runFrames(2);
+        startScene();
     }
 }
 

@@ -7,6 +7,8 @@
 #include "dialogs/spare/LayerRoleInfo.h"
 #include "dialogs/spare/LayerShopBoosters.h"
 #include "shell/tables/DataTask.h"
+#include "shell/time/ADsControl.h"
+#include "shell/time/Clock.h"
 #include "shell/time/DataFestival.h"
 #include "tests/dialogs/Purse.h"
 
@@ -88,6 +90,19 @@ TEST_F(SpareDialogs, APowerUpIsChargedForOnce) {
     EXPECT_EQ(Purse::saved(), Purse::of({{GoodType::Coins, 4100}, {SkillId::Bomb, 3}}));
 }
 
+// Initialised for another power-up, it sells that one; only the first four are on sale.
+TEST_F(SpareDialogs, APowerUpPurchaseSellsThePowerUpItWasInitialisedFor) {
+    const engine::RefPtr refused(new LayerMapBuyPower(PowerUpId::ThreeBombs));
+    EXPECT_FALSE(refused->init(4));
+    const engine::RefPtr dialog(new LayerMapBuyPower(0));
+    ASSERT_TRUE(dialog->init(PowerUpId::ThreeBombs));
+    scene().addChild(dialog, kDialogZ);
+    runFrames(40);
+    EXPECT_TRUE(isShown("LayerMapBuyPower/Node_power_2"));
+    EXPECT_FALSE(isShown("LayerMapBuyPower/Node_power_0"));
+    EXPECT_EQ(textAt("AtlasLabel_cost"), "3.9/");
+}
+
 TEST_F(SpareDialogs, TheFestivalsProgressStartsItsNewestLevelAndPaysAfterTheLast) {
     DataFestival::setStartFestival();
     uiData::curMapID = 25;
@@ -148,6 +163,33 @@ TEST_F(SpareDialogs, ThePrizeBoardStopsByWeightAndDoesOneThingAtATime) {
     EXPECT_EQ(textAt("AtlasLabel_cur_coin"), "200");
     EXPECT_EQ(textAt("AtlasLabel_cur_zuan"), "0");
     EXPECT_FALSE(isShown("ProjectNode_select"));
+}
+
+// A deal weighs the cells anew, and turns them one after another, each starting as the one before is half over.
+TEST_F(SpareDialogs, ThePrizeBoardDealsWithTheWeightsOfTheMoment) {
+    uiData::curCoin = 500;
+    uiData::curZuan = 1;
+    auto& board = open<LayerAward>();
+    LayerAward::boxsRand = {0, 0, 0, 100, 0, 0, 0, 0, 0, 0};
+    board.menuResetCallback();
+    const auto turned = [] {
+        std::vector<bool> cells;
+        for (int index = 0; index < LayerAward::kCells; ++index) {
+            cells.push_back(std::abs(drive::findNode(fmt::format("Panel_G_ID_{}", index))->getRotation3D().y) > 0.01f);
+        }
+        return cells;
+    };
+    runFrames(9);
+    EXPECT_THAT(turned(), testing::ElementsAre(true, true, false, false, false, false, false, false, false, false));
+    board.menuGoCallback();
+    EXPECT_EQ(textAt("AtlasLabel_cur_coin"), "500") << "not while it deals";
+    runFrames(120);
+    EXPECT_THAT(turned(), testing::Each(false));
+    EXPECT_EQ(textAt("Panel_G_ID_9/AtlasLabel_G_Count"), ".10");
+
+    board.menuGoCallback();
+    runFrames(600);
+    EXPECT_TRUE(isShown("Panel_G_ID_3/ProjectNode_select"));
 }
 
 TEST_F(SpareDialogs, TheOfferToPlayOnRunsOutAndTakesItsAlarmWithIt) {
@@ -246,6 +288,20 @@ TEST_F(SpareDialogs, TheSevenDaysOpenFromAThirdAndCloseByTheirCallbacks) {
     open<LayerLogin>(1).menuLingquCallback();
     runFrames(300);
     EXPECT_FALSE(isShown("LayerLogin"));
+    EXPECT_EQ(Purse::saved(), Purse::of({{GoodType::Coins, 500}}));
+
+    // Its video step pays nothing, but a trip away that follows counts as the advertisement's.
+    ADsControl& ads = ADsControl::getInstance();
+    const auto tripAllowsAnAd = [&ads](bool afterVideoStep) {
+        ads.setCloseAdTime();
+        if (afterVideoStep) LayerLogin::ShowVideoRewardCoin();
+        Clock::advance(2);
+        ads.enterBackgroundSetFlag();
+        Clock::advance(100);
+        return ads.enterForegroundCanShowAd();
+    };
+    EXPECT_TRUE(tripAllowsAnAd(false));
+    EXPECT_FALSE(tripAllowsAnAd(true));
     EXPECT_EQ(Purse::saved(), Purse::of({{GoodType::Coins, 500}}));
 }
 

@@ -1,4 +1,5 @@
 #include "dialogs/LayerTaskDaily.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/ScrollView.h"
 #include "tests/dialogs/Purse.h"
@@ -147,6 +148,40 @@ TEST_F(TaskDialog, LeavesTheNewbiePageAfterAWeekAndShowsEachPagesTime) {
     tap("Button_2");
     EXPECT_EQ(textAt("AtlasLabel_time_days"), "1");
     EXPECT_EQ(textAt("AtlasLabel_time"), "1");
+}
+
+// The first tab is the newbie page's for a week, then the daily page's; the tab of the page shown is lit.
+TEST_F(TaskDialog, DrawsEachPageWithItsOwnPictures) {
+    const auto shows = [](std::string_view path, std::string_view picture) {
+        const engine::Node* node = drive::findNode(path);
+        const Picture* shown = nullptr;
+        if (const auto* button = dynamic_cast<const Button*>(node)) shown = &button->getPicture();
+        if (const auto* sprite = dynamic_cast<const Sprite*>(node)) shown = &sprite->getPicture();
+        const Picture wanted = Picture::find(picture);
+        return shown && shown->texture == wanted.texture && shown->uvMin == wanted.uvMin;
+    };
+    struct Case {
+        int installDays, page;
+        std::string_view firstTab, weeklyTab, openRow, points;
+    };
+    for (const Case& c : {Case{6, TaskBoxId::Newbie, "biao_1", "biao_3_1", "ck_2", "jiangli"},
+                          {7, TaskBoxId::Daily, "biao_2", "biao_3_1", "ck_2", "jiangli"},
+                          {7, TaskBoxId::Weekly, "biao_2_1", "biao_3", "ck_4", "jiangli_week"}}) {
+        SCOPED_TRACE(c.page);
+        uiDataTime::installDays = c.installDays;
+        Tasks::curTaskType = c.page;
+        for (int slot = 0; slot < Tasks::kSlotCount; ++slot) Tasks::taskBox[c.page][slot] = slot;
+        Tasks::taskBox[c.page][0] = DailyTaskId::WatchVideos;
+        open<LayerTaskDaily>();
+        const auto file = [](std::string_view stem) { return fmt::format("res/ui_task_daily/{}.png", stem); };
+        EXPECT_TRUE(shows("LayerTaskDaily/Button_1", file(c.firstTab)));
+        EXPECT_TRUE(shows("LayerTaskDaily/Button_2", file(c.weeklyTab)));
+        EXPECT_TRUE(shows(inRow(1, "Sprite_complete_bg"), file(c.openRow)));
+        EXPECT_TRUE(shows(inRow(1, "Sprite_pic_lock"), file(c.points)));
+        EXPECT_TRUE(shows(inRow(0, "Button_play"), file("watch")));
+        EXPECT_TRUE(shows(inRow(1, "Button_play"), file("play")));
+        startScene();
+    }
 }
 
 TEST_F(TaskDialog, HasANameForEveryTask) {

@@ -2,11 +2,13 @@
 
 #include <set>
 
+#include "engine/render/Sprite.h"
 #include "engine/ui/LoadingBar.h"
 #include "map/LayerMapBoxCompelet.h"
 #include "map/LayerMapBoxCropMaster.h"
 #include "map/LayerMapBoxPress.h"
 #include "map/LayerMapBoxUpgrade.h"
+#include "map/LayerMapCrop.h"
 #include "shell/animation/ObjAni.h"
 #include "tests/play/dialogs/DialogTest.h"
 
@@ -49,6 +51,22 @@ TEST_F(StarBoxDialogs, ProgressEndsOnTheNewCountWithTheBarInRange) {
         EXPECT_EQ(bar->getPercent(), c.percent);
         EXPECT_THAT(callbacks, testing::ElementsAre("counted"));
     }
+}
+
+// Built for one crop and initialised for another, it shows the other, and its button closes it.
+TEST_F(StarBoxDialogs, TheCropNoticeShowsTheCropItWasInitialisedFor) {
+    const engine::RefPtr dialog(new LayerMapCrop(0));
+    ASSERT_TRUE(dialog->init(5));
+    dialog->setEndAniCallFunc(note("closed"));
+    engine::Director::get().getRunningScene()->addChild(dialog, kDialogZ);
+    runFrames(40);
+    const auto& crop = dynamic_cast<const engine::Sprite&>(*drive::findNode("LayerMapCrop/Node_crop_pos/Crop"));
+    EXPECT_EQ(crop.getPicture().uvMin, engine::Picture::find("map/crop_large_5.png").uvMin);
+    EXPECT_EQ(crop.getPicture().texture, engine::Picture::find("map/crop_large_5.png").texture);
+    tap("LayerMapCrop/Button_0");
+    runFrames(2);
+    EXPECT_THAT(callbacks, testing::ElementsAre("closed"));
+    EXPECT_FALSE(isShown("LayerMapCrop"));
 }
 
 TEST_F(StarBoxDialogs, TheUpgradeLeavesByItselfAndTheTierToItsOpener) {

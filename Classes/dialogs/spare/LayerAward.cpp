@@ -6,6 +6,7 @@
 #include "shell/Tools.h"
 #include "shell/player/uiData.h"
 #include "shell/ui/uiTools.h"
+#include "zelCore/component/action/NodeActions.h"
 
 using namespace engine;
 
@@ -21,15 +22,6 @@ constexpr int kFirstSpeed = 60, kBraking = 2, kLastSpeed = 8;
 constexpr int kTicksAtSpeedOne = 150;
 
 constexpr float kFlipBeat = 0.1f;  // Seconds.
-
-int drawCell() {
-    int draw = LayerAward::getRand(100);
-    for (int index = 0; index < LayerAward::kCells; ++index) {
-        draw -= LayerAward::boxsRand[index];
-        if (draw <= 0) return index;
-    }
-    return 0;
-}
 
 }  // namespace
 
@@ -53,6 +45,7 @@ bool LayerAward::init() {
     uiTools::playTimeLineAni(*cursor_, "Node_award_box.csb", true);
     current_ = Tools::getRandomInt(kCells);
     moveCursor();
+    initBoxInfo();
     for (int index = 0; index < kCells; ++index) updateShowGoodPic(index);
     updateShowData();
     return true;
@@ -72,11 +65,13 @@ int LayerAward::getRandRegin(std::span<int> values) {
 }
 
 void LayerAward::menuGoCallback() {
+    if (isRunning_) return;
     if (std::exchange(uiData::isFirtFreeAwardGo, false) || uiData::addCoins(-kRunCoins)) setMovingStart();
     updateShowData();
 }
 
 void LayerAward::menuResetCallback() {
+    if (isRunning_) return;
     if (std::exchange(uiData::isFirtFreeAwardReset, false) || uiData::addZuans(-kResetGems)) setResetStart();
     updateShowData();
 }
@@ -85,9 +80,25 @@ Node& LayerAward::cell(int index) const {
     return rootNode->require(fmt::format("Panel_G_ID_{}", index));
 }
 
+void LayerAward::initBoxInfo() {
+    int threshold = 0;
+    for (int index = 0; index < kCells; ++index) {
+        prizes_[index] = {index, index + 1};
+        thresholds_[index] = threshold += boxsRand[index];
+    }
+}
+
+// The first cell whose threshold reaches a percent drawn afresh, or the first cell.
+int LayerAward::drawCell() const {
+    const int draw = getRand(100);
+    const auto reached = std::ranges::find_if(thresholds_, [draw](int threshold) { return threshold >= draw; });
+    return reached == thresholds_.end() ? 0 : static_cast<int>(reached - thresholds_.begin());
+}
+
 void LayerAward::updateShowGoodPic(int index) {
-    cell(index).require<Sprite>("Sprite_G_Pic").setPicture(fmt::format("res/uiaward/cj_good_{}.png", index));
-    cell(index).require<AtlasLabel>("AtlasLabel_G_Count").setString(fmt::format(".{}", index + 1));
+    const Prize prize = prizes_[index];
+    cell(index).require<Sprite>("Sprite_G_Pic").setPicture(fmt::format("res/uiaward/cj_good_{}.png", prize.picture));
+    cell(index).require<AtlasLabel>("AtlasLabel_G_Count").setString(fmt::format(".{}", prize.count));
 }
 
 void LayerAward::updateShowData() {
@@ -131,22 +142,28 @@ void LayerAward::moveCursor() {
 
 // The cells turn over like cards, one after another.
 void LayerAward::setResetStart() {
+    if (isRunning_) return;
     isRunning_ = true;
     cursor_->setVisible(false);
-    for (int index = 0; index < kCells; ++index) StartResetOneAction(index);
+    initBoxInfo();
+    StartResetOneAction(0);
 }
 
-// Each a beat after the one before.
 void LayerAward::StartResetOneAction(int index) {
     cell(index).runAction(
-        act::sequence(act::delay(kFlipBeat * static_cast<float>(index)), act::rotate3DBy(2 * kFlipBeat, {0, -120, 0}),
-                      act::call([this, index] { EndResetOneAction(index); }), act::rotate3DBy(kFlipBeat, {0, -60, 0})));
+        act::together(cc::orbitCamera(2 * kFlipBeat, 1, 0, 0, -120, 0, 0),
+                      act::sequence(act::delay(kFlipBeat), act::call([this, index] { NextResetOneAction(index); }),
+                                    act::delay(kFlipBeat), act::call([this, index] { EndResetOneAction(index); }))));
+}
+
+void LayerAward::NextResetOneAction(int index) {
+    if (index < kCells - 1) StartResetOneAction(index + 1);
 }
 
 void LayerAward::EndResetOneAction(int index) {
     updateShowGoodPic(index);
-    cell(index).setRotation3D({0, 60, 0});
     if (index == kCells - 1) isRunning_ = false;
+    cell(index).runAction(cc::orbitCamera(kFlipBeat, 1, 0, -300, -60, 0, 0));
 }
 
 engine::Scene* LayerAward::createScene() {

@@ -41,9 +41,20 @@ private:
     int getNextID() const { return (current_ + 1) % kCells; }
     void moveCursor();
     void setResetStart();
-    // A cell turns over, and shows its prize anew half way.
+    // A cell turns over, and shows its prize anew half way. The next starts to turn while it does.
     void StartResetOneAction(int index);
+    void NextResetOneAction(int index);
     void EndResetOneAction(int index);
+    // Deals the prizes, and sums the weights into the thresholds that a draw is measured against.
+    void initBoxInfo();
+    int drawCell() const;
+
+    struct Prize {
+        int picture = 0;
+        int count = 0;
+    };
+    std::array<Prize, kCells> prizes_;
+    std::array<int, kCells> thresholds_ = {};
 
     engine::RefPtr<engine::Node> cursor_;
     bool isRunning_ = false;  // The cursor, or the dealing.

@@ -54,10 +54,9 @@ int LayerLogin::getNextLoginDayId() {
     return isDue() ? std::min(uiDataTime::loginDays7 + 1, kDaysPerWeek) : uiDataTime::loginDays7;
 }
 
-LayerLogin::LayerLogin(int day) : day_(std::clamp(day, 0, kDaysPerWeek)) {}
-
-bool LayerLogin::init() {
+bool LayerLogin::init(int day) {
     if (!LayerBase::init()) return false;
+    day_ = std::clamp(day, 0, kDaysPerWeek);
     LoadRootFile("Scene_7Days.csb");
     rootNode->shift(spare::halfHeight());
     bindTap(rootNode->require<Button>("Button_Close"), [this] { menuCloseCallback(); });
@@ -133,10 +132,5 @@ void LayerLogin::awardGoods() {
 }
 
 engine::Scene* LayerLogin::createScene() {
-    // Only the base is set up: no file and no day.
-    struct Bare : LayerLogin {
-        Bare() : LayerLogin(0) {}
-        bool init() override { return LayerBase::init(); }
-    };
-    return engine::sceneWith(engine::create<Bare>());
+    return engine::sceneWith(engine::create<LayerLogin>());
 }

@@ -13,8 +13,10 @@ public:
     // From 1; or 0 on the day that a run was finished, and on a new player's first.
     static int getNextLoginDayId();
 
-    explicit LayerLogin(int day);
-    bool init() override;
+    // Only the base: no file and no day.
+    using LayerBase::init;
+    // Days count from 1; 0 shows them all as collected.
+    bool init(int day);
 
     // Opens from a third of its size.
     void uiEffectEnterIn();
@@ -38,6 +40,6 @@ private:
     void EndOfOpenAni();
     void awardGoods();
 
-    int day_;
+    int day_ = 0;
     std::shared_ptr<OwedReward> debt_;  // From the tap until the day is paid.
 };

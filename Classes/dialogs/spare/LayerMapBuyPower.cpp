@@ -31,6 +31,11 @@ bool LayerMapBuyPower::init() {
     return true;
 }
 
+bool LayerMapBuyPower::init(int powerUp) {
+    powerUp_ = powerUp;
+    return init();
+}
+
 int LayerMapBuyPower::price() const {
     return kPackSize * uiData::getCostPower(powerUp_);
 }

@@ -8,6 +8,8 @@ public:
     // One of the first four PowerUpIds.
     explicit LayerMapBuyPower(int powerUp) : powerUp_(powerUp) {}
     bool init() override;
+    // For another power-up, on a dialog not yet initialised.
+    bool init(int powerUp);
 
 private:
     int price() const;

@@ -13,23 +13,52 @@ using namespace engine;
 
 namespace {
 
-constexpr int kLevelsPerPage = 30;
-constexpr int kPageCount = DataFestival::kLevelCount / kLevelsPerPage;
-constexpr float kPageHeight = 3200;
 constexpr int kFullStars = 3;
 constexpr int kLockedOpacity = 180;
+constexpr int kSeasonRows = LayerMapLoop::kArtSets;
+
+// The table rows of this season's art set.
+int seasonRow() {
+    return std::clamp(DataFestival::seasonResID, 0, kSeasonRows - 1);
+}
+
+int levelsOn(int page) {
+    return LayerMapLoop::mapPageLvs[seasonRow() * LayerMapLoop::kPagesPerRow + page];
+}
+
+// The first page whose running sum passes `value`; the last page when none does.
+template <class Size>
+int firstPagePast(float value, Size size) {
+    float sum = 0;
+    for (int page = 0; page < LayerMapLoop::pageCount(); ++page) {
+        sum += static_cast<float>(size(page));
+        if (sum > value) return page;
+    }
+    return LayerMapLoop::pageCount() - 1;
+}
 
 // A season has a first page, a last one, and between them a cycle of others.
 int pictureOfPage(int page) {
-    const int cycle = DataFestival::seasonResID == 2 ? 2 : 13;
-    return page == 0 ? 0 : page == kPageCount - 1 ? cycle + 1 : (page - 1) % cycle + 1;
+    constexpr int kLastPictures[kSeasonRows] = {2, 14, 3, 2, 14};
+    constexpr int kCycles[kSeasonRows] = {1, 13, 2, 1, 13};
+    if (page == 0) return 0;
+    if (page == LayerMapLoop::pageCount() - 1) return kLastPictures[seasonRow()];
+    // An art set without a row of its own has a cycle of one.
+    const int season = DataFestival::seasonResID;
+    return (page - 1) % (season == seasonRow() ? kCycles[season] : 1) + 1;
 }
 
 std::string_view levelPicture(int level) {
-    if (level > DataFestival::curFMaxmapID) return "kchuang3.png";
+    using Map = LayerMapLoop;
     const bool hasAllStars = DataFestival::getMapStar(level) >= kFullStars;
-    if (level == DataFestival::curFmapID) return hasAllStars ? "kchuang2_star3.png" : "kchuang2.png";
-    return hasAllStars ? "kchuang_star3.png" : "kchuang.png";
+    Map::LevelPicture kind = hasAllStars ? Map::AllStarsPicture : Map::OpenPicture;
+    if (level > DataFestival::curFMaxmapID) {
+        kind = Map::LockedPicture;
+    } else if (level == DataFestival::curFmapID) {
+        kind = hasAllStars ? Map::CursorAllStarsPicture : Map::CursorPicture;
+    }
+    constexpr int kSeasons = std::ssize(Map::Pic_Lv_CName) / Map::kLevelPictures;
+    return Map::Pic_Lv_CName[std::min(seasonRow(), kSeasons - 1) * Map::kLevelPictures + kind];
 }
 
 // Visits each thing in the panel's numbered groups, with the level that its label names, if it has one.
@@ -42,22 +71,66 @@ void forEachUnit(Node& panel, int firstLevel, const std::function<void(Node&, in
     }
 }
 
+template <size_t N>
+constexpr std::array<int, N * LayerMapLoop::kPagesPerRow> pageRows(const int (&firstAndLast)[N][2]) {
+    std::array<int, N * LayerMapLoop::kPagesPerRow> rows{};
+    for (size_t row = 0; row < N; ++row) {
+        for (int page = 0; page < LayerMapLoop::kPagesPerRow; ++page) {
+            const bool isEnd = page == 0 || page == LayerMapLoop::kPagesPerRow - 1;
+            rows[row * LayerMapLoop::kPagesPerRow + page] = isEnd ? firstAndLast[row][page != 0] : 30;
+        }
+    }
+    return rows;
+}
+
+constexpr int kRowEnds[kSeasonRows][2] = {{15, 15}, {30, 30}, {30, 30}, {15, 15}, {30, 30}};
+
 }  // namespace
 
+const std::array<int, size_t{LayerMapLoop::kArtSets}* LayerMapLoop::kPagesPerRow> LayerMapLoop::mapPageLvs =
+    pageRows(kRowEnds);
+
+const std::array<int, 30> LayerMapLoop::mapPageH = [] {
+    std::array<int, 30> heights{};
+    for (int page = 0; page < std::ssize(heights); ++page) heights[page] = page >= 25 && page <= 28 ? 1600 : 3200;
+    return heights;
+}();
+
+// clang-format off
+const std::array<std::string_view, size_t{4} * LayerMapLoop::kLevelPictures> LayerMapLoop::Pic_Lv_CName = {
+    "res/season_0/kchuang.png", "res/season_0/kchuang2.png", "res/season_0/kchuang3.png",
+        "res/season_0/kchuang2_star3.png", "res/season_0/kchuang_star3.png",
+    "res/season_1/kchuang.png", "res/season_1/kchuang2.png", "res/season_1/kchuang3.png",
+        "res/season_1/kchuang2_star3.png", "res/season_1/kchuang_star3.png",
+    "res/season_2/kchuang.png", "res/season_2/kchuang2.png", "res/season_2/kchuang3.png",
+        "res/season_2/kchuang2_star3.png", "res/season_2/kchuang_star3.png",
+    "res/season_1/din.png", "res/season_1/dni2.png", "res/season_1/dni3.png",
+        "res/season_1/dni2.png", "res/season_1/din.png",
+};
+// clang-format on
+
+int LayerMapLoop::pageCount() {
+    return DataFestival::seasonResID == 1 || DataFestival::seasonResID == 2 ? 15 : kPagesPerRow;
+}
+
 int LayerMapLoop::getPageId(int level) {
-    return level / kLevelsPerPage;
+    return firstPagePast(static_cast<float>(level), levelsOn);
 }
 
 int LayerMapLoop::getPageStartId(int page) {
-    return page * kLevelsPerPage;
+    int first = 0;
+    for (int before = 0; before < std::clamp(page, 0, pageCount()); ++before) first += levelsOn(before);
+    return first;
 }
 
-int LayerMapLoop::getPageLvCount(int /*page*/) {
-    return kLevelsPerPage;
+int LayerMapLoop::getPageLvCount(int page) {
+    return levelsOn(page);
 }
 
 float LayerMapLoop::getMapPagePos(int page) {
-    return static_cast<float>(page) * kPageHeight;
+    float y = 0;
+    for (int below = 0; below < std::clamp(page, 0, pageCount()); ++below) y += static_cast<float>(mapPageH[below]);
+    return y;
 }
 
 float LayerMapLoop::getMapScrollH(int lastPage) {
@@ -65,7 +138,7 @@ float LayerMapLoop::getMapScrollH(int lastPage) {
 }
 
 int LayerMapLoop::getPageIdByDis(float distance) {
-    return std::min(static_cast<int>(distance / kPageHeight), kPageCount - 1);
+    return firstPagePast(distance, [](int page) { return mapPageH[page]; });
 }
 
 void LayerMapLoop::modifyMapInnerPosY(int level) {
@@ -84,7 +157,7 @@ void LayerMapLoop::modifyLoadPage() {
 }
 
 void LayerMapLoop::ReloadMapView(int middlePage) {
-    for (int page = 0; page < kPageCount; ++page) {
+    for (int page = 0; page < pageCount(); ++page) {
         if (std::abs(page - middlePage) <= 1) {
             LoadMapPage(page);
         } else if (!isSequenceRunning_) {  // The sequence works on levels and boxes wherever the view has gone.
@@ -105,7 +178,7 @@ void LayerMapLoop::LoadMapPage(int page) {
     Node& root = *loadNode(festival::seasonFile(fmt::format("Layer_map_page_{}.csb", pictureOfPage(page))));
     root.setPosition({0, getMapPagePos(page)});
     root.setTag(page);
-    pageParent_->addChild(&root, DataFestival::seasonResID == 2 ? kPageCount + page : kPageCount - page);
+    pageParent_->addChild(&root, DataFestival::seasonResID == 2 ? pageCount() + page : pageCount() - page);
     pages_[page] = &root;
 
     const int firstLevel = getPageStartId(page);
@@ -159,7 +232,7 @@ void LayerMapLoop::showLevel(int level) {
     if (found == levelNodes_.end()) return;
     const bool isOpen = level <= DataFestival::curFMaxmapID;
     auto& button = found->second->require<Button>("Button_0");
-    const std::string picture = festival::seasonFile(levelPicture(level));
+    const std::string picture(levelPicture(level));
     button.setNormalPicture(picture);
     button.setDisabledPicture(picture);
     button.setBright(isOpen);

@@ -147,27 +147,37 @@ void LayerMapLoop::ControlPrintStar_1() {
 void LayerMapLoop::ControlLogicStep_4() {
     isBoxOpening_ =
         giftBoxes_.contains(playedLevel_) && DataFestival::checkMapControlUnlock(playedLevel_, ObjMapItem::kFestival);
-    if (!isBoxOpening_) return ControlMoveCursor_2();
+    if (isBoxOpening_) return ControlGiftBoxOpen();
+    ControlMoveCursor_2();
+}
+
+void LayerMapLoop::ControlGiftBoxOpen() {
     runAfter(kBeat, [this] { startGiftBoxAction(); });
 }
 
-// The gift is the player's from the moment the box begins to open. Leaving the game before it is shown pays it and
-// marks the box opened, so that the save holds both; a save that does not pay it holds the box still waiting.
+// Leaving the game before the gift is shown pays it and marks the box opened, so that the save holds both; a save
+// that does not pay it holds the box still waiting.
 void LayerMapLoop::startGiftBoxAction() {
     playSound(SoundEffect::WheelUnlock);
     const int level = playedLevel_;
-    GoodsPairs gift = drawFestivalGift(level);
-    auto debt = owe(rewardsIn(gift), [level] { markGiftTaken(level); });
-    giftBoxes_.at(level).UnlockControl(
-        [this, gift = std::move(gift), debt = std::move(debt)] { ShowLayerGiftReward(gift, debt); });
+    gift_ = drawFestivalGift(level);
+    giftDebt_ = owe(rewardsIn(gift_), [level] { markGiftTaken(level); });
+    giftBoxes_.at(level).UnlockControl([this] { UnlockGiftBoxAniEndCallback(); });
 }
 
-void LayerMapLoop::ShowLayerGiftReward(const GoodsPairs& gift, std::shared_ptr<OwedReward> debt) {
+void LayerMapLoop::UnlockGiftBoxAniEndCallback() {
+    ShowLayerGiftReward();
+}
+
+void LayerMapLoop::ShowLayerGiftReward() {
     isBoxOpening_ = false;
     markGiftTaken(playedLevel_);
-    openDialog<LayerGiftRewards>(*getParent(), gift, std::move(debt))->setEndAniCallFunc([self = RefPtr(this)] {
-        self->ControlMoveCursor_2();
-    });
+    openDialog<LayerGiftRewards>(*getParent(), gift_, std::exchange(giftDebt_, nullptr))
+        ->setEndAniCallFunc([self = RefPtr(this)] { self->CollectGiftEnd(); });
+}
+
+void LayerMapLoop::CollectGiftEnd() {
+    ControlMoveCursor_2();
 }
 
 void LayerMapLoop::ControlDoorOpen() {
@@ -188,7 +198,11 @@ void LayerMapLoop::UnlockDoorAniEndCallback() {
 void LayerMapLoop::ControlMoveCursor_2() {
     runAfter(kBeat, [this] { moveCursorEffect(playedLevel_, nextLevel_, {}); });
     runAfter(3 * kBeat, [this] { modifyLvItemDataAndShow(); });
-    runAfter(5 * kBeat, [this] { ControlLogicStep_12(); });
+    runAfter(5 * kBeat, [this] { ControlLogicStep_8(); });
+}
+
+void LayerMapLoop::ControlLogicStep_8() {
+    ControlLogicStep_12();
 }
 
 void LayerMapLoop::modifyLvItemDataAndShow() {

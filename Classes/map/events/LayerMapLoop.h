@@ -2,8 +2,10 @@
 // world map. While it is open, the levels that are started are the festival's.
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
+#include <string_view>
 
 #include "dialogs/Rewards.h"
 #include "engine/ui/ScrollView.h"
@@ -14,6 +16,18 @@ class LayerMapLoop : public LayerBase {
 public:
     // The rules have been shown in this run of the game.
     static inline bool isShowInfo = false;
+
+    // Levels on each page, a row of 16 pages for each season's art set. A season has 15 pages or 16.
+    static constexpr int kArtSets = 5;
+    static constexpr int kPagesPerRow = 16;
+    static const std::array<int, size_t{kArtSets} * kPagesPerRow> mapPageLvs;
+    // The height of each page, in points.
+    static const std::array<int, 30> mapPageH;
+    // A level button's five pictures in each season: open, at the cursor, locked, at the cursor with three stars, and
+    // open with three stars.
+    enum LevelPicture { OpenPicture, CursorPicture, LockedPicture, CursorAllStarsPicture, AllStarsPicture };
+    static constexpr int kLevelPictures = 5;
+    static const std::array<std::string_view, size_t{4} * kLevelPictures> Pic_Lv_CName;
 
     static engine::Scene* createScene();
     bool init() override;
@@ -40,7 +54,8 @@ public:
     void startDoorAction();
     void UnlockDoorAniEndCallback();
 
-    // The page sums. Every page holds the same number of levels and is as high as the next.
+    // The page sums, for this season's art set.
+    static int pageCount();
     static int getPageId(int level);
     static int getPageStartId(int page);
     static int getPageLvCount(int page);
@@ -67,10 +82,14 @@ private:
     // After a level. Each step hands on to the next, by way of a delay or a dialog.
     void CheckShowWinState();
     void ControlLogicStep_4();
+    void ControlGiftBoxOpen();
     void startGiftBoxAction();
-    void ShowLayerGiftReward(const GoodsPairs& gift, std::shared_ptr<OwedReward> debt);
+    void UnlockGiftBoxAniEndCallback();
+    void ShowLayerGiftReward();
+    void CollectGiftEnd();
     void ControlMoveCursor_2();
     void modifyLvItemDataAndShow();
+    void ControlLogicStep_8();
     void ControlLogicStep_12();
 
     // --- Pages and the cursor (FestivalPages.cpp).
@@ -101,6 +120,9 @@ private:
 
     bool isSequenceRunning_ = false;
     bool isBoxOpening_ = false;
+    // The gift of the box that is opening, the player's from the moment it begins to open.
+    GoodsPairs gift_;
+    std::shared_ptr<OwedReward> giftDebt_;
     int playedLevel_ = 0;
     int nextLevel_ = 0;
 };

@@ -240,8 +240,10 @@ TEST_F(FestivalMap, TheHolidayListGivesOneWaitingGiftAVisitAndEndsWithTheLast) {
     EXPECT_FALSE(isShown("LayerHoliday") || F::isRunning() || F::isInFestivalMode);
 }
 
-// The map is a column of equal pages, counted from its foot.
+// The map is a column of pages, counted from its foot. Both seasons that run have 15 pages of 30 levels.
 TEST(FestivalPageSums, FindLevelsAndPlaces) {
+    ASSERT_EQ(DataFestival::seasonResID, 1);
+    EXPECT_EQ(LayerMapLoop::pageCount(), 15);
     struct Level {
         int level, page;
     };
@@ -260,6 +262,23 @@ TEST(FestivalPageSums, FindLevelsAndPlaces) {
     for (const auto [distance, page] : {Distance{0, 0}, {3199, 0}, {3200, 1}, {44799, 13}, {1e6f, 14}}) {
         EXPECT_EQ(LayerMapLoop::getPageIdByDis(distance), page) << distance;
     }
+}
+
+// The first art set has half pages at both ends, and a page more.
+TEST(FestivalPageSums, FollowTheSeasonsRowOfTheTable) {
+    const int season = std::exchange(DataFestival::seasonResID, 0);
+    EXPECT_EQ(LayerMapLoop::pageCount(), 16);
+    struct Level {
+        int level, page, first;
+    };
+    for (const auto [level, page, first] : {Level{14, 0, 0}, {15, 1, 15}, {434, 14, 405}, {435, 15, 435}}) {
+        EXPECT_EQ(LayerMapLoop::getPageId(level), page) << level;
+        EXPECT_EQ(LayerMapLoop::getPageStartId(page), first) << level;
+    }
+    EXPECT_EQ(LayerMapLoop::getPageLvCount(15), 15);
+    EXPECT_EQ(LayerMapLoop::getPageStartId(16), DataFestival::kLevelCount);
+    EXPECT_EQ(LayerMapLoop::getMapScrollH(15), 16 * 3200);
+    DataFestival::seasonResID = season;
 }
 
 TEST_F(FestivalMap, StepsKeptOnTheMapDoTheWorkOfThoseCalled) {
