@@ -19,6 +19,7 @@
 class BubbleFruit;
 class BubbleTornado;
 class GamePlayLayer;
+class SpawnManager;
 
 // The dotted line's corners, from the cannon on. A leg that does not bounce is the last.
 struct AimGuide {
@@ -68,6 +69,9 @@ public:
 
     // --- Set-up and cells (Board.cpp).
 
+    Board();
+    // Places the root of the bubbles and the frame round the field.
+    bool init() override;
     // The layer's stage must exist: the walls go there.
     void initWithLevel(Level& level, GamePlayLayer& playLayer);
     void startLevel();
@@ -136,6 +140,9 @@ public:
 
     // --- Scrolling, and the spider's swing (BoardScrolling.cpp).
 
+    // Lifts a deep board to its height, or starts the spider's swing. `completion` runs once the board stands at its
+    // height: at once on a board that swings or that need not rise.
+    void doInitialScrolling(std::function<void()> completion);
     // Keeps the lowest row at its height above the cannon.
     void doScrolling();
 
@@ -186,7 +193,8 @@ public:
     void removeLastBubbleInfo();
     // Sets addedNewBubble. Null when the bubble cannot be placed.
     BubbleSprite* showAddBubble(const BubbleData& data);
-    void ShowRemoveBubble(const BubbleData& data);
+    // With `keep` the bubble is only taken off the board and out of the scene, and the caller sees to it.
+    void ShowRemoveBubble(const BubbleData& data, bool keep = false);
     // Only when the cell still holds a bubble of the kind that the snapshot saw.
     void UndoFrogBubbleSkin(const BubbleData& data);
     // Gives back the skin of a rock or a frog that stands in the cell; other bubbles have none to give back.
@@ -200,17 +208,26 @@ public:
 
     void usePowerUp(int id);
 
+    SpawnManager* spawnManager;
     Level* level = nullptr;
     GamePlayLayer* playLayer = nullptr;
     engine::Node* rootNode = nullptr;    // Holds the bubbles. Its origin is the middle of the board's top.
     engine::Node* fringeNode = nullptr;  // The frame round the field, at the root's place.
     bool isSpiderLevel = false;
+    int spiderX = -1;  // The spider's cell, as the level places it.
+    int spiderY = -1;
     int lastCol = -1;  // The lowest row that holds a bubble.
 
     engine::Vec2 cannonPos;
-    engine::Vec2 targetIconPos;
+    engine::Vec2 targetIconPos;  // In the world.
+    engine::Size targetIconSize;
     engine::Vec2 lastTargetPos;  // Where the last shot landed.
     float cornerDistance = 0;    // From the cannon to the field's top corner.
+    // Left, right, the line of the top row's centres, and the bottom. Set afresh for every trace.
+    mutable std::array<Line, 4> wallLines{};
+    engine::Node* topWallMarker = nullptr;  // Where the top wall would be, had it scrolled with the board.
+    bool popBatchCounted = false;           // A burst of the spider's swing or of a scroll is under way.
+    int hitRingSize = 0;                    // The bubbles next to the last landing's cell.
 
     BusyCount movingCount;   // Bubbles on the move.
     BusyCount effectCount;   // Flying effects.
@@ -255,14 +272,13 @@ private:
     void raiseTopWall();
 
     // BoardScrolling.cpp
-    void doInitialScrolling();
     float getScrollDistance() const;
-    void scroll(engine::TimedAction* move);
+    void scroll(engine::TimedAction* move, std::function<void()> completion = {});
     void removeHitWallBubbles(bool left);
     void burst(BubbleSprite& bubble, bool startsTurn);
 
     // BoardAiming.cpp
-    std::array<Line, 4> recalcWallLines() const;
+    void recalcWallLines() const;
     List<Placed> getBubbleWorldPositions(const Bubbles& bubbles) const;
     Contact getHitBubble(const List<Placed>& bubbles, const Line& ray) const;
     Contact traceLeg(const List<Placed>& bubbles, const Line& ray, float top, BubbleList* passed) const;
@@ -274,8 +290,8 @@ private:
     void flyIntoMouth(BubbleSprite& bubble, const Trace& trace, IntVec2 cell);
     bool land(BubbleSprite& bubble, IntVec2 cell);
     // The two rings round the cell, the one next to it first; `hitRingSize` gets how many that one holds.
-    Bubbles getHitRoundBubbles(IntVec2 cell, int& hitRingSize) const;
-    List<Knock> getHitBubblesAndParams(engine::Vec2 heading, IntVec2 cell) const;
+    Bubbles getHitRoundBubbles(IntVec2 cell);
+    List<Knock> getHitBubblesAndParams(engine::Vec2 heading, IntVec2 cell);
     // Every knock of a landing; `hit` is the bubble that the shot struck.
     void makeHitActions(BubbleSprite& bullet, const BubbleSprite& hit, float flightTime, float slideTime,
                         const List<Knock>& knocks);
@@ -367,7 +383,10 @@ private:
     bool explodedThisTurn = false;
     bool newTurnPrepared = false;
     bool snapshotWanted = true;  // The turn began with a shot.
-    bool shotLanded_ = false;    // The turn has an entry in shotHistory.
+    // The pop under way: the neighbours that it shakes, and by how far.
+    Bubbles wobbleBubbles;
+    List<engine::Vec2> wobbleOffsets;
+    bool shotLanded_ = false;  // The turn has an entry in shotHistory.
 
     List<BoardSnapshot> snapshots;
     BonusPhase bonusPhase_ = BonusPhase::ClearCannon;

@@ -18,9 +18,9 @@ Line rayFrom(Vec2 start, Vec2 direction) {
 
 }  // namespace
 
-std::array<Line, 4> Board::recalcWallLines() const {
+void Board::recalcWallLines() const {
     const float top = rootNode->getWorldPosition().y - bubbleRadius;
-    return {
+    wallLines = {
         {{{leftLimit, 0}, {leftLimit, 1}}, {{rightLimit, 0}, {rightLimit, 1}}, {{0, top}, {1, top}}, {{0, 0}, {1, 0}}}};
 }
 
@@ -56,7 +56,8 @@ Board::Contact Board::traceLeg(const List<Placed>& bubbles, const Line& ray, flo
 
 Board::Trace Board::traceShot(Vec2 aim, bool passThrough) const {
     const auto bubbles = getBubbleWorldPositions(getAllBubbles());
-    const auto walls = recalcWallLines();
+    recalcWallLines();
+    const auto& walls = wallLines;
     Trace trace{.path = {cannonPos}};
 
     Vec2 heading = aim - cannonPos;

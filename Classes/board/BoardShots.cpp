@@ -122,7 +122,7 @@ void Board::checkTargetPosIsAirBubbleAndClear(IntVec2 cell) {
     if (bubble && isPassThrough(bubble->kind.type)) explodeBubbleByFunction(*bubble, ExplosionReason::PassThrough, 1);
 }
 
-Board::Bubbles Board::getHitRoundBubbles(IntVec2 cell, int& hitRingSize) const {
+Board::Bubbles Board::getHitRoundBubbles(IntVec2 cell) {
     Bubbles rings = getNeighborBubbles(cell);
     hitRingSize = rings.count();
     const Bubbles outerRing = getNeighborBubbles(rings);
@@ -131,9 +131,8 @@ Board::Bubbles Board::getHitRoundBubbles(IntVec2 cell, int& hitRingSize) const {
 }
 
 // Bubbles straight ahead of the shot are pushed most, and those behind it not at all.
-List<Board::Knock> Board::getHitBubblesAndParams(Vec2 heading, IntVec2 cell) const {
-    int hitRingSize = 0;
-    const Bubbles rings = getHitRoundBubbles(cell, hitRingSize);
+List<Board::Knock> Board::getHitBubblesAndParams(Vec2 heading, IntVec2 cell) {
+    const Bubbles rings = getHitRoundBubbles(cell);
 
     List<Knock> knocks;
     for (int i = 0; i < rings.count(); ++i) {

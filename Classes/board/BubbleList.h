@@ -1,6 +1,8 @@
 // A group of bubbles that are about to pop, each when its own delay has run out. It owns none of them.
 #pragma once
 
+#include <memory>
+
 #include "board/List.h"
 #include "board/bubbles/BubbleSprite.h"
 
@@ -46,8 +48,12 @@ struct BubbleList {
 
     void calcScore() { score = scoreFor(kind, count()); }
 
+    // A group of its own, as this one stands now.
+    std::unique_ptr<BubbleList> clone() const { return std::make_unique<BubbleList>(*this); }
+
     BubbleListKind kind;
-    int score = 0;  // For each bubble.
+    BubbleColor color = BubbleColor::None;  // What a match or a colour sweep is of; none for any other group.
+    int score = 0;                          // For each bubble.
     List<Entry> entries;
 
 private:

@@ -154,6 +154,97 @@ TEST_F(BoardQueries, APendingGroupLosesBubblesByIndexAndByPredicate) {
     EXPECT_THAT(delays(), IsEmpty());
 }
 
+TEST_F(BoardQueries, AGroupKnowsTheColourOfItsMatchAndCanBeCopied) {
+    start({.board = "r r b", .shots = "r"});
+    tapAt(aimAt(angleInto({0, 1})));
+    ASSERT_TRUE(runUntil([] { return !board().bubbleLists.empty(); }));
+    const BubbleList& match = *board().bubbleLists.front();
+    EXPECT_EQ(match.kind, BubbleListKind::Match);
+    EXPECT_EQ(match.color, BubbleColor::Red);
+
+    const auto copy = match.clone();
+    EXPECT_NE(copy.get(), &match);
+    EXPECT_EQ(copy->kind, match.kind);
+    EXPECT_EQ(copy->color, match.color);
+    EXPECT_EQ(copy->score, match.score);
+    ASSERT_EQ(copy->count(), match.count());
+    for (int i = 0; i < match.count(); ++i) {
+        EXPECT_EQ(copy->entries[i].bubble, match.entries[i].bubble);
+        EXPECT_EQ(copy->entries[i].delay, match.entries[i].delay);
+    }
+    settle();
+    EXPECT_EQ(picture(), drawn(". . b"));
+}
+
+TEST_F(BoardQueries, AnUndoCanTakeABubbleAwayAndLeaveItToTheCaller) {
+    start({.board = "r g b"});
+    BubbleSprite& green = *board().getBubble({1, 0});
+    board().ShowRemoveBubble({.cell = {1, 0}, .kind = green.kind}, true);
+    EXPECT_EQ(picture(), drawn("r . b"));
+    EXPECT_FALSE(green.getParent());
+    EXPECT_FALSE(green.isDestroyed);
+    EXPECT_EQ(green.cell, IntVec2::MINUS_ONE);
+    green.recycle();
+
+    // An empty cell has nothing to give.
+    board().ShowRemoveBubble({.cell = {1, 0}, .kind = green.kind}, true);
+    board().ShowRemoveBubble({.cell = {0, 0}, .kind = BubbleKind::plain(BubbleColor::Red)});
+    EXPECT_EQ(picture(), drawn(". . b"));
+}
+
+TEST_F(BoardQueries, TheBoardRecordsItsFieldTheLandingsRingAndTheSpider) {
+    start({.board = "r g b y", .shots = "p"});
+    EXPECT_EQ(board().spawnManager, SpawnManager::getInstance());
+    EXPECT_EQ(board().spiderX, -1);
+    EXPECT_EQ(board().spiderY, -1);
+    EXPECT_GT(board().targetIconSize.width, 0);
+
+    shootInto({1, 1});
+    EXPECT_EQ(board().hitRingSize, 2);
+    const Line& top = board().wallLines[2];
+    EXPECT_FLOAT_EQ(top.start.y, board().rootNode->getWorldPosition().y - Board::bubbleRadius);
+    EXPECT_FLOAT_EQ(top.end.y, top.start.y);
+    EXPECT_FLOAT_EQ(board().wallLines[0].start.x, uiData::Ins().playOrigin.width + Board::bubbleRadius);
+    EXPECT_FLOAT_EQ(board().wallLines[3].start.y, 0);
+
+    start({.board = ". . S \n . . r", .mode = LevelMode::Spider});
+    EXPECT_EQ(board().spiderX, 2);
+    EXPECT_EQ(board().spiderY, 0);
+}
+
+TEST_F(BoardQueries, TheTopWallsMarkerRisesWithTheBoard) {
+    std::string rows = "g g g g g g\n";
+    for (int y = 1; y < 30; ++y) rows += ". . . . . b\n";
+    start({.board = rows});
+    const float rise = board().getPosition().y;
+    EXPECT_GT(rise, 0);
+    EXPECT_FLOAT_EQ(board().topWallMarker->getPosition().y - rise, 1125 + uiData::boardOffY);
+
+    // Once it stands at its height, nothing more is to come.
+    int completions = 0;
+    board().doInitialScrolling([&] { ++completions; });
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(board().itemBusy);
+
+    // Lowered, it rises again, and says so when it is there.
+    board().setPositionY(0);
+    board().topWallMarker->setPositionY(1125 + uiData::boardOffY);
+    board().doInitialScrolling([&] { ++completions; });
+    EXPECT_TRUE(board().itemBusy);
+    EXPECT_EQ(completions, 1);
+    ASSERT_TRUE(runUntil([&] { return completions == 2; }));
+    EXPECT_FLOAT_EQ(board().getPosition().y, rise);
+    EXPECT_FLOAT_EQ(board().topWallMarker->getPosition().y - rise, 1125 + uiData::boardOffY);
+}
+
+TEST_F(BoardQueries, ASpidersBurstIsCountedWhileItRuns) {
+    start({.board = ". . . . . S \n . . . . . r \n . . . . . . g b y r g", .mode = LevelMode::Spider});
+    ASSERT_TRUE(runUntil([] { return board().popBatchCounted; }));
+    EXPECT_TRUE(board().movingCount);
+    ASSERT_TRUE(runUntil([] { return !board().popBatchCounted; }));
+    settle();
+}
+
 TEST_F(BoardQueries, TheFactoryPacksAKindAndEveryScoreLabelShowsItsScore) {
     start({.board = "g"});
     SpawnManager& factory = *SpawnManager::getInstance();
