@@ -1,5 +1,10 @@
 // The board's own queries and the operations that no turn of the game reaches: each does what it says on a small
 // board, and leaves the turn's records as they were.
+#include <set>
+
+#include "board/bubbles/Bubbles.h"
+#include "board/bubbles/Targets.h"
+#include "engine/render/Sprite.h"
 #include "tests/board/LevelTest.h"
 
 namespace test {
@@ -210,6 +215,45 @@ TEST_F(BoardQueries, TheBoardRecordsItsFieldTheLandingsRingAndTheSpider) {
     start({.board = ". . S \n . . r", .mode = LevelMode::Spider});
     EXPECT_EQ(board().spiderX, 2);
     EXPECT_EQ(board().spiderY, 0);
+}
+
+TEST_F(BoardQueries, AFoxCarriesAHiddenCoinOfItsColour) {
+    start({.board = "r"});
+    BubbleSprite& fox = SpawnManager::getInstance()->spawnBubbleSprite(BubbleType::Fox, BubbleColor::Red, board());
+    engine::Sprite* coin = nullptr;
+    for (const auto& child : fox.imageNode->getChildren()) {
+        if (auto* sprite = dynamic_cast<engine::Sprite*>(child.get()); sprite && !sprite->isVisible()) coin = sprite;
+    }
+    ASSERT_TRUE(coin);
+    EXPECT_FLOAT_EQ(coin->getScale().x, Board::bubbleScale);
+    const auto shows = [&](std::string_view name) {
+        const engine::Picture expected = engine::Picture::find(name);
+        return coin->getPicture().texture == expected.texture && coin->getPicture().uvMin == expected.uvMin;
+    };
+    EXPECT_TRUE(shows("bubbles/hong.png"));
+    fox.changeColor(BubbleColor::Blue);
+    EXPECT_TRUE(shows("bubbles/lan.png"));
+    EXPECT_FALSE(coin->isVisible());
+    fox.recycle();
+}
+
+TEST_F(BoardQueries, BubblesWhoseWorkOutlastsAFrameHaveTokensOfTheirOwn) {
+    start({.board = "r"});
+    SpawnManager& factory = *SpawnManager::getInstance();
+    std::set<const cc::NullClass*> tokens;
+    const auto tokenOf = [&]<class Kind>(BubbleType type) {
+        auto& bubble = dynamic_cast<Kind&>(factory.spawnBubbleSprite(type, BubbleColor::Green, board()));
+        tokens.insert(bubble.token.get());
+        EXPECT_EQ(bubble.token.use_count(), 1);
+        bubble.recycle();
+    };
+    tokenOf.operator()<BubbleWhiteChick>(BubbleType::WhiteChick);
+    tokenOf.operator()<BubbleWhiteBird>(BubbleType::WhiteBird);
+    tokenOf.operator()<BubbleFeather>(BubbleType::Feather);
+    tokenOf.operator()<BubbleBirdEgg>(BubbleType::BirdEgg);
+    tokenOf.operator()<BubbleColorBucket>(BubbleType::ColorBucket);
+    EXPECT_EQ(tokens.size(), 5u);
+    EXPECT_FALSE(tokens.contains(nullptr));
 }
 
 TEST_F(BoardQueries, TheTopWallsMarkerRisesWithTheBoard) {

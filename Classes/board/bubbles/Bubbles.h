@@ -3,11 +3,13 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "board/List.h"
 #include "board/bubbles/BubbleSprite.h"
 #include "board/geometry/Hex.h"
 #include "engine/render/Sprite.h"
+#include "zelCore/NullClass.h"
 
 class BubbleSimple final : public BubbleSprite {
 public:
@@ -208,6 +210,9 @@ class BubbleBirdEgg final : public AnimatedBubble {
 public:
     BubbleBirdEgg() : AnimatedBubble(AniKind::BirdEgg, "BirdEgg") {}
 
+    // Its hatching holds nothing of it that could outlive it, so nothing heeds this yet.
+    std::shared_ptr<cc::NullClass> token = std::make_shared<cc::NullClass>();
+
     BubbleColor bulletColour = BubbleColor::None;
 
 private:
@@ -218,6 +223,9 @@ private:
 class BubbleColorBucket final : public BubbleSprite {
 public:
     BubbleColorBucket();
+
+    // Its paint holds nothing of it that could outlive it, so nothing heeds this yet.
+    std::shared_ptr<cc::NullClass> token = std::make_shared<cc::NullClass>();
 
 private:
     void initSprite() override;
