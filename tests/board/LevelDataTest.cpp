@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "board/Queue.h"
+#include "board/SpawnManager.h"
 #include "board/level/LevelManager.h"
 #include "shell/tables/DataChallenge.h"
 #include "shell/time/DataFestival.h"
@@ -200,6 +201,8 @@ TEST_F(LevelData, TheCatalogueKeepsTheFamiliesApart) {
         return catalogue.setCurrentLevel(2) ? catalogue.getCurrentLevel()->remainMove : 0;
     };
     EXPECT_EQ(catalogue.getLevelMode(2), LevelMode::Spider);
+    EXPECT_EQ(catalogue.getLevelCount(), 2);
+    EXPECT_FALSE(catalogue.getLevelMode(3));
 
     DataFestival::isInFestivalMode = true;
     EXPECT_EQ(movesOfLevel(), 13);
@@ -305,6 +308,20 @@ TEST_F(LevelData, BubblesAndOverlaysOfTheTextFileAreReadItemByItem) {
                                              BubbleDesc{{2, 1}, {BubbleType::Simple, text.mapBubbles[0].kind.color}}));
     EXPECT_THAT(text.overlapBubbles,
                 ElementsAre(BubbleDesc{{0, 0}, {BubbleType::Straw}}, BubbleDesc{{1, 1}, {BubbleType::Snail}}));
+}
+
+TEST_F(LevelData, TheOneCatalogueAndTheOneFactoryAreKeptWhereAllFindThem) {
+    LevelManager* catalogue = LevelManager::getInstance();
+    EXPECT_EQ(LevelManager::_instance, catalogue);
+    EXPECT_EQ(LevelManager::getInstance(), catalogue);
+    {
+        LevelManager another;
+        EXPECT_EQ(LevelManager::_instance, catalogue);
+    }
+    EXPECT_EQ(LevelManager::_instance, catalogue);
+
+    EXPECT_EQ(SpawnManager::_instance, SpawnManager::getInstance());
+    EXPECT_TRUE(SpawnManager::_instance);
 }
 
 TEST(PoolQueue, KeepsItsOrderWhenItGrowsWrappedRound) {

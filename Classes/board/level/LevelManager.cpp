@@ -11,12 +11,17 @@
 using namespace engine;
 
 LevelManager* LevelManager::getInstance() {
-    return &lasting<LevelManager>();
+    if (!_instance) _instance = &lasting<LevelManager>();
+    return _instance;
 }
 
 LevelManager::LevelManager() {
     LoadData();
     loadHardMode();
+}
+
+LevelManager::~LevelManager() {
+    if (_instance == this) _instance = nullptr;
 }
 
 bool LevelManager::LoadData() {
@@ -29,6 +34,7 @@ bool LevelManager::LoadData() {
     }
     for (size_t i = 1; i < rows.size(); ++i)
         levelModes.push_back(static_cast<LevelMode>(rows[i][1].toInt().value_or(0)));
+    levelCount = modeCount = levelModes.count();
     return true;
 }
 
@@ -44,7 +50,7 @@ void LevelManager::parseHardMode(std::string_view items) {
 }
 
 std::optional<LevelMode> LevelManager::getLevelMode(int number) const {
-    if (number < 1 || number > getLevelCount()) return std::nullopt;
+    if (number < 1 || number > modeCount) return std::nullopt;
     return levelModes[number - 1];
 }
 
