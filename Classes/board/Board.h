@@ -281,6 +281,10 @@ private:
     void recalcWallLines() const;
     List<Placed> getBubbleWorldPositions(const Bubbles& bubbles) const;
     Contact getHitBubble(const List<Placed>& bubbles, const Line& ray) const;
+    // The bouncing tracer: from `first`, off the walls (and the top, where shots bounce there) until the shot meets a
+    // bubble, sticks to the top or leaves through the bottom. `trace` gets each bounce, the end and the landing cell;
+    // the wall lines must be set.
+    BubbleSprite* getHitBubble(const List<Placed>& bubbles, const Line& first, Trace& trace, bool passThrough) const;
     Contact traceLeg(const List<Placed>& bubbles, const Line& ray, float top, BubbleList* passed) const;
     std::optional<IntVec2> getTargetPos(const BubbleSprite* hit, engine::Vec2 end, bool orAir) const;
 
