@@ -289,7 +289,12 @@ private:
     std::optional<IntVec2> getTargetPos(const BubbleSprite* hit, engine::Vec2 end, bool orAir) const;
 
     // BoardShots.cpp
-    static engine::TimedAction* makeBulletAction(const List<engine::Vec2>& path);
+    // Along the path, then, given an `end`, a slide there. The times, where asked for, are in seconds; `completion`,
+    // when given, runs last.
+    static engine::TimedAction* makeBulletAction(const List<engine::Vec2>& path,
+                                                 std::optional<engine::Vec2> end = std::nullopt,
+                                                 float* flightTime = nullptr, float* slideTime = nullptr,
+                                                 std::function<void()> completion = {});
     void flyAndLand(BubbleSprite& bubble, Trace trace, IntVec2 cell);
     void flyIntoMouth(BubbleSprite& bubble, const Trace& trace, IntVec2 cell);
     bool land(BubbleSprite& bubble, IntVec2 cell);
@@ -337,6 +342,8 @@ private:
     // BoardSpecials.cpp
     void onBeforeNewTurn();
     void runTornadoes();
+    // What a bubble's own move is given to run as it starts and as it ends: movingCount holds the turn meanwhile.
+    std::pair<std::function<void()>, std::function<void()>> movingSteps();
     IntVec2 pickTornadoDestination(IntVec2 from, const List<IntVec2>& blocked) const;
     void turnWaterwheels();
     void moveSnails();

@@ -16,6 +16,8 @@ struct BubbleList {
     };
 
     explicit BubbleList(BubbleListKind kind) : kind(kind) {}
+    // A match group with room for `capacity` bubbles: 8 for less than 1.
+    explicit BubbleList(int capacity) : kind(BubbleListKind::Match) { entries.setSize(capacity < 1 ? 8 : capacity); }
 
     int count() const { return entries.count(); }
 

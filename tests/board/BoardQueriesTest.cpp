@@ -179,6 +179,15 @@ TEST_F(BoardQueries, AGroupKnowsTheColourOfItsMatchAndCanBeCopied) {
     }
     settle();
     EXPECT_EQ(picture(), drawn(". . b"));
+
+    for (const auto& [asked, room] : {std::pair{20, 20u}, {0, 8u}, {-3, 8u}}) {
+        const BubbleList empty(asked);
+        EXPECT_EQ(empty.kind, BubbleListKind::Match);
+        EXPECT_EQ(empty.color, BubbleColor::None);
+        EXPECT_EQ(empty.score, 0);
+        EXPECT_EQ(empty.count(), 0);
+        EXPECT_GE(empty.entries.capacity(), room) << asked;
+    }
 }
 
 TEST_F(BoardQueries, AnUndoCanTakeABubbleAwayAndLeaveItToTheCaller) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "board/List.h"
@@ -99,7 +100,8 @@ public:
     using Ring = std::array<BubbleSprite*, hex::kDirections>;  // By direction; null for an empty cell.
 
     BubbleWaterwheel() : AnimatedBubble(AniKind::WaterWheel, "mulun") {}
-    void rotate(const Ring& ring, BusyCount::Hold busy);
+    // `onStart` runs as the ring sets off, and `onEnd` once every rider is in its new cell.
+    void rotate(const Ring& ring, std::function<void()> onStart, std::function<void()> onEnd);
 };
 
 // Clears its row.
@@ -176,7 +178,9 @@ public:
 
     void updateState();
     bool isReadyToWhirl() const { return state >= 3; }
-    void runAndGo(List<BubbleSprite*> bubbles, IntVec2 destination, BusyCount::Hold busy);
+    // `onStart` runs as it sets off, and `onEnd` once it stands at its destination.
+    void runAndGo(List<BubbleSprite*> bubbles, IntVec2 destination, std::function<void()> onStart,
+                  std::function<void()> onEnd);
 
 private:
     void initSprite() override;
