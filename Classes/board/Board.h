@@ -182,6 +182,8 @@ public:
     void resetForCombo();
     // From its first phase, once a level is won; a second call changes nothing.
     void startBonusTime();
+    // At once, once a level is won.
+    void endBonusTime();
     // The board plays no animation for the daily tasks.
     bool ShowTaskAni() const { return false; }
 
@@ -360,7 +362,8 @@ private:
     void updateBonusTime(float dt);
     void liftLastBubble();
     void dropEverything();
-    void endBonusTime();
+    // Once nothing moves, flies or falls any more.
+    void endWhenAtRest();
 
     // BoardSnapshots.cpp
     void setAllBubbles();

@@ -318,7 +318,7 @@ TEST_F(BoardQueries, TheFactoryPacksAKindAndEveryScoreLabelShowsItsScore) {
     EXPECT_EQ(labels.front()->getString(), "7");
 }
 
-TEST_F(BoardQueries, BonusTimeStartsOnlyOnceALevelIsWon) {
+TEST_F(BoardQueries, BonusTimeStartsAndEndsOnlyOnceALevelIsWon) {
     start({.board = "g g b"});
     EXPECT_FALSE(board().ShowTaskAni());
     board().startBonusTime();
@@ -327,7 +327,14 @@ TEST_F(BoardQueries, BonusTimeStartsOnlyOnceALevelIsWon) {
     GameState::_isEnded = true;
     board().startBonusTime();
     EXPECT_TRUE(GameState::_isBonusTime);
-    GameState::_isEnded = GameState::_isBonusTime = false;
+
+    GameState::_isEnded = false;
+    board().endBonusTime();
+    EXPECT_TRUE(GameState::_isBonusTime);
+    GameState::_isEnded = true;
+    board().endBonusTime();
+    EXPECT_FALSE(GameState::_isBonusTime);
+    GameState::_isEnded = false;
 }
 
 }  // namespace
