@@ -321,19 +321,21 @@ TEST_F(BoardQueries, TheFactoryPacksAKindAndEveryScoreLabelShowsItsScore) {
 TEST_F(BoardQueries, BonusTimeStartsAndEndsOnlyOnceALevelIsWon) {
     start({.board = "g g b"});
     EXPECT_FALSE(board().ShowTaskAni());
-    board().startBonusTime();
-    EXPECT_FALSE(GameState::_isBonusTime);
-
-    GameState::_isEnded = true;
-    board().startBonusTime();
-    EXPECT_TRUE(GameState::_isBonusTime);
-
-    GameState::_isEnded = false;
-    board().endBonusTime();
-    EXPECT_TRUE(GameState::_isBonusTime);
-    GameState::_isEnded = true;
-    board().endBonusTime();
-    EXPECT_FALSE(GameState::_isBonusTime);
+    const struct {
+        void (Board::*step)();
+        bool isEnded;
+        bool isBonusTime;  // Afterwards.
+    } kSteps[] = {
+        {&Board::startBonusTime, false, false},
+        {&Board::startBonusTime, true, true},
+        {&Board::endBonusTime, false, true},
+        {&Board::endBonusTime, true, false},
+    };
+    for (const auto& [step, isEnded, isBonusTime] : kSteps) {
+        GameState::_isEnded = isEnded;
+        (board().*step)();
+        EXPECT_EQ(GameState::_isBonusTime, isBonusTime) << isEnded;
+    }
     GameState::_isEnded = false;
 }
 
