@@ -206,11 +206,11 @@ void Board::liftBubble(BubbleSprite& bubble) {
     if (std::exchange(bubble.cell, IntVec2::MINUS_ONE).y == lastCol) recalcLastCol();
 }
 
-void Board::swapBubbles(BubbleSprite& a, BubbleSprite& b) {
-    if (holds(b)) swapBubble(a, b.cell);
+void Board::swapBubbles(BubbleSprite& a, BubbleSprite& b, bool move) {
+    if (holds(b)) swapBubble(a, b.cell, move);
 }
 
-void Board::swapBubble(BubbleSprite& bubble, IntVec2 cell) {
+void Board::swapBubble(BubbleSprite& bubble, IntVec2 cell, bool move) {
     if (!holds(bubble)) return;
     BubbleSprite* other = getBubble(cell);
     // Nothing displaces part of a boss.
@@ -220,11 +220,11 @@ void Board::swapBubble(BubbleSprite& bubble, IntVec2 cell) {
         setBubble(cell, &bubble);
         if (other) {
             setBubble(from, other);
-            placeAtCell(*other);
+            if (move) placeAtCell(*other);
         }
         recalcLastCol();
     }
-    placeAtCell(bubble);
+    if (move) placeAtCell(bubble);
 }
 
 void Board::swapBubblesRandomly(const Bubbles& bubbles) {

@@ -98,9 +98,10 @@ public:
     // Takes it off the grid and back to its pool as if it had never been there: it counts as no pop.
     void discardBubble(BubbleSprite& bubble);
 
-    void swapBubbles(BubbleSprite& a, BubbleSprite& b);
+    // With `move` the bubbles stand at their new cells at once; without, only their cells change.
+    void swapBubbles(BubbleSprite& a, BubbleSprite& b, bool move = true);
     // Moves the bubble to the cell, and whatever stands there to the bubble's.
-    void swapBubble(BubbleSprite& bubble, IntVec2 cell);
+    void swapBubble(BubbleSprite& bubble, IntVec2 cell, bool move = true);
     void swapBubblesRandomly(const Bubbles& bubbles);
     // Ends any wobble, and stands the bubble exactly on its cell.
     void placeAtCell(BubbleSprite& bubble) const;

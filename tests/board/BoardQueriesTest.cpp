@@ -115,6 +115,36 @@ TEST_F(BoardQueries, OnlyARockOrAFrogHasASkinToGiveBack) {
     }
 }
 
+TEST_F(BoardQueries, AFrogsMealsAreCountedAndGivenBack) {
+    start({.board = "f g g"});
+    auto& frog = dynamic_cast<BubbleFrog&>(*board().getBubble({0, 0}));
+    EXPECT_EQ(frog.swallowed, 0);
+    for (const int count : {2, 0, 5, 1}) {
+        frog.undoSkin(count);
+        EXPECT_EQ(frog.swallowed, count);
+        EXPECT_EQ(frog.skinLevel, count);
+    }
+}
+
+TEST_F(BoardQueries, CellsCanBeSwappedWithOrWithoutMovingTheBubbles) {
+    start({.board = "r g b"});
+    BubbleSprite& red = *board().getBubble({0, 0});
+    BubbleSprite& blue = *board().getBubble({2, 0});
+    const engine::Vec2 redAt = red.getPosition(), blueAt = blue.getPosition();
+    board().swapBubbles(red, blue, false);
+    EXPECT_EQ(picture(), drawn("b g r"));
+    EXPECT_EQ(red.getPosition(), redAt);
+    EXPECT_EQ(blue.getPosition(), blueAt);
+
+    board().swapBubble(red, {3, 0}, false);
+    EXPECT_EQ(picture(), drawn("b g . r"));
+    EXPECT_EQ(red.getPosition(), redAt);
+    board().swapBubbles(red, blue);
+    EXPECT_EQ(picture(), drawn("r g . b"));
+    EXPECT_EQ(red.getPosition(), board().getBubblePosUnderRoot({0, 0}));
+    EXPECT_EQ(blue.getPosition(), board().getBubblePosUnderRoot({3, 0}));
+}
+
 TEST_F(BoardQueries, AGivenSnapshotIsKeptOnlyWhileAShotsTurnHasNone) {
     start({.board = "g g b y", .shots = "r"});
     BoardSnapshot imagined = board().takeSnapshot();

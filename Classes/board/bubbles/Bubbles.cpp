@@ -132,26 +132,27 @@ void BubbleRainbow::onNeighborExploded(BubbleColor color) {
 
 void BubbleFrog::initSprite() {
     AnimatedBubble::initSprite();
-    skinLevel = 0;
+    swallowed = skinLevel = 0;
 }
 
-void BubbleFrog::gulp(int swallowed) {
-    skinLevel = swallowed;
+void BubbleFrog::gulp(int count) {
+    swallowed = skinLevel = count;
     animation->setAnimation("waA", false);
-    animation->addAnimation(swallowed == 0 ? "waB" : swallowed == 1 ? "waB_2" : "waB_3", true);
+    animation->addAnimation(count == 0 ? "waB" : count == 1 ? "waB_2" : "waB_3", true);
 }
 
-void BubbleFrog::undoSkin(int swallowed) {
-    gulp(swallowed);
+void BubbleFrog::undoSkin(int count) {
+    if (count >= 0 && count <= 2) return gulp(count);
+    swallowed = skinLevel = count;
 }
 
 void BubbleFrog::onTouched(BubbleSprite& bullet, bool direct) {
     constexpr int kBurstsAt = 3;
     if (!direct) return;
-    gulp(skinLevel + 1);
+    gulp(swallowed + 1);
     playSound(SoundEffect::FrogEat);
     board->removeBubble(bullet, false);
-    if (skinLevel >= kBurstsAt) hitMark = true;
+    if (swallowed >= kBurstsAt) hitMark = true;
 }
 
 bool BubbleFrog::playDeathAnimation(ExplosionReason reason) {

@@ -85,13 +85,16 @@ private:
 class BubbleFrog final : public AnimatedBubble {
 public:
     BubbleFrog() : AnimatedBubble(AniKind::Frog, "waB") {}
-    void undoSkin(int swallowed) override;
+    // Its looks change only for up to two shots eaten.
+    void undoSkin(int count) override;
+
+    int swallowed = 0;  // Shots eaten; the skinLevel that a snapshot keeps.
 
 private:
     void initSprite() override;
     void onTouched(BubbleSprite& bullet, bool direct) override;
     bool playDeathAnimation(ExplosionReason reason) override;
-    void gulp(int swallowed);
+    void gulp(int count);
 };
 
 // Turns its six neighbours one place clockwise every turn.
