@@ -15,10 +15,20 @@ using namespace engine;
 
 namespace {
 
-// The elements of a positional file. The trailing ones are counted from the end of the rows.
+// The positional file: an array read by position. The trailing elements are counted from the end of the rows.
+namespace LevelMapFile {
 enum Element : size_t { Settings = 1, CannonColors = 3, RandomColors, RowCount, FirstRow };
 enum Trailer : size_t { ExtraOverlays, HeadDeck, InsertDeck, NextDeck, ComboGoods };
 enum Setting : size_t { FirstSetting, Mode, Moves, Targets, HardMode, StarScores, StarRewards = StarScores + 3 };
+}  // namespace LevelMapFile
+using namespace LevelMapFile;
+
+// The keyed fallback: an object of these members.
+namespace LevelTextFile {
+constexpr std::string_view kMode = "mode", kMoves = "move_count", kTargets = "target_count", kHardMode = "hard_mode",
+                           kMap = "map", kOverlays = "overlap", kCannonColors = "cannon_bubbles",
+                           kRandomColors = "random_bubbles", kStarScores = "star_scores", kStarRewards = "star_rewards";
+}  // namespace LevelTextFile
 
 // The decks hold a bubble for every move.
 constexpr int kMaxMoves = 1000;
@@ -156,20 +166,21 @@ bool Level::readRow(const Json& row, int y) {
 }
 
 bool Level::readText(const Json& root) {
+    using namespace LevelTextFile;
     int modeNumber = 0;
-    if (!read(root["mode"], modeNumber) || !read(root["move_count"], moveCount) ||
-        !read(root["target_count"], targetCount) || !root["map"].toString()) {
+    if (!read(root[kMode], modeNumber) || !read(root[kMoves], moveCount) || !read(root[kTargets], targetCount) ||
+        !root[kMap].toString()) {
         return false;
     }
     mode = static_cast<LevelMode>(modeNumber);
-    read(root["hard_mode"], hardMode);
-    readThree(root["star_scores"], 0, starScores);
-    readThree(root["star_rewards"], 0, starRewards);
+    read(root[kHardMode], hardMode);
+    readThree(root[kStarScores], 0, starScores);
+    readThree(root[kStarRewards], 0, starRewards);
     maxRow = 0;
-    if (!parseMap(textOf(root["map"]))) return false;
-    parseMapOne(textOf(root["overlap"]));
-    return parseBubblesPro(textOf(root["cannon_bubbles"]), cannonBubbles) &&
-           parseBubblesPro(textOf(root["random_bubbles"]), randomBubbles);
+    if (!parseMap(textOf(root[kMap]))) return false;
+    parseMapOne(textOf(root[kOverlays]));
+    return parseBubblesPro(textOf(root[kCannonColors]), cannonBubbles) &&
+           parseBubblesPro(textOf(root[kRandomColors]), randomBubbles);
 }
 
 std::optional<BubbleDesc> BubbleDesc::Parse(std::string_view item) {

@@ -10,6 +10,15 @@
 
 using namespace engine;
 
+namespace {
+
+// Each level's mode, by position from 1.
+constexpr std::string_view LevelModeFile = "map/level_mode.json";
+// An object whose "hard_mode" lists level numbers.
+constexpr std::string_view HardLevelFile = "map/hardlevel.txt";
+
+}  // namespace
+
 LevelManager* LevelManager::getInstance() {
     if (!_instance) _instance = &lasting<LevelManager>();
     return _instance;
@@ -25,7 +34,7 @@ LevelManager::~LevelManager() {
 }
 
 bool LevelManager::LoadData() {
-    const auto text = files::read("map/level_mode.json");
+    const auto text = files::read(LevelModeFile);
     if (!text) return false;
     const Json rows = Json::parse(*text);
     if (!rows.isArray()) {
@@ -39,7 +48,7 @@ bool LevelManager::LoadData() {
 }
 
 void LevelManager::loadHardMode() {
-    const Json list = Json::parse(files::read("map/hardlevel.txt").value_or(""));
+    const Json list = Json::parse(files::read(HardLevelFile).value_or(""));
     parseHardMode(list["hard_mode"].toString().value_or(""));
 }
 
