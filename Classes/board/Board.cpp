@@ -249,10 +249,6 @@ Board::Bubbles Board::getAllBubbles() const {
     return all;
 }
 
-Board::Bubbles Board::getBubbles2(BubbleType type) const {
-    return getBubbles([type](const BubbleSprite& bubble) { return bubble.kind.type == type && !bubble.isExploded; });
-}
-
 int Board::getFirstVisibleRow() const {
     return std::max(0, static_cast<int>(std::ceil((getPosition().y - 25 - 2 * bubbleRadius) / rowHeight)));
 }

@@ -5,8 +5,10 @@
 #pragma once
 
 #include <array>
+#include <concepts>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "board/BubbleList.h"
 #include "board/BusyCount.h"
@@ -110,11 +112,24 @@ public:
     // rows.
     template <class Visit>
     void doBubbles(Visit visit) const;
+    // Only those that `accepts`.
+    template <class Filter, class Visit>
+    void doBubbles(Filter accepts, Visit visit) const {
+        doBubbles([&](BubbleSprite& bubble) {
+            if (accepts(std::as_const(bubble))) visit(bubble);
+        });
+    }
     template <class Filter>
     Bubbles getBubbles(Filter accepts) const;
     Bubbles getAllBubbles() const;
-    // Of one type, leaving out those that are popping.
-    Bubbles getBubbles2(BubbleType type) const;
+    // Of the types that `accepts`, leaving out those that are popping.
+    template <std::predicate<BubbleType> TypeFilter>
+    Bubbles getBubbles2(TypeFilter accepts) const {
+        return getBubbles([&](const BubbleSprite& bubble) { return accepts(bubble.kind.type) && !bubble.isExploded; });
+    }
+    Bubbles getBubbles2(BubbleType type) const {
+        return getBubbles2([type](BubbleType other) { return other == type; });
+    }
     // The filters below take a BubbleSprite&; without one, every bubble counts.
     struct AcceptAll {
         bool operator()(const BubbleSprite&) const { return true; }
@@ -422,9 +437,7 @@ void Board::doBubbles(Visit visit) const {
 template <class Filter>
 Board::Bubbles Board::getBubbles(Filter accepts) const {
     Bubbles found;
-    doBubbles([&](BubbleSprite& bubble) {
-        if (accepts(bubble)) found.push_back(&bubble);
-    });
+    doBubbles(accepts, [&](BubbleSprite& bubble) { found.push_back(&bubble); });
     return found;
 }
 

@@ -64,6 +64,20 @@ TEST_F(BoardQueries, NeighbourWalksFollowTheTableAndTheFilter) {
     EXPECT_THAT(board().getNeighborBubbles(Board::Bubbles{}), IsEmpty());
 }
 
+TEST_F(BoardQueries, WalksTakeAFilterOnTheBubbleOrOnItsType) {
+    start({.board = "r o g \n o r"});
+    std::vector<IntVec2> visited;
+    board().doBubbles(isRed, [&](const BubbleSprite& bubble) { visited.push_back(bubble.cell); });
+    EXPECT_THAT(visited, ElementsAre(IntVec2{1, 1}, IntVec2{0, 0}));
+
+    const auto isRock = [](BubbleType type) { return type == BubbleType::Rock; };
+    EXPECT_THAT(cellsOf(board().getBubbles2(isRock)), ElementsAre(IntVec2{0, 1}, IntVec2{1, 0}));
+    board().getBubble({0, 1})->isExploded = true;
+    EXPECT_THAT(cellsOf(board().getBubbles2(isRock)), ElementsAre(IntVec2{1, 0}));
+    EXPECT_THAT(cellsOf(board().getBubbles2(BubbleType::Rock)), ElementsAre(IntVec2{1, 0}));
+    board().getBubble({0, 1})->isExploded = false;
+}
+
 TEST_F(BoardQueries, AShotMayLandInTheAirOnlyWhenAskedTo) {
     start({.board = "r a"});
     const struct {
