@@ -2,6 +2,7 @@
 // board, and leaves the turn's records as they were.
 #include <set>
 
+#include "board/bubbles/BubbleFruit.h"
 #include "board/bubbles/Bubbles.h"
 #include "board/bubbles/Targets.h"
 #include "engine/render/Sprite.h"
@@ -307,6 +308,35 @@ TEST_F(BoardQueries, BubblesWhoseWorkOutlastsAFrameHaveTokensOfTheirOwn) {
     tokenOf.operator()<BubbleColorBucket>(BubbleType::ColorBucket);
     EXPECT_EQ(tokens.size(), 5u);
     EXPECT_FALSE(tokens.contains(nullptr));
+}
+
+TEST_F(BoardQueries, AFruitComesBackFromItsPoolInItsNewColour) {
+    start({.board = "r"});
+    SpawnManager& factory = *SpawnManager::getInstance();
+    const auto shows = [](const BubbleFruit& fruit, std::string_view name) {
+        const engine::Picture expected = engine::Picture::find(name);
+        return fruit.imageNode->getPicture().texture == expected.texture &&
+               fruit.imageNode->getPicture().uvMin == expected.uvMin;
+    };
+    // Until one is new, and the pool is empty.
+    std::vector<BubbleFruit*> held;
+    for (int pooled = -1; pooled != factory.getPooledCount();) {
+        pooled = factory.getPooledCount();
+        held.push_back(&factory.spawnFruit(BubbleColor::Red, board()));
+    }
+    BubbleFruit& red = *held.back();
+    held.pop_back();
+    EXPECT_EQ(red.colour, BubbleColor::Red);
+    EXPECT_EQ(red.imageNode->getParent(), &red);
+    EXPECT_TRUE(shows(red, "bubbles/hong.png"));
+    red.onDestroy();
+
+    BubbleFruit& green = factory.spawnFruit(BubbleColor::Green, board());
+    EXPECT_EQ(&green, &red);
+    EXPECT_TRUE(shows(green, "bubbles/lv.png"));
+    EXPECT_FALSE(green.isDestroyed);
+    green.onDestroy();
+    for (BubbleFruit* fruit : held) fruit->onDestroy();
 }
 
 TEST_F(BoardQueries, TheTopWallsMarkerRisesWithTheBoard) {
