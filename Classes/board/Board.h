@@ -323,7 +323,8 @@ private:
     void makeHitActions(BubbleSprite& bullet, const BubbleSprite& hit, float flightTime, float slideTime,
                         const List<Knock>& knocks);
     void makeHitAction(const Knock& knock, BubbleSprite& bullet, bool direct, float flightTime, float slideTime);
-    void checkTargetPosIsAirBubbleAndClear(IntVec2 cell);
+    // Pops a bubble that shots pass through, if one stands in the cell, and says whether it did.
+    bool checkTargetPosIsAirBubbleAndClear(IntVec2 cell);
     void startExplode();
 
     // BoardMatching.cpp

@@ -127,9 +127,11 @@ bool Board::land(BubbleSprite& bubble, IntVec2 cell) {
     return addBubble(bubble, cell);
 }
 
-void Board::checkTargetPosIsAirBubbleAndClear(IntVec2 cell) {
+bool Board::checkTargetPosIsAirBubbleAndClear(IntVec2 cell) {
     BubbleSprite* bubble = getBubble(cell);
-    if (bubble && isPassThrough(bubble->kind.type)) explodeBubbleByFunction(*bubble, ExplosionReason::PassThrough, 1);
+    if (!bubble || !isPassThrough(bubble->kind.type)) return false;
+    explodeBubbleByFunction(*bubble, ExplosionReason::PassThrough, 1);
+    return true;
 }
 
 Board::Bubbles Board::getHitRoundBubbles(IntVec2 cell) {
