@@ -21,13 +21,25 @@ constexpr float kTopWallHeight = 1125;
 
 }  // namespace
 
+Board::Board() : spawnManager(SpawnManager::getInstance()) {}
+
+bool Board::init() {
+    rootPos = {hex::kFieldWidth / 2, kBoardTop + uiData::boardOffY};
+    rootNode = create<Node>();
+    fringeNode = loadNode("Node_ui_level_fringe.csb");
+    for (Node* node : {rootNode, fringeNode}) {
+        node->setPosition(rootPos);
+        addChild(node);
+    }
+    return true;
+}
+
 void Board::initWithLevel(Level& boardLevel, GamePlayLayer& layer) {
     level = &boardLevel;
     playLayer = &layer;
     isSpiderLevel = level->mode == LevelMode::Spider;
 
     const float left = uiData::Ins().playOrigin.width;
-    rootPos = {hex::kFieldWidth / 2, kBoardTop + uiData::boardOffY};
     leftLimit = left + bubbleRadius;
     rightLimit = left + hex::kFieldWidth - bubbleRadius;
     topLimit = kShotCeiling + uiData::boardOffY;
@@ -35,12 +47,6 @@ void Board::initWithLevel(Level& boardLevel, GamePlayLayer& layer) {
     cornerDistance = cannonPos.distanceTo({rightLimit, topLimit});
     cornerAngle = Math::getRotation(cannonPos, {rightLimit, topLimit});
 
-    rootNode = create<Node>();
-    fringeNode = loadNode("Node_ui_level_fringe.csb");
-    for (Node* node : {rootNode, fringeNode}) {
-        node->setPosition(rootPos);
-        addChild(node);
-    }
     createPhysicsWalls();
     createBubbles();
     resetBubbleZOrders();
@@ -62,6 +68,9 @@ void Board::createPhysicsWalls() {
     addWall({left + hex::kFieldWidth, 0}, side, {10, 0});
     topWall = addWall({window.width / 2, kTopWallHeight + uiData::boardOffY}, {window.width, 10}, {0, 5});
     topWall->getPhysicsBody()->setEnabled(false);
+    topWallMarker = create<Node>();
+    topWallMarker->setPosition(topWall->getPosition());
+    playLayer->getStage().addChild(topWallMarker);
 }
 
 bool Board::isTopWallUp() const {
@@ -73,11 +82,16 @@ void Board::raiseTopWall() {
 }
 
 void Board::createBubbles() {
-    for (const auto& [cell, kind] : level->mapBubbles) addBubble(kind, cell);
+    for (const auto& [cell, kind] : level->mapBubbles) {
+        if (addBubble(kind, cell) && kind.type == BubbleType::SpiderWhite) {
+            spiderX = cell.x;
+            spiderY = cell.y;
+        }
+    }
     for (const auto& [cell, kind] : level->overlapBubbles) {
         BubbleSprite* host = getBubble(cell);
         if (!host) continue;
-        if (auto* overlay = SpawnManager::getInstance()->spawnBubbleOverlap(kind, *host)) host->setOverlap(*overlay);
+        if (auto* overlay = spawnManager->spawnBubbleOverlap(kind, *host)) host->setOverlap(*overlay);
     }
 }
 
@@ -140,7 +154,7 @@ bool Board::isValidTargetPosOrAir(IntVec2 cell) const {
 }
 
 BubbleSprite* Board::addBubble(BubbleKind kind, IntVec2 cell) {
-    return addBubble(SpawnManager::getInstance()->spawnBubbleSprite(kind, *this), cell);
+    return addBubble(spawnManager->spawnBubbleSprite(kind, *this), cell);
 }
 
 BubbleSprite* Board::addBubble(BubbleSprite& bubble, IntVec2 cell) {
@@ -164,7 +178,7 @@ BubbleSprite* Board::addBubble(BubbleSprite& bubble, IntVec2 cell) {
 
 BubbleSprite* Board::convertBubble(BubbleSprite& bubble, BubbleKind kind) {
     // Spawned first, so that the pool does not hand back the very bubble that is being replaced.
-    BubbleSprite& replacement = SpawnManager::getInstance()->spawnBubbleSprite(kind, *this);
+    BubbleSprite& replacement = spawnManager->spawnBubbleSprite(kind, *this);
     const IntVec2 cell = bubble.cell;
     discardBubble(bubble);
     return addBubble(replacement, cell);
@@ -192,11 +206,11 @@ void Board::liftBubble(BubbleSprite& bubble) {
     if (std::exchange(bubble.cell, IntVec2::MINUS_ONE).y == lastCol) recalcLastCol();
 }
 
-void Board::swapBubbles(BubbleSprite& a, BubbleSprite& b) {
-    if (holds(b)) swapBubble(a, b.cell);
+void Board::swapBubbles(BubbleSprite& a, BubbleSprite& b, bool move) {
+    if (holds(b)) swapBubble(a, b.cell, move);
 }
 
-void Board::swapBubble(BubbleSprite& bubble, IntVec2 cell) {
+void Board::swapBubble(BubbleSprite& bubble, IntVec2 cell, bool move) {
     if (!holds(bubble)) return;
     BubbleSprite* other = getBubble(cell);
     // Nothing displaces part of a boss.
@@ -206,11 +220,11 @@ void Board::swapBubble(BubbleSprite& bubble, IntVec2 cell) {
         setBubble(cell, &bubble);
         if (other) {
             setBubble(from, other);
-            placeAtCell(*other);
+            if (move) placeAtCell(*other);
         }
         recalcLastCol();
     }
-    placeAtCell(bubble);
+    if (move) placeAtCell(bubble);
 }
 
 void Board::swapBubblesRandomly(const Bubbles& bubbles) {
@@ -233,10 +247,6 @@ Board::Bubbles Board::getAllBubbles() const {
     all.setSize((lastCol + 1) * hex::kColumns);
     doBubbles([&](BubbleSprite& bubble) { all.push_back(&bubble); });
     return all;
-}
-
-Board::Bubbles Board::getBubbles2(BubbleType type) const {
-    return getBubbles([type](const BubbleSprite& bubble) { return bubble.kind.type == type && !bubble.isExploded; });
 }
 
 int Board::getFirstVisibleRow() const {

@@ -5,8 +5,10 @@
 #pragma once
 
 #include <array>
+#include <concepts>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "board/BubbleList.h"
 #include "board/BusyCount.h"
@@ -19,6 +21,7 @@
 class BubbleFruit;
 class BubbleTornado;
 class GamePlayLayer;
+class SpawnManager;
 
 // The dotted line's corners, from the cannon on. A leg that does not bounce is the last.
 struct AimGuide {
@@ -68,6 +71,9 @@ public:
 
     // --- Set-up and cells (Board.cpp).
 
+    Board();
+    // Places the root of the bubbles and the frame round the field.
+    bool init() override;
     // The layer's stage must exist: the walls go there.
     void initWithLevel(Level& level, GamePlayLayer& playLayer);
     void startLevel();
@@ -94,9 +100,10 @@ public:
     // Takes it off the grid and back to its pool as if it had never been there: it counts as no pop.
     void discardBubble(BubbleSprite& bubble);
 
-    void swapBubbles(BubbleSprite& a, BubbleSprite& b);
+    // With `move` the bubbles stand at their new cells at once; without, only their cells change.
+    void swapBubbles(BubbleSprite& a, BubbleSprite& b, bool move = true);
     // Moves the bubble to the cell, and whatever stands there to the bubble's.
-    void swapBubble(BubbleSprite& bubble, IntVec2 cell);
+    void swapBubble(BubbleSprite& bubble, IntVec2 cell, bool move = true);
     void swapBubblesRandomly(const Bubbles& bubbles);
     // Ends any wobble, and stands the bubble exactly on its cell.
     void placeAtCell(BubbleSprite& bubble) const;
@@ -105,11 +112,24 @@ public:
     // rows.
     template <class Visit>
     void doBubbles(Visit visit) const;
+    // Only those that `accepts`.
+    template <class Filter, class Visit>
+    void doBubbles(Filter accepts, Visit visit) const {
+        doBubbles([&](BubbleSprite& bubble) {
+            if (accepts(std::as_const(bubble))) visit(bubble);
+        });
+    }
     template <class Filter>
     Bubbles getBubbles(Filter accepts) const;
     Bubbles getAllBubbles() const;
-    // Of one type, leaving out those that are popping.
-    Bubbles getBubbles2(BubbleType type) const;
+    // Of the types that `accepts`, leaving out those that are popping.
+    template <std::predicate<BubbleType> TypeFilter>
+    Bubbles getBubbles2(TypeFilter accepts) const {
+        return getBubbles([&](const BubbleSprite& bubble) { return accepts(bubble.kind.type) && !bubble.isExploded; });
+    }
+    Bubbles getBubbles2(BubbleType type) const {
+        return getBubbles2([type](BubbleType other) { return other == type; });
+    }
     // The filters below take a BubbleSprite&; without one, every bubble counts.
     struct AcceptAll {
         bool operator()(const BubbleSprite&) const { return true; }
@@ -136,6 +156,9 @@ public:
 
     // --- Scrolling, and the spider's swing (BoardScrolling.cpp).
 
+    // Lifts a deep board to its height, or starts the spider's swing. `completion` runs once the board stands at its
+    // height: at once on a board that swings or that need not rise.
+    void doInitialScrolling(std::function<void()> completion);
     // Keeps the lowest row at its height above the cannon.
     void doScrolling();
 
@@ -175,6 +198,8 @@ public:
     void resetForCombo();
     // From its first phase, once a level is won; a second call changes nothing.
     void startBonusTime();
+    // At once, once a level is won.
+    void endBonusTime();
     // The board plays no animation for the daily tasks.
     bool ShowTaskAni() const { return false; }
 
@@ -186,7 +211,8 @@ public:
     void removeLastBubbleInfo();
     // Sets addedNewBubble. Null when the bubble cannot be placed.
     BubbleSprite* showAddBubble(const BubbleData& data);
-    void ShowRemoveBubble(const BubbleData& data);
+    // With `keep` the bubble is only taken off the board and out of the scene, and the caller sees to it.
+    void ShowRemoveBubble(const BubbleData& data, bool keep = false);
     // Only when the cell still holds a bubble of the kind that the snapshot saw.
     void UndoFrogBubbleSkin(const BubbleData& data);
     // Gives back the skin of a rock or a frog that stands in the cell; other bubbles have none to give back.
@@ -200,17 +226,26 @@ public:
 
     void usePowerUp(int id);
 
+    SpawnManager* spawnManager;
     Level* level = nullptr;
     GamePlayLayer* playLayer = nullptr;
     engine::Node* rootNode = nullptr;    // Holds the bubbles. Its origin is the middle of the board's top.
     engine::Node* fringeNode = nullptr;  // The frame round the field, at the root's place.
     bool isSpiderLevel = false;
+    int spiderX = -1;  // The spider's cell, as the level places it.
+    int spiderY = -1;
     int lastCol = -1;  // The lowest row that holds a bubble.
 
     engine::Vec2 cannonPos;
-    engine::Vec2 targetIconPos;
+    engine::Vec2 targetIconPos;  // In the world.
+    engine::Size targetIconSize;
     engine::Vec2 lastTargetPos;  // Where the last shot landed.
     float cornerDistance = 0;    // From the cannon to the field's top corner.
+    // Left, right, the line of the top row's centres, and the bottom. Set afresh for every trace.
+    mutable std::array<Line, 4> wallLines{};
+    engine::Node* topWallMarker = nullptr;  // Where the top wall would be, had it scrolled with the board.
+    bool popBatchCounted = false;           // A burst of the spider's swing or of a scroll is under way.
+    int hitRingSize = 0;                    // The bubbles next to the last landing's cell.
 
     BusyCount movingCount;   // Bubbles on the move.
     BusyCount effectCount;   // Flying effects.
@@ -255,32 +290,41 @@ private:
     void raiseTopWall();
 
     // BoardScrolling.cpp
-    void doInitialScrolling();
     float getScrollDistance() const;
-    void scroll(engine::TimedAction* move);
+    void scroll(engine::TimedAction* move, std::function<void()> completion = {});
     void removeHitWallBubbles(bool left);
     void burst(BubbleSprite& bubble, bool startsTurn);
 
     // BoardAiming.cpp
-    std::array<Line, 4> recalcWallLines() const;
+    void recalcWallLines() const;
     List<Placed> getBubbleWorldPositions(const Bubbles& bubbles) const;
     Contact getHitBubble(const List<Placed>& bubbles, const Line& ray) const;
+    // The bouncing tracer: from `first`, off the walls (and the top, where shots bounce there) until the shot meets a
+    // bubble, sticks to the top or leaves through the bottom. `trace` gets each bounce, the end and the landing cell;
+    // the wall lines must be set.
+    BubbleSprite* getHitBubble(const List<Placed>& bubbles, const Line& first, Trace& trace, bool passThrough) const;
     Contact traceLeg(const List<Placed>& bubbles, const Line& ray, float top, BubbleList* passed) const;
     std::optional<IntVec2> getTargetPos(const BubbleSprite* hit, engine::Vec2 end, bool orAir) const;
 
     // BoardShots.cpp
-    static engine::TimedAction* makeBulletAction(const List<engine::Vec2>& path);
+    // Along the path, then, given an `end`, a slide there. The times, where asked for, are in seconds; `completion`,
+    // when given, runs last.
+    static engine::TimedAction* makeBulletAction(const List<engine::Vec2>& path,
+                                                 std::optional<engine::Vec2> end = std::nullopt,
+                                                 float* flightTime = nullptr, float* slideTime = nullptr,
+                                                 std::function<void()> completion = {});
     void flyAndLand(BubbleSprite& bubble, Trace trace, IntVec2 cell);
     void flyIntoMouth(BubbleSprite& bubble, const Trace& trace, IntVec2 cell);
     bool land(BubbleSprite& bubble, IntVec2 cell);
     // The two rings round the cell, the one next to it first; `hitRingSize` gets how many that one holds.
-    Bubbles getHitRoundBubbles(IntVec2 cell, int& hitRingSize) const;
-    List<Knock> getHitBubblesAndParams(engine::Vec2 heading, IntVec2 cell) const;
+    Bubbles getHitRoundBubbles(IntVec2 cell);
+    List<Knock> getHitBubblesAndParams(engine::Vec2 heading, IntVec2 cell);
     // Every knock of a landing; `hit` is the bubble that the shot struck.
     void makeHitActions(BubbleSprite& bullet, const BubbleSprite& hit, float flightTime, float slideTime,
                         const List<Knock>& knocks);
     void makeHitAction(const Knock& knock, BubbleSprite& bullet, bool direct, float flightTime, float slideTime);
-    void checkTargetPosIsAirBubbleAndClear(IntVec2 cell);
+    // Pops a bubble that shots pass through, if one stands in the cell, and says whether it did.
+    bool checkTargetPosIsAirBubbleAndClear(IntVec2 cell);
     void startExplode();
 
     // BoardMatching.cpp
@@ -317,6 +361,8 @@ private:
     // BoardSpecials.cpp
     void onBeforeNewTurn();
     void runTornadoes();
+    // What a bubble's own move is given to run as it starts and as it ends: movingCount holds the turn meanwhile.
+    std::pair<std::function<void()>, std::function<void()>> movingSteps();
     IntVec2 pickTornadoDestination(IntVec2 from, const List<IntVec2>& blocked) const;
     void turnWaterwheels();
     void moveSnails();
@@ -333,7 +379,8 @@ private:
     void updateBonusTime(float dt);
     void liftLastBubble();
     void dropEverything();
-    void endBonusTime();
+    // Once nothing moves, flies or falls any more.
+    void endWhenAtRest();
 
     // BoardSnapshots.cpp
     void setAllBubbles();
@@ -367,7 +414,10 @@ private:
     bool explodedThisTurn = false;
     bool newTurnPrepared = false;
     bool snapshotWanted = true;  // The turn began with a shot.
-    bool shotLanded_ = false;    // The turn has an entry in shotHistory.
+    // The pop under way: the neighbours that it shakes, and by how far.
+    Bubbles wobbleBubbles;
+    List<engine::Vec2> wobbleOffsets;
+    bool shotLanded_ = false;  // The turn has an entry in shotHistory.
 
     List<BoardSnapshot> snapshots;
     BonusPhase bonusPhase_ = BonusPhase::ClearCannon;
@@ -388,9 +438,7 @@ void Board::doBubbles(Visit visit) const {
 template <class Filter>
 Board::Bubbles Board::getBubbles(Filter accepts) const {
     Bubbles found;
-    doBubbles([&](BubbleSprite& bubble) {
-        if (accepts(bubble)) found.push_back(&bubble);
-    });
+    doBubbles(accepts, [&](BubbleSprite& bubble) { found.push_back(&bubble); });
     return found;
 }
 

@@ -18,9 +18,9 @@ Line rayFrom(Vec2 start, Vec2 direction) {
 
 }  // namespace
 
-std::array<Line, 4> Board::recalcWallLines() const {
+void Board::recalcWallLines() const {
     const float top = rootNode->getWorldPosition().y - bubbleRadius;
-    return {
+    wallLines = {
         {{{leftLimit, 0}, {leftLimit, 1}}, {{rightLimit, 0}, {rightLimit, 1}}, {{0, top}, {1, top}}, {{0, 0}, {1, 0}}}};
 }
 
@@ -55,11 +55,16 @@ Board::Contact Board::traceLeg(const List<Placed>& bubbles, const Line& ray, flo
 }
 
 Board::Trace Board::traceShot(Vec2 aim, bool passThrough) const {
-    const auto bubbles = getBubbleWorldPositions(getAllBubbles());
-    const auto walls = recalcWallLines();
+    recalcWallLines();
     Trace trace{.path = {cannonPos}};
+    getHitBubble(getBubbleWorldPositions(getAllBubbles()), rayFrom(cannonPos, aim - cannonPos), trace, passThrough);
+    return trace;
+}
 
-    Vec2 heading = aim - cannonPos;
+BubbleSprite* Board::getHitBubble(const List<Placed>& bubbles, const Line& first, Trace& trace,
+                                  bool passThrough) const {
+    const auto& walls = wallLines;
+    Vec2 heading = first.direction();
     for (int bounce = 0; bounce <= kMaxBounces; ++bounce) {
         const Line ray = rayFrom(trace.path.back(), heading);
         BubbleList passed(BubbleListKind::PassThrough);
@@ -83,7 +88,7 @@ Board::Trace Board::traceShot(Vec2 aim, bool passThrough) const {
         if (wall < 0) break;
 
         trace.path.push_back(ray.pointAt(distances[wall]));
-        if (wall == BottomLine) return trace;
+        if (wall == BottomLine) return nullptr;
         if (wall == TopLine && !topBounces()) {
             trace.cell = getTargetPos(nullptr, trace.path.back(), passThrough);
             break;
@@ -92,7 +97,7 @@ Board::Trace Board::traceShot(Vec2 aim, bool passThrough) const {
     }
     // With nowhere to land, the shot drops out of the field.
     if (!trace.cell) trace.path.push_back({trace.path.back().x, 0});
-    return trace;
+    return trace.hit;
 }
 
 // The free cell nearest to `end`: beside the bubble that was hit, or without one in the top row.

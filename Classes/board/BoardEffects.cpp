@@ -90,6 +90,7 @@ void Board::sweepColors(const BubbleSprite& booster) {
             return color != BubbleColor::None && other.kind.color == color && &other != &booster &&
                    canBeDestroyed(&other) && !other.isBoss();
         });
+        group.color = color;
         for (const auto& entry : group.entries) entry.bubble->hitMark = false;
         addGroup(std::move(group), booster.getWorldPosition());
     }

@@ -69,17 +69,21 @@ void Board::advanceCombo() {
 
 void Board::explodeBubble(BubbleSprite& bubble, ExplosionReason reason, int score) {
     // The neighbours are found first: the pop may take the bubble off the grid.
-    List<std::pair<BubbleSprite*, Vec2>> wobbles;
+    wobbleBubbles.clear();
+    wobbleOffsets.clear();
     for (BubbleSprite* neighbor : getNeighborBubbles(bubble.cell)) {
         if (neighbor->kind.color == bubble.kind.color || std::exchange(neighbor->actedThisTurn, true)) continue;
-        wobbles.emplace_back(neighbor, (neighbor->getPosition() - bubble.getPosition()).normalized() * kWobbleDistance);
+        wobbleBubbles.push_back(neighbor);
+        wobbleOffsets.push_back((neighbor->getPosition() - bubble.getPosition()).normalized() * kWobbleDistance);
     }
     if (!bubble.explode(reason, score)) return;
 
     removeBubble(bubble, !bubble.isBoss());
-    for (const auto& [neighbor, offset] : wobbles) {
-        if (!holds(*neighbor)) continue;
-        neighbor->runAction(act::sequence(act::moveBy(0.35f, offset), act::moveBy(0.25f, -offset)), kWobbleTag);
+    for (int i = 0; i < wobbleBubbles.count(); ++i) {
+        BubbleSprite& neighbor = *wobbleBubbles[i];
+        const Vec2 offset = wobbleOffsets[i];
+        if (!holds(neighbor)) continue;
+        neighbor.runAction(act::sequence(act::moveBy(0.35f, offset), act::moveBy(0.25f, -offset)), kWobbleTag);
     }
 }
 
@@ -115,6 +119,7 @@ void Board::evaluateMarked(BubbleSprite& bubble) {
         });
         if (group.count() == 1) missedShot = true;
         if (group.count() < kSmallestMatch) return;
+        group.color = color;
     }
     for (const auto& entry : group.entries) entry.bubble->hitMark = false;
     addGroup(std::move(group), bubble.getWorldPosition());

@@ -13,7 +13,7 @@ constexpr int kScrollTag = 2103;
 }  // namespace
 
 void Board::startLevel() {
-    doInitialScrolling();
+    doInitialScrolling({});
     scheduleUpdate();
 }
 
@@ -24,11 +24,17 @@ float Board::getScrollDistance() const {
     return convertToNodeSpace(cannonPos).y + clearance - lowestRow;
 }
 
-void Board::scroll(TimedAction* move) {
-    runAction(act::sequence(move, act::call([busy = itemBusy.hold()] { busy.release(); })), kScrollTag);
+void Board::scroll(TimedAction* move, std::function<void()> completion) {
+    topWallMarker->stopActionByTag(kScrollTag);
+    topWallMarker->runAction(move->clone(), kScrollTag);
+    const auto end = [busy = itemBusy.hold(), completion = std::move(completion)] {
+        busy.release();
+        if (completion) completion();
+    };
+    runAction(act::sequence(move, act::call(end)), kScrollTag);
 }
 
-void Board::doInitialScrolling() {
+void Board::doInitialScrolling(std::function<void()> completion) {
     if (isSpiderLevel) {
         const auto swing = [this](float degrees) {
             return act::sequence(act::ease(Ease::SineOut, act::rotateBy(1.5f, degrees)),
@@ -37,13 +43,15 @@ void Board::doInitialScrolling() {
         };
         rootNode->runAction(act::forever(act::sequence(swing(-6), swing(6))));
     } else if (const float distance = getScrollDistance(); distance > 0) {
-        scroll(act::moveBy(distance / (distance > 500 ? 600 : 300), {0, distance}));
+        return scroll(act::moveBy(distance / (distance > 500 ? 600 : 300), {0, distance}), std::move(completion));
     }
+    if (completion) completion();
 }
 
 void Board::doScrolling() {
     // An undo may come while the last one is still scrolling.
     stopActionByTag(kScrollTag);
+    topWallMarker->stopActionByTag(kScrollTag);
     const float distance = std::max(getScrollDistance(), -getPosition().y);
     const float length = std::abs(distance);
     if (length < 0.1f) return;
@@ -66,10 +74,12 @@ void Board::burst(BubbleSprite& struck, bool startsTurn) {
     BubbleSprite& bubble = *struck.owner();
     if (bubble.kind.type == BubbleType::SpiderWhite || bubble.isExploded || bubble.getActionByTag(kErrandTag)) return;
     bubble.isExploded = true;
+    popBatchCounted = true;
 
     const auto pop = [this, &bubble, startsTurn, busy = movingCount.hold()] {
         playLayer->showParticles(burstParticles(bubble.kind.color), bubble.getWorldPosition());
         busy.release();
+        popBatchCounted = false;
         removeBubble(bubble, false);
         const TurnState state = GameState::_state;
         if (startsTurn && (state == TurnState::Ready || state == TurnState::Settling)) startExplode();

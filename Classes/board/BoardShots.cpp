@@ -39,13 +39,24 @@ void Board::startExplode() {
     turnScore = coinChain = 0;
 }
 
-TimedAction* Board::makeBulletAction(const List<Vec2>& path) {
-    std::vector<TimedAction*> legs;
+TimedAction* Board::makeBulletAction(const List<Vec2>& path, std::optional<Vec2> end, float* flightTime,
+                                     float* slideTime, std::function<void()> completion) {
+    std::vector<TimedAction*> steps;
+    float flight = 0;
     for (int i = 1; i < path.count(); ++i) {
-        legs.push_back(act::moveTo(path[i - 1].distanceTo(path[i]) / kShotSpeed, path[i]));
-        legs.push_back(sound(SoundEffect::WallBounce));
+        const float seconds = path[i - 1].distanceTo(path[i]) / kShotSpeed;
+        flight += seconds;
+        steps.push_back(act::moveTo(seconds, path[i]));
+        steps.push_back(sound(SoundEffect::WallBounce));
     }
-    return act::sequence(legs);
+    if (flightTime) *flightTime = flight;
+    if (end) {
+        const float seconds = path.back().distanceTo(*end) / kSlideSpeed;
+        if (slideTime) *slideTime = seconds;
+        steps.push_back(act::ease(Ease::SineOut, act::moveTo(seconds, *end)));
+    }
+    if (completion) steps.push_back(act::call(std::move(completion)));
+    return act::sequence(steps);
 }
 
 void Board::shootBubble(BubbleSprite& bubble, Vec2 aim) {
@@ -55,10 +66,10 @@ void Board::shootBubble(BubbleSprite& bubble, Vec2 aim) {
     Trace trace = traceShot(aim, true);
     for (BubbleList& passed : trace.passed) queue(std::move(passed));
     if (!trace.cell) {
-        bubble.runAction(act::sequence(makeBulletAction(trace.path), act::call([this, &bubble] {
-                                           bubble.onDestroy();
-                                           startExplode();
-                                       })));
+        bubble.runAction(makeBulletAction(trace.path, std::nullopt, nullptr, nullptr, [this, &bubble] {
+            bubble.onDestroy();
+            startExplode();
+        }));
         return;
     }
 
@@ -89,12 +100,11 @@ void Board::flyAndLand(BubbleSprite& bubble, Trace trace, IntVec2 cell) {
     const Vec2 heading = trace.path.back() - legStart;
     const Vec2 end = trace.path.back() = legStart + (lastTargetPos - legStart).normalized() * heading.length();
 
-    TimedAction* flight = makeBulletAction(trace.path);
-    const float slideTime = end.distanceTo(lastTargetPos) / kSlideSpeed;
-    if (trace.hit) {
-        makeHitActions(bubble, *trace.hit->owner(), flight->getDuration(), slideTime,
-                       getHitBubblesAndParams(heading, cell));
-    }
+    float flightTime = 0;
+    float slideTime = 0;
+    TimedAction* flight = makeBulletAction(trace.path, lastTargetPos, &flightTime, &slideTime);
+    if (trace.hit)
+        makeHitActions(bubble, *trace.hit->owner(), flightTime, slideTime, getHitBubblesAndParams(heading, cell));
 
     const auto arrive = [this, &bubble, cell, busy = movingCount.hold()] {
         busy.release();
@@ -105,9 +115,9 @@ void Board::flyAndLand(BubbleSprite& bubble, Trace trace, IntVec2 cell) {
         glow->setAnimation("HintLight", true);
         bubble.addEffectHint(*glow);
     };
-    bubble.runAction(act::sequence(
-        flight, act::ease(Ease::SineOut, act::moveTo(slideTime, lastTargetPos)), sound(SoundEffect::BubbleLand),
-        pivot(bubble, trace.hit ? Math::getRotation(legStart, end) : 0), act::delay(kLandingPause), act::call(arrive)));
+    bubble.runAction(act::sequence(flight, sound(SoundEffect::BubbleLand),
+                                   pivot(bubble, trace.hit ? Math::getRotation(legStart, end) : 0),
+                                   act::delay(kLandingPause), act::call(arrive)));
 }
 
 bool Board::land(BubbleSprite& bubble, IntVec2 cell) {
@@ -117,12 +127,14 @@ bool Board::land(BubbleSprite& bubble, IntVec2 cell) {
     return addBubble(bubble, cell);
 }
 
-void Board::checkTargetPosIsAirBubbleAndClear(IntVec2 cell) {
+bool Board::checkTargetPosIsAirBubbleAndClear(IntVec2 cell) {
     BubbleSprite* bubble = getBubble(cell);
-    if (bubble && isPassThrough(bubble->kind.type)) explodeBubbleByFunction(*bubble, ExplosionReason::PassThrough, 1);
+    if (!bubble || !isPassThrough(bubble->kind.type)) return false;
+    explodeBubbleByFunction(*bubble, ExplosionReason::PassThrough, 1);
+    return true;
 }
 
-Board::Bubbles Board::getHitRoundBubbles(IntVec2 cell, int& hitRingSize) const {
+Board::Bubbles Board::getHitRoundBubbles(IntVec2 cell) {
     Bubbles rings = getNeighborBubbles(cell);
     hitRingSize = rings.count();
     const Bubbles outerRing = getNeighborBubbles(rings);
@@ -131,9 +143,8 @@ Board::Bubbles Board::getHitRoundBubbles(IntVec2 cell, int& hitRingSize) const {
 }
 
 // Bubbles straight ahead of the shot are pushed most, and those behind it not at all.
-List<Board::Knock> Board::getHitBubblesAndParams(Vec2 heading, IntVec2 cell) const {
-    int hitRingSize = 0;
-    const Bubbles rings = getHitRoundBubbles(cell, hitRingSize);
+List<Board::Knock> Board::getHitBubblesAndParams(Vec2 heading, IntVec2 cell) {
+    const Bubbles rings = getHitRoundBubbles(cell);
 
     List<Knock> knocks;
     for (int i = 0; i < rings.count(); ++i) {

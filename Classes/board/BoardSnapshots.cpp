@@ -73,19 +73,21 @@ BubbleSprite* Board::showAddBubble(const BubbleData& data) {
     }
 
     bubble->removeOverlap();
-    if (auto* overlay = SpawnManager::getInstance()->spawnBubbleOverlap({data.overlay}, *bubble)) {
+    if (auto* overlay = spawnManager->spawnBubbleOverlap({data.overlay}, *bubble)) {
         bubble->setOverlap(*overlay);
     }
     resetBubbleZOrders();
     return bubble;
 }
 
-void Board::ShowRemoveBubble(const BubbleData& data) {
+void Board::ShowRemoveBubble(const BubbleData& data, bool keep) {
     BubbleSprite* bubble = getBubble(data.cell);
     if (!bubble || bubble->isBossChild()) return;
     // Taken back, not popped. Between turns no group is pending; none may keep it.
     bubbleLists.clear();
-    discardBubble(*bubble);
+    if (!keep) return discardBubble(*bubble);
+    removeBubble(*bubble, true);
+    bubble->removeFromParent();
 }
 
 void Board::UndoFrogBubbleSkin(const BubbleData& data) {
@@ -102,7 +104,7 @@ void Board::setAllStepBubbleInfo(BoardSnapshot snapshot) {
 }
 
 BubbleSprite& Board::createActionBubble(const BubbleData& data) {
-    BubbleSprite& bubble = SpawnManager::getInstance()->spawnBubbleSprite(data.kind, *this);
+    BubbleSprite& bubble = spawnManager->spawnBubbleSprite(data.kind, *this);
     bubble.setPosition(getBubblePosUnderRoot(data.cell, data.kind.type));
     bubble.setScale(bubbleScale);
     rootNode->addChild(&bubble, 0);

@@ -60,8 +60,15 @@ void Board::runTornadoes() {
             getNeighborBubbles(tornado.cell, [](const BubbleSprite& other) { return canBeCarried(&other); });
         if (whirled.empty()) continue;
         blocked.push_back(pickTornadoDestination(tornado.cell, blocked));
-        tornado.runAndGo(markActed(whirled), blocked.back(), movingCount.hold());
+        const auto [onStart, onEnd] = movingSteps();
+        tornado.runAndGo(markActed(whirled), blocked.back(), onStart, onEnd);
     }
+}
+
+std::pair<std::function<void()>, std::function<void()>> Board::movingSteps() {
+    // Should the move be cut short, the end step goes with it, and so does the count it holds.
+    auto busy = std::make_shared<BusyCount::Hold>();
+    return {[this, busy] { *busy = movingCount.hold(); }, [busy] { busy->release(); }};
 }
 
 IntVec2 Board::pickTornadoDestination(IntVec2 from, const List<IntVec2>& blocked) const {
@@ -87,7 +94,8 @@ void Board::turnWaterwheels() {
 
         BubbleWaterwheel::Ring ring;
         std::ranges::transform(cells, ring.begin(), [this](IntVec2 cell) { return getBubble(cell); });
-        static_cast<BubbleWaterwheel*>(wheel)->rotate(markActed(ring), movingCount.hold());
+        const auto [onStart, onEnd] = movingSteps();
+        static_cast<BubbleWaterwheel*>(wheel)->rotate(markActed(ring), onStart, onEnd);
     }
 }
 

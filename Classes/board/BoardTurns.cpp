@@ -144,7 +144,7 @@ void Board::updateBonusTime(float dt) {
         case Announce:
             if (level->remainMove <= 0) {
                 raiseTopWall();
-                return endBonusTime();
+                return endWhenAtRest();
             }
             playSound(SoundEffect::BonusTime);
             playLayer->showLabelEffect("bonestime");
@@ -162,7 +162,7 @@ void Board::updateBonusTime(float dt) {
                 playLayer->shootFruit();
             }
             break;
-        case WaitForRest: endBonusTime(); break;
+        case WaitForRest: endWhenAtRest(); break;
     }
 }
 
@@ -186,6 +186,10 @@ void Board::dropEverything() {
     explodeDueBubbles();
 }
 
+void Board::endWhenAtRest() {
+    if (!movingCount && !effectCount && !fallingCount) endBonusTime();
+}
+
 void Board::endBonusTime() {
-    if (!movingCount && !effectCount && !fallingCount) GameState::_isBonusTime = false;
+    if (GameState::_isEnded) GameState::_isBonusTime = false;
 }

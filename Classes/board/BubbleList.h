@@ -1,6 +1,8 @@
 // A group of bubbles that are about to pop, each when its own delay has run out. It owns none of them.
 #pragma once
 
+#include <memory>
+
 #include "board/List.h"
 #include "board/bubbles/BubbleSprite.h"
 
@@ -14,6 +16,8 @@ struct BubbleList {
     };
 
     explicit BubbleList(BubbleListKind kind) : kind(kind) {}
+    // A match group with room for `capacity` bubbles: 8 for less than 1.
+    explicit BubbleList(int capacity) : kind(BubbleListKind::Match) { entries.setSize(capacity < 1 ? 8 : capacity); }
 
     int count() const { return entries.count(); }
 
@@ -46,8 +50,12 @@ struct BubbleList {
 
     void calcScore() { score = scoreFor(kind, count()); }
 
+    // A group of its own, as this one stands now.
+    std::unique_ptr<BubbleList> clone() const { return std::make_unique<BubbleList>(*this); }
+
     BubbleListKind kind;
-    int score = 0;  // For each bubble.
+    BubbleColor color = BubbleColor::None;  // What a match or a colour sweep is of; none for any other group.
+    int score = 0;                          // For each bubble.
     List<Entry> entries;
 
 private:

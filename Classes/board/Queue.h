@@ -12,7 +12,9 @@ public:
 
     void push(T* item) {
         if (count_ == capacity()) setSize(count_ + kGrowth);
-        slots_[(readIndex_ + count_++) % capacity()] = item;
+        slots_[writeIndex_] = item;
+        writeIndex_ = (writeIndex_ + 1) % capacity();
+        ++count_;
     }
 
     // Null when empty.
@@ -28,6 +30,7 @@ public:
         if (slots <= capacity()) return;
         std::ranges::rotate(slots_, slots_.begin() + readIndex_);
         readIndex_ = 0;
+        writeIndex_ = count_;
         slots_.resize(slots);
     }
 
@@ -35,6 +38,7 @@ private:
     static constexpr int kGrowth = 16;
 
     std::vector<T*> slots_ = std::vector<T*>(64);
-    int readIndex_ = 0;
     int count_ = 0;
+    int writeIndex_ = 0;  // Where the next item goes.
+    int readIndex_ = 0;   // Where the next item comes from.
 };

@@ -13,10 +13,6 @@ namespace {
 
 constexpr int kPreloadedLabels = 8;
 
-int overlayIndex(BubbleType type) {
-    return indexOf(type) - indexOf(BubbleType::Straw);
-}
-
 // Undoes what its last life did to a node.
 void refresh(Node& node) {
     node.setRotation(0);
@@ -28,7 +24,8 @@ void refresh(Node& node) {
 }  // namespace
 
 SpawnManager* SpawnManager::getInstance() {
-    return &lasting<SpawnManager>();
+    if (!_instance) _instance = &lasting<SpawnManager>();
+    return _instance;
 }
 
 template <class T>
@@ -40,7 +37,7 @@ T* SpawnManager::keep(T* made) {
 
 void SpawnManager::preloadResources() {
     Picture::loadSheet("bubbles.plist");
-    while (labelPool_.count() < kPreloadedLabels) labelPool_.push(createScoreLabel(0));
+    while (pools[kLabelPool].count() < kPreloadedLabels) pools[kLabelPool].push(createScoreLabel(0));
 }
 
 BubbleSprite* SpawnManager::createBubbleSprite(BubbleType type) {
@@ -81,7 +78,7 @@ BubbleSprite& SpawnManager::spawnBubbleSprite(BubbleKind kind, Board& board) {
     if (kind.type == BubbleType::None || indexOf(kind.type) >= kBubbleTypeCount || isOverlay(kind.type)) {
         kind.type = BubbleType::Simple;
     }
-    BubbleSprite* bubble = bubblePools_[indexOf(kind.type)].pop();
+    auto* bubble = take<BubbleSprite>(indexOf(kind.type));
     if (!bubble) bubble = keep(createBubbleSprite(kind.type));
     bubble->initWithKind(kind, board);
     refresh(*bubble);
@@ -92,7 +89,7 @@ BubbleSprite& SpawnManager::spawnBubbleSprite(BubbleKind kind, Board& board) {
 void SpawnManager::returnBubbleSprite(BubbleSprite& bubble) {
     bubble.removeOverlap();
     if (bubble.isBoss()) static_cast<BubbleBoss&>(bubble).releaseChildren();
-    bubblePools_[indexOf(bubble.kind.type)].push(&bubble);
+    pools[indexOf(bubble.kind.type)].push(&bubble);
 }
 
 BubbleOverlap* SpawnManager::createBubbleOverlap(BubbleType type) {
@@ -103,7 +100,7 @@ BubbleOverlap* SpawnManager::createBubbleOverlap(BubbleType type) {
 
 BubbleOverlap* SpawnManager::spawnBubbleOverlap(BubbleKind kind, BubbleSprite& host) {
     if (!isOverlay(kind.type)) return nullptr;
-    BubbleOverlap* overlay = overlayPools_[overlayIndex(kind.type)].pop();
+    auto* overlay = take<BubbleOverlap>(indexOf(kind.type));
     if (!overlay) overlay = keep(createBubbleOverlap(kind.type));
     overlay->initWithKind(kind, host);
     refresh(*overlay);
@@ -112,11 +109,11 @@ BubbleOverlap* SpawnManager::spawnBubbleOverlap(BubbleKind kind, BubbleSprite& h
 
 void SpawnManager::returnBubbleOverlap(BubbleOverlap& overlay) {
     overlay.host = nullptr;
-    overlayPools_[overlayIndex(overlay.kind.type)].push(&overlay);
+    pools[indexOf(overlay.kind.type)].push(&overlay);
 }
 
 BubbleFruit& SpawnManager::spawnFruit(BubbleColor color, Board& board) {
-    BubbleFruit* fruit = fruitPool_.pop();
+    auto* fruit = take<BubbleFruit>(kFruitPool);
     if (!fruit) fruit = keep(create<BubbleFruit>());
     fruit->initWithColor(color, board);
     refresh(*fruit);
@@ -131,7 +128,7 @@ BitmapLabel* SpawnManager::createScoreLabel(int score) {
 }
 
 BitmapLabel& SpawnManager::spawnScoreLabel(int score, BubbleColor color) {
-    BitmapLabel* label = labelPool_.pop();
+    auto* label = take<BitmapLabel>(kLabelPool);
     if (label) {
         label->setString(fmt::to_string(score));
         label->setOpacity(255);
@@ -151,7 +148,9 @@ void SpawnManager::reclaim(const Board& board) {
 }
 
 int SpawnManager::getPooledCount() const {
-    int count = fruitPool_.count();
-    for (const auto& pool : bubblePools_) count += pool.count();
+    int count = pools[kFruitPool].count();
+    for (int type = 0; type < kBubbleTypeCount; ++type) {
+        if (!isOverlay(static_cast<BubbleType>(type))) count += pools[type].count();
+    }
     return count;
 }

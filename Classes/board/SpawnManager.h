@@ -12,6 +12,7 @@
 class SpawnManager {
 public:
     static SpawnManager* getInstance();
+    static inline SpawnManager* _instance = nullptr;  // Until the first getInstance().
 
     // Loads the bubbles' sheet and makes the first score labels.
     void preloadResources();
@@ -29,8 +30,8 @@ public:
     // The objects call these as they leave play.
     void returnBubbleSprite(BubbleSprite& bubble);
     void returnBubbleOverlap(BubbleOverlap& overlay);
-    void returnFruit(BubbleFruit& fruit) { fruitPool_.push(&fruit); }
-    void returnScoreLabel(engine::BitmapLabel& label) { labelPool_.push(&label); }
+    void returnFruit(BubbleFruit& fruit) { pools[kFruitPool].push(&fruit); }
+    void returnScoreLabel(engine::BitmapLabel& label) { pools[kLabelPool].push(&label); }
 
     // Pools whatever is still in play for this board, wherever it is, and counts nothing.
     void reclaim(const Board& board);
@@ -40,17 +41,24 @@ public:
     int getPooledCount() const;
 
 private:
+    // After the bubbles' and overlays' own, which are indexed by their types.
+    static constexpr int kFruitPool = kBubbleTypeCount;
+    static constexpr int kLabelPool = kFruitPool + 1;
+
     static BubbleSprite* createBubbleSprite(BubbleType type);
     static BubbleOverlap* createBubbleOverlap(BubbleType type);
     engine::BitmapLabel* createScoreLabel(int score);
 
     template <class T>
     T* keep(T* made);
+    // Null when the pool is empty.
+    template <class T>
+    T* take(int pool) {
+        return static_cast<T*>(pools[pool].pop());
+    }
 
-    std::array<Queue<BubbleSprite>, kBubbleTypeCount> bubblePools_;
-    std::array<Queue<BubbleOverlap>, 3> overlayPools_;
-    Queue<BubbleFruit> fruitPool_;
-    Queue<engine::BitmapLabel> labelPool_;
+    // Each holds only what its index says. None for type 0.
+    std::array<Queue<engine::Node>, kLabelPool + 1> pools;
     std::vector<engine::RefPtr<engine::Node>> made_;
     std::vector<Fallable*> fallables_;
 };

@@ -27,6 +27,24 @@ using namespace engine;
 
 namespace {
 
+// How much of the world the node and all below it cover.
+Size worldExtent(const Node& node) {
+    float left = std::numeric_limits<float>::max(), bottom = left;
+    float right = std::numeric_limits<float>::lowest(), top = right;
+    const std::function<void(const Node&)> cover = [&](const Node& part) {
+        if (part.getContentSize() != Size{}) {
+            const Rect box = part.getTransformToWorld().apply(Rect{{}, part.getContentSize()});
+            left = std::min(left, box.left());
+            right = std::max(right, box.right());
+            bottom = std::min(bottom, box.bottom());
+            top = std::max(top, box.top());
+        }
+        for (const auto& child : part.getChildren()) cover(*child);
+    };
+    cover(node);
+    return left > right ? Size{} : Size{right - left, top - bottom};
+}
+
 constexpr int kBannerRefreshFrame = 360;
 constexpr int kFewMoves = 5;
 
@@ -87,6 +105,7 @@ bool GamePlayLayer::init() {
     board_ = create<Board>();
     stage_->addChild(board_, BoardZ);
     board_->targetIconPos = targetIcon_->getWorldPosition();
+    board_->targetIconSize = worldExtent(*targetIcon_);
     board_->initWithLevel(*level_, *this);
 
     hasLongLine_ = level_->flags[0];

@@ -1,5 +1,11 @@
 // The board's own queries and the operations that no turn of the game reaches: each does what it says on a small
 // board, and leaves the turn's records as they were.
+#include <set>
+
+#include "board/bubbles/BubbleFruit.h"
+#include "board/bubbles/Bubbles.h"
+#include "board/bubbles/Targets.h"
+#include "engine/render/Sprite.h"
 #include "tests/board/LevelTest.h"
 
 namespace test {
@@ -59,6 +65,20 @@ TEST_F(BoardQueries, NeighbourWalksFollowTheTableAndTheFilter) {
     EXPECT_THAT(board().getNeighborBubbles(Board::Bubbles{}), IsEmpty());
 }
 
+TEST_F(BoardQueries, WalksTakeAFilterOnTheBubbleOrOnItsType) {
+    start({.board = "r o g \n o r"});
+    std::vector<IntVec2> visited;
+    board().doBubbles(isRed, [&](const BubbleSprite& bubble) { visited.push_back(bubble.cell); });
+    EXPECT_THAT(visited, ElementsAre(IntVec2{1, 1}, IntVec2{0, 0}));
+
+    const auto isRock = [](BubbleType type) { return type == BubbleType::Rock; };
+    EXPECT_THAT(cellsOf(board().getBubbles2(isRock)), ElementsAre(IntVec2{0, 1}, IntVec2{1, 0}));
+    board().getBubble({0, 1})->isExploded = true;
+    EXPECT_THAT(cellsOf(board().getBubbles2(isRock)), ElementsAre(IntVec2{1, 0}));
+    EXPECT_THAT(cellsOf(board().getBubbles2(BubbleType::Rock)), ElementsAre(IntVec2{1, 0}));
+    board().getBubble({0, 1})->isExploded = false;
+}
+
 TEST_F(BoardQueries, AShotMayLandInTheAirOnlyWhenAskedTo) {
     start({.board = "r a"});
     const struct {
@@ -110,6 +130,36 @@ TEST_F(BoardQueries, OnlyARockOrAFrogHasASkinToGiveBack) {
     }
 }
 
+TEST_F(BoardQueries, AFrogsMealsAreCountedAndGivenBack) {
+    start({.board = "f g g"});
+    auto& frog = dynamic_cast<BubbleFrog&>(*board().getBubble({0, 0}));
+    EXPECT_EQ(frog.swallowed, 0);
+    for (const int count : {2, 0, 5, 1}) {
+        frog.undoSkin(count);
+        EXPECT_EQ(frog.swallowed, count);
+        EXPECT_EQ(frog.skinLevel, count);
+    }
+}
+
+TEST_F(BoardQueries, CellsCanBeSwappedWithOrWithoutMovingTheBubbles) {
+    start({.board = "r g b"});
+    BubbleSprite& red = *board().getBubble({0, 0});
+    BubbleSprite& blue = *board().getBubble({2, 0});
+    const engine::Vec2 redAt = red.getPosition(), blueAt = blue.getPosition();
+    board().swapBubbles(red, blue, false);
+    EXPECT_EQ(picture(), drawn("b g r"));
+    EXPECT_EQ(red.getPosition(), redAt);
+    EXPECT_EQ(blue.getPosition(), blueAt);
+
+    board().swapBubble(red, {3, 0}, false);
+    EXPECT_EQ(picture(), drawn("b g . r"));
+    EXPECT_EQ(red.getPosition(), redAt);
+    board().swapBubbles(red, blue);
+    EXPECT_EQ(picture(), drawn("r g . b"));
+    EXPECT_EQ(red.getPosition(), board().getBubblePosUnderRoot({0, 0}));
+    EXPECT_EQ(blue.getPosition(), board().getBubblePosUnderRoot({3, 0}));
+}
+
 TEST_F(BoardQueries, AGivenSnapshotIsKeptOnlyWhileAShotsTurnHasNone) {
     start({.board = "g g b y", .shots = "r"});
     BoardSnapshot imagined = board().takeSnapshot();
@@ -154,6 +204,174 @@ TEST_F(BoardQueries, APendingGroupLosesBubblesByIndexAndByPredicate) {
     EXPECT_THAT(delays(), IsEmpty());
 }
 
+TEST_F(BoardQueries, AGroupKnowsTheColourOfItsMatchAndCanBeCopied) {
+    start({.board = "r r b", .shots = "r"});
+    tapAt(aimAt(angleInto({0, 1})));
+    ASSERT_TRUE(runUntil([] { return !board().bubbleLists.empty(); }));
+    const BubbleList& match = *board().bubbleLists.front();
+    EXPECT_EQ(match.kind, BubbleListKind::Match);
+    EXPECT_EQ(match.color, BubbleColor::Red);
+
+    const auto copy = match.clone();
+    EXPECT_NE(copy.get(), &match);
+    EXPECT_EQ(copy->kind, match.kind);
+    EXPECT_EQ(copy->color, match.color);
+    EXPECT_EQ(copy->score, match.score);
+    ASSERT_EQ(copy->count(), match.count());
+    for (int i = 0; i < match.count(); ++i) {
+        EXPECT_EQ(copy->entries[i].bubble, match.entries[i].bubble);
+        EXPECT_EQ(copy->entries[i].delay, match.entries[i].delay);
+    }
+    settle();
+    EXPECT_EQ(picture(), drawn(". . b"));
+
+    for (const auto& [asked, room] : {std::pair{20, 20u}, {0, 8u}, {-3, 8u}}) {
+        const BubbleList empty(asked);
+        EXPECT_EQ(empty.kind, BubbleListKind::Match);
+        EXPECT_EQ(empty.color, BubbleColor::None);
+        EXPECT_EQ(empty.score, 0);
+        EXPECT_EQ(empty.count(), 0);
+        EXPECT_GE(empty.entries.capacity(), room) << asked;
+    }
+}
+
+TEST_F(BoardQueries, AnUndoCanTakeABubbleAwayAndLeaveItToTheCaller) {
+    start({.board = "r g b"});
+    BubbleSprite& green = *board().getBubble({1, 0});
+    board().ShowRemoveBubble({.cell = {1, 0}, .kind = green.kind}, true);
+    EXPECT_EQ(picture(), drawn("r . b"));
+    EXPECT_FALSE(green.getParent());
+    EXPECT_FALSE(green.isDestroyed);
+    EXPECT_EQ(green.cell, IntVec2::MINUS_ONE);
+    green.recycle();
+
+    // An empty cell has nothing to give.
+    board().ShowRemoveBubble({.cell = {1, 0}, .kind = green.kind}, true);
+    board().ShowRemoveBubble({.cell = {0, 0}, .kind = BubbleKind::plain(BubbleColor::Red)});
+    EXPECT_EQ(picture(), drawn(". . b"));
+}
+
+TEST_F(BoardQueries, TheBoardRecordsItsFieldTheLandingsRingAndTheSpider) {
+    start({.board = "r g b y", .shots = "p"});
+    EXPECT_EQ(board().spawnManager, SpawnManager::getInstance());
+    EXPECT_EQ(board().spiderX, -1);
+    EXPECT_EQ(board().spiderY, -1);
+    EXPECT_GT(board().targetIconSize.width, 0);
+
+    shootInto({1, 1});
+    EXPECT_EQ(board().hitRingSize, 2);
+    const Line& top = board().wallLines[2];
+    EXPECT_FLOAT_EQ(top.start.y, board().rootNode->getWorldPosition().y - Board::bubbleRadius);
+    EXPECT_FLOAT_EQ(top.end.y, top.start.y);
+    EXPECT_FLOAT_EQ(board().wallLines[0].start.x, uiData::Ins().playOrigin.width + Board::bubbleRadius);
+    EXPECT_FLOAT_EQ(board().wallLines[3].start.y, 0);
+
+    start({.board = ". . S \n . . r", .mode = LevelMode::Spider});
+    EXPECT_EQ(board().spiderX, 2);
+    EXPECT_EQ(board().spiderY, 0);
+}
+
+TEST_F(BoardQueries, AFoxCarriesAHiddenCoinOfItsColour) {
+    start({.board = "r"});
+    BubbleSprite& fox = SpawnManager::getInstance()->spawnBubbleSprite(BubbleType::Fox, BubbleColor::Red, board());
+    engine::Sprite* coin = nullptr;
+    for (const auto& child : fox.imageNode->getChildren()) {
+        if (auto* sprite = dynamic_cast<engine::Sprite*>(child.get()); sprite && !sprite->isVisible()) coin = sprite;
+    }
+    ASSERT_TRUE(coin);
+    EXPECT_FLOAT_EQ(coin->getScale().x, Board::bubbleScale);
+    const auto shows = [&](std::string_view name) {
+        const engine::Picture expected = engine::Picture::find(name);
+        return coin->getPicture().texture == expected.texture && coin->getPicture().uvMin == expected.uvMin;
+    };
+    EXPECT_TRUE(shows("bubbles/hong.png"));
+    fox.changeColor(BubbleColor::Blue);
+    EXPECT_TRUE(shows("bubbles/lan.png"));
+    EXPECT_FALSE(coin->isVisible());
+    fox.recycle();
+}
+
+TEST_F(BoardQueries, BubblesWhoseWorkOutlastsAFrameHaveTokensOfTheirOwn) {
+    start({.board = "r"});
+    SpawnManager& factory = *SpawnManager::getInstance();
+    std::set<const cc::NullClass*> tokens;
+    const auto tokenOf = [&]<class Kind>(BubbleType type) {
+        auto& bubble = dynamic_cast<Kind&>(factory.spawnBubbleSprite(type, BubbleColor::Green, board()));
+        tokens.insert(bubble.token.get());
+        EXPECT_EQ(bubble.token.use_count(), 1);
+        bubble.recycle();
+    };
+    tokenOf.operator()<BubbleWhiteChick>(BubbleType::WhiteChick);
+    tokenOf.operator()<BubbleWhiteBird>(BubbleType::WhiteBird);
+    tokenOf.operator()<BubbleFeather>(BubbleType::Feather);
+    tokenOf.operator()<BubbleBirdEgg>(BubbleType::BirdEgg);
+    tokenOf.operator()<BubbleColorBucket>(BubbleType::ColorBucket);
+    EXPECT_EQ(tokens.size(), 5u);
+    EXPECT_FALSE(tokens.contains(nullptr));
+}
+
+TEST_F(BoardQueries, AFruitComesBackFromItsPoolInItsNewColour) {
+    start({.board = "r"});
+    SpawnManager& factory = *SpawnManager::getInstance();
+    const auto shows = [](const BubbleFruit& fruit, std::string_view name) {
+        const engine::Picture expected = engine::Picture::find(name);
+        return fruit.imageNode->getPicture().texture == expected.texture &&
+               fruit.imageNode->getPicture().uvMin == expected.uvMin;
+    };
+    // Until one is new, and the pool is empty.
+    std::vector<BubbleFruit*> held;
+    for (int pooled = -1; pooled != factory.getPooledCount();) {
+        pooled = factory.getPooledCount();
+        held.push_back(&factory.spawnFruit(BubbleColor::Red, board()));
+    }
+    BubbleFruit& red = *held.back();
+    held.pop_back();
+    EXPECT_EQ(red.colour, BubbleColor::Red);
+    EXPECT_EQ(red.imageNode->getParent(), &red);
+    EXPECT_TRUE(shows(red, "bubbles/hong.png"));
+    red.onDestroy();
+
+    BubbleFruit& green = factory.spawnFruit(BubbleColor::Green, board());
+    EXPECT_EQ(&green, &red);
+    EXPECT_TRUE(shows(green, "bubbles/lv.png"));
+    EXPECT_FALSE(green.isDestroyed);
+    green.onDestroy();
+    for (BubbleFruit* fruit : held) fruit->onDestroy();
+}
+
+TEST_F(BoardQueries, TheTopWallsMarkerRisesWithTheBoard) {
+    std::string rows = "g g g g g g\n";
+    for (int y = 1; y < 30; ++y) rows += ". . . . . b\n";
+    start({.board = rows});
+    const float rise = board().getPosition().y;
+    EXPECT_GT(rise, 0);
+    EXPECT_FLOAT_EQ(board().topWallMarker->getPosition().y - rise, 1125 + uiData::boardOffY);
+
+    // Once it stands at its height, nothing more is to come.
+    int completions = 0;
+    board().doInitialScrolling([&] { ++completions; });
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(board().itemBusy);
+
+    // Lowered, it rises again, and says so when it is there.
+    board().setPositionY(0);
+    board().topWallMarker->setPositionY(1125 + uiData::boardOffY);
+    board().doInitialScrolling([&] { ++completions; });
+    EXPECT_TRUE(board().itemBusy);
+    EXPECT_EQ(completions, 1);
+    ASSERT_TRUE(runUntil([&] { return completions == 2; }));
+    EXPECT_FLOAT_EQ(board().getPosition().y, rise);
+    EXPECT_FLOAT_EQ(board().topWallMarker->getPosition().y - rise, 1125 + uiData::boardOffY);
+}
+
+TEST_F(BoardQueries, ASpidersBurstIsCountedWhileItRuns) {
+    start({.board = ". . . . . S \n . . . . . r \n . . . . . . g b y r g", .mode = LevelMode::Spider});
+    ASSERT_TRUE(runUntil([] { return board().popBatchCounted; }));
+    EXPECT_TRUE(board().movingCount);
+    ASSERT_TRUE(runUntil([] { return !board().popBatchCounted; }));
+    settle();
+}
+
 TEST_F(BoardQueries, TheFactoryPacksAKindAndEveryScoreLabelShowsItsScore) {
     start({.board = "g"});
     SpawnManager& factory = *SpawnManager::getInstance();
@@ -174,16 +392,25 @@ TEST_F(BoardQueries, TheFactoryPacksAKindAndEveryScoreLabelShowsItsScore) {
     EXPECT_EQ(labels.front()->getString(), "7");
 }
 
-TEST_F(BoardQueries, BonusTimeStartsOnlyOnceALevelIsWon) {
+TEST_F(BoardQueries, BonusTimeStartsAndEndsOnlyOnceALevelIsWon) {
     start({.board = "g g b"});
     EXPECT_FALSE(board().ShowTaskAni());
-    board().startBonusTime();
-    EXPECT_FALSE(GameState::_isBonusTime);
-
-    GameState::_isEnded = true;
-    board().startBonusTime();
-    EXPECT_TRUE(GameState::_isBonusTime);
-    GameState::_isEnded = GameState::_isBonusTime = false;
+    const struct {
+        void (Board::*step)();
+        bool isEnded;
+        bool isBonusTime;  // Afterwards.
+    } kSteps[] = {
+        {&Board::startBonusTime, false, false},
+        {&Board::startBonusTime, true, true},
+        {&Board::endBonusTime, false, true},
+        {&Board::endBonusTime, true, false},
+    };
+    for (const auto& [step, isEnded, isBonusTime] : kSteps) {
+        GameState::_isEnded = isEnded;
+        (board().*step)();
+        EXPECT_EQ(GameState::_isBonusTime, isBonusTime) << isEnded;
+    }
+    GameState::_isEnded = false;
 }
 
 }  // namespace

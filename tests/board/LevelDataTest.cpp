@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "board/Queue.h"
+#include "board/SpawnManager.h"
 #include "board/level/LevelManager.h"
 #include "shell/tables/DataChallenge.h"
 #include "shell/time/DataFestival.h"
@@ -200,6 +201,8 @@ TEST_F(LevelData, TheCatalogueKeepsTheFamiliesApart) {
         return catalogue.setCurrentLevel(2) ? catalogue.getCurrentLevel()->remainMove : 0;
     };
     EXPECT_EQ(catalogue.getLevelMode(2), LevelMode::Spider);
+    EXPECT_EQ(catalogue.getLevelCount(), 2);
+    EXPECT_FALSE(catalogue.getLevelMode(3));
 
     DataFestival::isInFestivalMode = true;
     EXPECT_EQ(movesOfLevel(), 13);
@@ -277,6 +280,48 @@ TEST_F(LevelData, AnOverlayBelowEveryBubbleRaisesTheHighestRow) {
     LevelManager catalogue;
     ASSERT_TRUE(catalogue.setCurrentLevel(9001, true));
     EXPECT_EQ(catalogue.getCurrentLevel()->maxRow, 3);
+}
+
+TEST(LevelItem, AnItemGivesItsCellAndTheCodesTypeAndColour) {
+    const struct {
+        std::string_view item;
+        std::optional<BubbleDesc> desc;
+    } kItems[] = {
+        {"3_4_232", BubbleDesc{{3, 4}, {BubbleType::Feather, Green}}},
+        {"0_1_200", BubbleDesc{{0, 1}, {BubbleType::Straw}}},
+        {"-1_2_19", BubbleDesc{{-1, 2}, {BubbleType::Simple, static_cast<BubbleColor>(9)}}},
+        {"2_x_11", BubbleDesc{{2, 0}, BubbleKind::plain(Red)}},
+        {"5_6", BubbleDesc{{5, 6}}},
+        {"0_0_-11", std::nullopt},
+    };
+    for (const auto& [item, desc] : kItems) EXPECT_EQ(BubbleDesc::Parse(item), desc) << item;
+}
+
+TEST_F(LevelData, BubblesAndOverlaysOfTheTextFileAreReadItemByItem) {
+    writeResource("levels/level9001.txt", R"({"mode": 1, "move_count": 7, "target_count": 1,
+                                              "map": "0_0_11/1_0_0/2_1_400/", "overlap": "0_0_200/2_1_11/1_1_210/",
+                                              "cannon_bubbles": "4_100/"})");
+    LevelManager catalogue;
+    ASSERT_TRUE(catalogue.setCurrentLevel(9001, true));
+    const Level& text = *catalogue.getCurrentLevel();
+    EXPECT_THAT(text.mapBubbles, ElementsAre(Field(&BubbleDesc::cell, IntVec2{0, 0}),
+                                             BubbleDesc{{2, 1}, {BubbleType::Simple, text.mapBubbles[0].kind.color}}));
+    EXPECT_THAT(text.overlapBubbles,
+                ElementsAre(BubbleDesc{{0, 0}, {BubbleType::Straw}}, BubbleDesc{{1, 1}, {BubbleType::Snail}}));
+}
+
+TEST_F(LevelData, TheOneCatalogueAndTheOneFactoryAreKeptWhereAllFindThem) {
+    LevelManager* catalogue = LevelManager::getInstance();
+    EXPECT_EQ(LevelManager::_instance, catalogue);
+    EXPECT_EQ(LevelManager::getInstance(), catalogue);
+    {
+        LevelManager another;
+        EXPECT_EQ(LevelManager::_instance, catalogue);
+    }
+    EXPECT_EQ(LevelManager::_instance, catalogue);
+
+    EXPECT_EQ(SpawnManager::_instance, SpawnManager::getInstance());
+    EXPECT_TRUE(SpawnManager::_instance);
 }
 
 TEST(PoolQueue, KeepsItsOrderWhenItGrowsWrappedRound) {

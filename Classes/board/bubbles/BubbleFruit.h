@@ -6,10 +6,13 @@
 
 class BubbleFruit final : public engine::Sprite, public Fallable {
 public:
+    BubbleFruit();
+
     void initWithColor(BubbleColor color, Board& board);
 
     void onDestroy() override;
     void onDestroyByPhysic() override { onDestroy(); }
 
+    engine::Sprite* imageNode;  // Shows the colour, at the fruit's middle.
     BubbleColor colour = BubbleColor::None;
 };

@@ -14,6 +14,10 @@ BubbleOverlap::BubbleOverlap(AniKind look) : animation(engine::create<ObjAni>(lo
 void BubbleOverlap::initWithKind(BubbleKind newKind, BubbleSprite& newHost) {
     kind = newKind;
     host = &newHost;
+    initSprite();
+}
+
+void BubbleOverlap::initSprite() {
     animation->setAnimation(idleClip(), true);
 }
 

@@ -24,6 +24,8 @@ protected:
     explicit BubbleOverlap(AniKind look);
 
     virtual std::string idleClip() const = 0;
+    // Loops its idle clip, which may depend on its host.
+    void initSprite();
     void breakWith(AniKind effect, std::string_view clip);
     void onDetach() { host->removeOverlap(); }
 

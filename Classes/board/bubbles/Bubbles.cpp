@@ -132,26 +132,27 @@ void BubbleRainbow::onNeighborExploded(BubbleColor color) {
 
 void BubbleFrog::initSprite() {
     AnimatedBubble::initSprite();
-    skinLevel = 0;
+    swallowed = skinLevel = 0;
 }
 
-void BubbleFrog::gulp(int swallowed) {
-    skinLevel = swallowed;
+void BubbleFrog::gulp(int count) {
+    swallowed = skinLevel = count;
     animation->setAnimation("waA", false);
-    animation->addAnimation(swallowed == 0 ? "waB" : swallowed == 1 ? "waB_2" : "waB_3", true);
+    animation->addAnimation(count == 0 ? "waB" : count == 1 ? "waB_2" : "waB_3", true);
 }
 
-void BubbleFrog::undoSkin(int swallowed) {
-    gulp(swallowed);
+void BubbleFrog::undoSkin(int count) {
+    if (count >= 0 && count <= 2) return gulp(count);
+    swallowed = skinLevel = count;
 }
 
 void BubbleFrog::onTouched(BubbleSprite& bullet, bool direct) {
     constexpr int kBurstsAt = 3;
     if (!direct) return;
-    gulp(skinLevel + 1);
+    gulp(swallowed + 1);
     playSound(SoundEffect::FrogEat);
     board->removeBubble(bullet, false);
-    if (skinLevel >= kBurstsAt) hitMark = true;
+    if (swallowed >= kBurstsAt) hitMark = true;
 }
 
 bool BubbleFrog::playDeathAnimation(ExplosionReason reason) {
@@ -164,7 +165,7 @@ bool BubbleFrog::playDeathAnimation(ExplosionReason reason) {
 
 // --- Waterwheel
 
-void BubbleWaterwheel::rotate(const Ring& ring, BusyCount::Hold busy) {
+void BubbleWaterwheel::rotate(const Ring& ring, std::function<void()> onStart, std::function<void()> onEnd) {
     constexpr float kSeconds = 0.5f;
     constexpr float kStep = 60;
     using enum hex::Direction;
@@ -175,13 +176,14 @@ void BubbleWaterwheel::rotate(const Ring& ring, BusyCount::Hold busy) {
         board->placeAtCell(*rider);
         rider->runAction(CircleTo::create(kSeconds, board->getBubblePosUnderRoot(cell), kStep), Board::kErrandTag);
     }
-    const auto arrive = [this, ring, busy] {
+    onStart();
+    const auto arrive = [this, ring, onEnd = std::move(onEnd)] {
         for (int direction = 0; direction < kDirections; ++direction) {
             if (!ring[direction]) continue;
             ring[direction]->stopActionByTag(Board::kErrandTag);
             board->swapBubble(*ring[direction], Board::getNeighborPos(*this, kClockwiseFrom[direction]));
         }
-        busy.release();
+        onEnd();
     };
     runAction(act::sequence(act::rotateBy(kSeconds, kStep), act::call(arrive)), Board::kErrandTag);
 }
@@ -301,7 +303,9 @@ void BubbleTornado::updateState() {
     if (state <= 2) animation->setAnimation(state == 1 ? "siyecao_D" : "siyecao_B", true);
 }
 
-void BubbleTornado::runAndGo(List<BubbleSprite*> bubbles, IntVec2 destination, BusyCount::Hold busy) {
+void BubbleTornado::runAndGo(List<BubbleSprite*> bubbles, IntVec2 destination, std::function<void()> onStart,
+                             std::function<void()> onEnd) {
+    onStart();
     auto* whirl = cc::Particle::createOnce("particles/siyecao_xuanfeng.plist");
     animation->addChild(whirl, 3);
     animation->setAnimation("siyecao_C", false);
@@ -310,10 +314,10 @@ void BubbleTornado::runAndGo(List<BubbleSprite*> bubbles, IntVec2 destination, B
     for (BubbleSprite* bubble : bubbles) {
         bubble->runAction(act::sequence(act::hide(), act::delay(2 * kHalfTime), act::show()), Board::kErrandTag);
     }
-    const auto land = [this, destination, busy] {
+    const auto land = [this, destination, onEnd = std::move(onEnd)] {
         board->swapBubble(*this, destination);
         initSprite();
-        busy.release();
+        onEnd();
     };
     runAction(act::sequence(act::delay(kHalfTime), act::call([this, bubbles] { board->swapBubblesRandomly(bubbles); }),
                             act::delay(kHalfTime), act::call(land)),

@@ -3,11 +3,14 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <memory>
 
 #include "board/List.h"
 #include "board/bubbles/BubbleSprite.h"
 #include "board/geometry/Hex.h"
 #include "engine/render/Sprite.h"
+#include "zelCore/NullClass.h"
 
 class BubbleSimple final : public BubbleSprite {
 public:
@@ -82,13 +85,16 @@ private:
 class BubbleFrog final : public AnimatedBubble {
 public:
     BubbleFrog() : AnimatedBubble(AniKind::Frog, "waB") {}
-    void undoSkin(int swallowed) override;
+    // Its looks change only for up to two shots eaten.
+    void undoSkin(int count) override;
+
+    int swallowed = 0;  // Shots eaten; the skinLevel that a snapshot keeps.
 
 private:
     void initSprite() override;
     void onTouched(BubbleSprite& bullet, bool direct) override;
     bool playDeathAnimation(ExplosionReason reason) override;
-    void gulp(int swallowed);
+    void gulp(int count);
 };
 
 // Turns its six neighbours one place clockwise every turn.
@@ -97,7 +103,8 @@ public:
     using Ring = std::array<BubbleSprite*, hex::kDirections>;  // By direction; null for an empty cell.
 
     BubbleWaterwheel() : AnimatedBubble(AniKind::WaterWheel, "mulun") {}
-    void rotate(const Ring& ring, BusyCount::Hold busy);
+    // `onStart` runs as the ring sets off, and `onEnd` once every rider is in its new cell.
+    void rotate(const Ring& ring, std::function<void()> onStart, std::function<void()> onEnd);
 };
 
 // Clears its row.
@@ -174,7 +181,9 @@ public:
 
     void updateState();
     bool isReadyToWhirl() const { return state >= 3; }
-    void runAndGo(List<BubbleSprite*> bubbles, IntVec2 destination, BusyCount::Hold busy);
+    // `onStart` runs as it sets off, and `onEnd` once it stands at its destination.
+    void runAndGo(List<BubbleSprite*> bubbles, IntVec2 destination, std::function<void()> onStart,
+                  std::function<void()> onEnd);
 
 private:
     void initSprite() override;
@@ -208,6 +217,9 @@ class BubbleBirdEgg final : public AnimatedBubble {
 public:
     BubbleBirdEgg() : AnimatedBubble(AniKind::BirdEgg, "BirdEgg") {}
 
+    // Its hatching holds nothing of it that could outlive it, so nothing heeds this yet.
+    std::shared_ptr<cc::NullClass> token = std::make_shared<cc::NullClass>();
+
     BubbleColor bulletColour = BubbleColor::None;
 
 private:
@@ -218,6 +230,9 @@ private:
 class BubbleColorBucket final : public BubbleSprite {
 public:
     BubbleColorBucket();
+
+    // Its paint holds nothing of it that could outlive it, so nothing heeds this yet.
+    std::shared_ptr<cc::NullClass> token = std::make_shared<cc::NullClass>();
 
 private:
     void initSprite() override;

@@ -20,6 +20,7 @@ struct BubbleEnemy::RescueLook {
     std::string_view showClip = "yaoshishow";
     float leastSeconds = 0.48f;
     SwoopStyle swoop{{2, 1.5f, 1, 0.7f}};
+    const std::shared_ptr<cc::NullClass>* token = nullptr;  // The bubble's, if its flight is to heed it.
 };
 
 namespace {
@@ -38,14 +39,18 @@ constexpr BossLook kBossLooks[] = {
     {AniKind::WhiteBoss7, "yaoshi4", AniKind::WhiteBoss7Death},
 };
 
-// The last step of a flight: the flyer takes a bow on the target icon, and leaves.
+// The last step of a flight: the flyer takes a bow on the target icon, and leaves. With the bubble's `token`, it
+// leaves only while the bubble is still there.
 TimedAction* arrival(GamePlayLayer& layer, ObjAni& flyer, std::string_view clip, SoundEffect sound,
-                     std::function<void()> count) {
-    return act::call([&layer, &flyer, clip, sound, count] {
+                     std::function<void()> count, const std::shared_ptr<cc::NullClass>* token = nullptr) {
+    std::optional<std::weak_ptr<cc::NullClass>> alive;
+    if (token) alive = *token;
+    return act::call([&layer, &flyer, clip, sound, count, alive] {
         playSound(sound);
         count();
         flyer.setAnimation(clip, false);
-        flyer.setCompleteListener([&layer, &flyer] {
+        flyer.setCompleteListener([&layer, &flyer, alive] {
+            if (alive && alive->expired()) return;
             layer.removeLater(flyer);
             layer.targetOutAction();
         });
@@ -93,9 +98,10 @@ void BubbleEnemy::standAndFly(const RescueLook& look) {
         layer.addSpineEffect(*flyer, from, nullptr, 0, false);
         playSound(SoundEffect::RescueFlight);
     };
-    flyer->runAction(act::sequence(act::delay(0.5f), act::call(takeOff), act::delay(0.3f),
-                                   swoop(from, to, swoopSeconds(from, to, look.leastSeconds), look.swoop),
-                                   arrival(layer, *flyer, look.showClip, SoundEffect::TaskGet, countRescue())));
+    flyer->runAction(
+        act::sequence(act::delay(0.5f), act::call(takeOff), act::delay(0.3f),
+                      swoop(from, to, swoopSeconds(from, to, look.leastSeconds), look.swoop),
+                      arrival(layer, *flyer, look.showClip, SoundEffect::TaskGet, countRescue(), look.token)));
 }
 
 // --- Chick, bird and feather
@@ -107,7 +113,7 @@ BubbleWhiteChick::BubbleWhiteChick() : animation_(create<ObjAni>(AniKind::WhiteC
 
 void BubbleWhiteChick::flyToTarget() {
     showEffect(AniKind::AirBubbleDeath, "airBubbleExp");
-    standAndFly({.kind = AniKind::WhiteChickDeath});
+    standAndFly({.kind = AniKind::WhiteChickDeath, .token = &token});
 }
 
 BubbleWhiteBird::BubbleWhiteBird() {
@@ -124,8 +130,11 @@ void BubbleWhiteBird::initSprite() {
 
 void BubbleWhiteBird::flyToTarget() {
     scatterFeathers(playLayer(), getWorldPosition());
-    standAndFly(
-        {.kind = AniKind::WhiteBirdDeath, .variant = plumage_, .standClip = "bird_stand", .showClip = "bird_show"});
+    standAndFly({.kind = AniKind::WhiteBirdDeath,
+                 .variant = plumage_,
+                 .standClip = "bird_stand",
+                 .showClip = "bird_show",
+                 .token = &token});
 }
 
 BubbleFeather::BubbleFeather() : sprite_(create<Sprite>()), crown_(create<ObjAni>(AniKind::Feather)) {
@@ -149,7 +158,7 @@ void BubbleFeather::flyToTarget() {
     crown->setAnimation("huangguanstand", true);
     auto* flight =
         act::sequence(act::scaleTo(0.2f, 1.5f), act::delay(0.2f), swoop(from, to, swoopSeconds(from, to, 0), kStyle),
-                      arrival(playLayer(), *crown, "huangguanshow", SoundEffect::FeatherObtain, countRescue()));
+                      arrival(playLayer(), *crown, "huangguanshow", SoundEffect::FeatherObtain, countRescue(), &token));
     playLayer().addSpineEffect(*crown, from, flight, 0, true);
 }
 
@@ -206,23 +215,35 @@ void BubbleWhiteBoss::flyToTarget() {
 }
 
 BubbleFox::BubbleFox()
-    : sprite_(create<Sprite>(foxPicture(BubbleColor::Red))), animation_(create<ObjAni>(AniKind::FoxBoss)) {
+    : sprite_(create<Sprite>(foxPicture(BubbleColor::Red))),
+      animation_(create<ObjAni>(AniKind::FoxBoss)),
+      coinSprite(create<Sprite>(normalPicture(BubbleColor::Red))) {
     addChild(imageNode = sprite_);
-    animation_->setPosition(sprite_->getContentSize().center());
+    const Vec2 middle = sprite_->getContentSize().center();
+    animation_->setPosition(middle);
     sprite_->addChild(animation_);
+    coinSprite->setPosition(middle - Vec2{0, coinSprite->getContentSize().height / 5});
+    coinSprite->setVisible(false);
+    sprite_->addChild(coinSprite);
 }
 
 void BubbleFox::initSprite() {
     BubbleBoss::initSprite();
     ensureColor();
-    changeColor(kind.color);
+    coinSprite->setScale(Board::bubbleScale);
+    updateImage();
     animation_->setAnimation("yingbi2", true);
 }
 
 void BubbleFox::changeColor(BubbleColor color) {
     if (color == BubbleColor::None) return;
     kind.color = color;
-    sprite_->setPicture(foxPicture(color));
+    updateImage();
+}
+
+void BubbleFox::updateImage() {
+    sprite_->setPicture(foxPicture(kind.color));
+    coinSprite->setPicture(normalPicture(kind.color));
 }
 
 void BubbleFox::onHit(BubbleSprite& bullet, bool) {

@@ -2,11 +2,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <span>
 
 #include "board/List.h"
 #include "board/bubbles/BubbleSprite.h"
 #include "engine/render/Sprite.h"
+#include "zelCore/NullClass.h"
 
 class BubbleEnemy : public BubbleSprite {
 protected:
@@ -28,6 +30,9 @@ class BubbleWhiteChick final : public BubbleEnemy {
 public:
     BubbleWhiteChick();
 
+    // The flight's last steps hold it weakly, and are skipped once the bubble has gone.
+    std::shared_ptr<cc::NullClass> token = std::make_shared<cc::NullClass>();
+
 private:
     void initSprite() override { animation_->setAnimation("yaoshi", true); }
     void flyToTarget() override;
@@ -40,6 +45,8 @@ class BubbleWhiteBird final : public BubbleEnemy {
 public:
     BubbleWhiteBird();
 
+    std::shared_ptr<cc::NullClass> token = std::make_shared<cc::NullClass>();
+
 private:
     void initSprite() override;
     void flyToTarget() override;
@@ -51,6 +58,8 @@ private:
 class BubbleFeather final : public BubbleEnemy {
 public:
     BubbleFeather();
+
+    std::shared_ptr<cc::NullClass> token = std::make_shared<cc::NullClass>();
 
 private:
     void initSprite() override;
@@ -113,7 +122,9 @@ public:
 private:
     void initSprite() override;
     void flyToTarget() override;
+    void updateImage();
 
     engine::Sprite* sprite_;
     ObjAni* animation_;
+    engine::Sprite* coinSprite;  // The fox's coin in its colour, kept out of sight.
 };

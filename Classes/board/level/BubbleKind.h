@@ -2,6 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
+#include <optional>
+#include <string_view>
 
 #include "board/geometry/IntVec2.h"
 
@@ -80,6 +83,15 @@ struct BubbleKind {
 struct BubbleDesc {
     IntVec2 cell;
     BubbleKind kind;
+
+    // The code's type and colour, as it gives them, whether or not a bubble can have them; 0 gives neither. Nothing
+    // for a code that holds no type and colour at all.
+    static constexpr std::optional<BubbleDesc> of(IntVec2 cell, BubbleCode code) {
+        if (code < 0 || code / 10 > std::numeric_limits<uint16_t>::max()) return std::nullopt;
+        return BubbleDesc{cell, {static_cast<BubbleType>(code / 10), static_cast<BubbleColor>(code % 10)}};
+    }
+    // One "x_y_code" item of a level's lists (LevelFile.cpp).
+    static std::optional<BubbleDesc> Parse(std::string_view item);
 
     constexpr bool operator==(const BubbleDesc&) const = default;
 };

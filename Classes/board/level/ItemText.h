@@ -2,20 +2,32 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "zelCore/Tools.h"
 
-// Up to three numbers an item. One that is absent or malformed reads as 0.
+// The items, without their "/".
+inline std::vector<std::string> splitItems(std::string_view text) {
+    std::vector<std::string> items;
+    if (text == "null") return items;
+    for (std::string& item : cc::Tools::split(text, "/")) {
+        if (!item.empty()) items.push_back(std::move(item));
+    }
+    return items;
+}
+
+// Up to three numbers of one item. One that is absent or malformed reads as 0.
+inline std::array<int, 3> readNumbers(std::string_view item) {
+    std::array<int, 3> numbers{};
+    const auto fields = cc::Tools::split(item, "_");
+    for (size_t i = 0; i < numbers.size() && i < fields.size(); ++i) numbers[i] = cc::Tools::toInt(fields[i]);
+    return numbers;
+}
+
 inline std::vector<std::array<int, 3>> readItems(std::string_view text) {
     std::vector<std::array<int, 3>> items;
-    if (text == "null") return items;
-    for (const std::string& item : cc::Tools::split(text, "/")) {
-        if (item.empty()) continue;
-        const auto fields = cc::Tools::split(item, "_");
-        auto& numbers = items.emplace_back();
-        for (size_t i = 0; i < numbers.size() && i < fields.size(); ++i) numbers[i] = cc::Tools::toInt(fields[i]);
-    }
+    for (const std::string& item : splitItems(text)) items.push_back(readNumbers(item));
     return items;
 }

@@ -113,8 +113,8 @@ private:
     bool readPositional(const Json& root);
     bool readText(const Json& root);
     bool readRow(const Json& row, int y);
-    bool place(IntVec2 cell, BubbleCode code);
-    void placeOverlay(IntVec2 cell, BubbleCode code);
+    bool place(const BubbleDesc& written);
+    void placeOverlay(const BubbleDesc& written);
     bool parseMap(std::string_view items);
     void parseMapOne(std::string_view overlayItems);
     static bool parseBubblesPro(std::string_view items, List<BubblePro>& out);

@@ -15,10 +15,20 @@ using namespace engine;
 
 namespace {
 
-// The elements of a positional file. The trailing ones are counted from the end of the rows.
+// The positional file: an array read by position. The trailing elements are counted from the end of the rows.
+namespace LevelMapFile {
 enum Element : size_t { Settings = 1, CannonColors = 3, RandomColors, RowCount, FirstRow };
 enum Trailer : size_t { ExtraOverlays, HeadDeck, InsertDeck, NextDeck, ComboGoods };
 enum Setting : size_t { FirstSetting, Mode, Moves, Targets, HardMode, StarScores, StarRewards = StarScores + 3 };
+}  // namespace LevelMapFile
+using namespace LevelMapFile;
+
+// The keyed fallback: an object of these members.
+namespace LevelTextFile {
+constexpr std::string_view kMode = "mode", kMoves = "move_count", kTargets = "target_count", kHardMode = "hard_mode",
+                           kMap = "map", kOverlays = "overlap", kCannonColors = "cannon_bubbles",
+                           kRandomColors = "random_bubbles", kStarScores = "star_scores", kStarRewards = "star_rewards";
+}  // namespace LevelTextFile
 
 // The decks hold a bubble for every move.
 constexpr int kMaxMoves = 1000;
@@ -37,13 +47,18 @@ bool readThree(const Json& array, size_t first, std::array<int, 3>& out) {
     return read(array[first], out[0]) && read(array[first + 1], out[1]) && read(array[first + 2], out[2]);
 }
 
-// Nothing for a code that no bubble can have. An unknown type is played as a plain bubble.
-std::optional<BubbleKind> bubbleOf(BubbleCode code) {
-    if (code < 0 || code % 10 >= kColorCount) return std::nullopt;
-    const int number = code / 10;
-    const auto type = number >= 1 && number < kBubbleTypeCount ? static_cast<BubbleType>(number) : BubbleType::Simple;
+// Nothing for a kind that no bubble can have. An unknown type is played as a plain bubble.
+std::optional<BubbleKind> bubbleOf(BubbleKind written) {
+    if (indexOf(written.color) >= kColorCount) return std::nullopt;
+    const int number = indexOf(written.type);
+    const auto type = number >= 1 && number < kBubbleTypeCount ? written.type : BubbleType::Simple;
     if (isOverlay(type) || type == BubbleType::BossChild) return std::nullopt;
-    return BubbleKind{type, static_cast<BubbleColor>(code % 10)};
+    return BubbleKind{type, written.color};
+}
+
+std::optional<BubbleKind> bubbleOf(BubbleCode code) {
+    const auto desc = BubbleDesc::of({}, code);
+    return desc ? bubbleOf(desc->kind) : std::nullopt;
 }
 
 bool isPlausible(IntVec2 cell) {
@@ -143,55 +158,62 @@ bool Level::readRow(const Json& row, int y) {
         const size_t pair = 1 + hex::parity(y) + 2 * x;
         BubbleCode code = 0;
         if (row[pair].exists() && !read(row[pair], code)) return false;
-        if (code != 0 && !place({x, y}, code)) return false;
-        placeOverlay({x, y}, row[pair + 1].toInt().value_or(0));
+        const auto bubble = BubbleDesc::of({x, y}, code);
+        if (code != 0 && !(bubble && place(*bubble))) return false;
+        if (const auto overlay = BubbleDesc::of({x, y}, row[pair + 1].toInt().value_or(0))) placeOverlay(*overlay);
     }
     return true;
 }
 
 bool Level::readText(const Json& root) {
+    using namespace LevelTextFile;
     int modeNumber = 0;
-    if (!read(root["mode"], modeNumber) || !read(root["move_count"], moveCount) ||
-        !read(root["target_count"], targetCount) || !root["map"].toString()) {
+    if (!read(root[kMode], modeNumber) || !read(root[kMoves], moveCount) || !read(root[kTargets], targetCount) ||
+        !root[kMap].toString()) {
         return false;
     }
     mode = static_cast<LevelMode>(modeNumber);
-    read(root["hard_mode"], hardMode);
-    readThree(root["star_scores"], 0, starScores);
-    readThree(root["star_rewards"], 0, starRewards);
+    read(root[kHardMode], hardMode);
+    readThree(root[kStarScores], 0, starScores);
+    readThree(root[kStarRewards], 0, starRewards);
     maxRow = 0;
-    if (!parseMap(textOf(root["map"]))) return false;
-    parseMapOne(textOf(root["overlap"]));
-    return parseBubblesPro(textOf(root["cannon_bubbles"]), cannonBubbles) &&
-           parseBubblesPro(textOf(root["random_bubbles"]), randomBubbles);
+    if (!parseMap(textOf(root[kMap]))) return false;
+    parseMapOne(textOf(root[kOverlays]));
+    return parseBubblesPro(textOf(root[kCannonColors]), cannonBubbles) &&
+           parseBubblesPro(textOf(root[kRandomColors]), randomBubbles);
 }
 
-bool Level::place(IntVec2 cell, BubbleCode code) {
-    const auto kind = bubbleOf(code);
-    if (!kind || !isPlausible(cell)) return false;
-    mapBubbles.push_back({cell, *kind});
-    maxRow = std::max(maxRow, cell.y);
+std::optional<BubbleDesc> BubbleDesc::Parse(std::string_view item) {
+    const auto [x, y, code] = readNumbers(item);
+    return of({x, y}, code);
+}
+
+bool Level::place(const BubbleDesc& written) {
+    const auto kind = bubbleOf(written.kind);
+    if (!kind || !isPlausible(written.cell)) return false;
+    mapBubbles.push_back({written.cell, *kind});
+    maxRow = std::max(maxRow, written.cell.y);
     return true;
 }
 
-void Level::placeOverlay(IntVec2 cell, BubbleCode code) {
-    const int number = code / 10;
-    if (number < 0 || number >= kBubbleTypeCount || !isPlausible(cell)) return;
-    const auto type = static_cast<BubbleType>(number);
-    if (!isOverlay(type)) return;
-    overlapBubbles.push_back({cell, {type}});
-    maxRow = std::max(maxRow, cell.y);
+void Level::placeOverlay(const BubbleDesc& written) {
+    if (!isOverlay(written.kind.type) || !isPlausible(written.cell)) return;
+    overlapBubbles.push_back({written.cell, {written.kind.type}});
+    maxRow = std::max(maxRow, written.cell.y);
 }
 
 bool Level::parseMap(std::string_view items) {
     mapBubbles.clear();
-    return std::ranges::all_of(readItems(items), [this](const auto& item) {
-        return item[2] == 0 || place({item[0], item[1]}, item[2]);
+    return std::ranges::all_of(splitItems(items), [this](const std::string& item) {
+        const auto desc = BubbleDesc::Parse(item);
+        return desc && (desc->kind == BubbleKind{} || place(*desc));
     });
 }
 
 void Level::parseMapOne(std::string_view overlayItems) {
-    for (const auto& [x, y, code] : readItems(overlayItems)) placeOverlay({x, y}, code);
+    for (const std::string& item : splitItems(overlayItems)) {
+        if (const auto desc = BubbleDesc::Parse(item)) placeOverlay(*desc);
+    }
 }
 
 bool Level::parseBubblesPro(std::string_view items, List<BubblePro>& out) {

@@ -10,8 +10,18 @@
 
 using namespace engine;
 
+namespace {
+
+// Each level's mode, by position from 1.
+constexpr std::string_view LevelModeFile = "map/level_mode.json";
+// An object whose "hard_mode" lists level numbers.
+constexpr std::string_view HardLevelFile = "map/hardlevel.txt";
+
+}  // namespace
+
 LevelManager* LevelManager::getInstance() {
-    return &lasting<LevelManager>();
+    if (!_instance) _instance = &lasting<LevelManager>();
+    return _instance;
 }
 
 LevelManager::LevelManager() {
@@ -19,8 +29,12 @@ LevelManager::LevelManager() {
     loadHardMode();
 }
 
+LevelManager::~LevelManager() {
+    if (_instance == this) _instance = nullptr;
+}
+
 bool LevelManager::LoadData() {
-    const auto text = files::read("map/level_mode.json");
+    const auto text = files::read(LevelModeFile);
     if (!text) return false;
     const Json rows = Json::parse(*text);
     if (!rows.isArray()) {
@@ -29,11 +43,12 @@ bool LevelManager::LoadData() {
     }
     for (size_t i = 1; i < rows.size(); ++i)
         levelModes.push_back(static_cast<LevelMode>(rows[i][1].toInt().value_or(0)));
+    levelCount = modeCount = levelModes.count();
     return true;
 }
 
 void LevelManager::loadHardMode() {
-    const Json list = Json::parse(files::read("map/hardlevel.txt").value_or(""));
+    const Json list = Json::parse(files::read(HardLevelFile).value_or(""));
     parseHardMode(list["hard_mode"].toString().value_or(""));
 }
 
@@ -44,7 +59,7 @@ void LevelManager::parseHardMode(std::string_view items) {
 }
 
 std::optional<LevelMode> LevelManager::getLevelMode(int number) const {
-    if (number < 1 || number > getLevelCount()) return std::nullopt;
+    if (number < 1 || number > modeCount) return std::nullopt;
     return levelModes[number - 1];
 }
 

@@ -9,8 +9,10 @@
 class LevelManager {
 public:
     static LevelManager* getInstance();
+    static inline LevelManager* _instance = nullptr;  // Until the first getInstance().
 
     LevelManager();
+    ~LevelManager();
 
     // Loads a level by its number, from 1, in the present play mode. Unless forced, the number must be in the
     // catalogue. On failure no level is current.
@@ -24,7 +26,7 @@ public:
     // setCurrentLevel() was forced, and none that fails to load.
     std::unique_ptr<Level> getLevel(int index) const;
 
-    int getLevelCount() const { return levelModes.count(); }
+    int getLevelCount() const { return levelCount; }
     // For the map's badges; play takes the mode from the level's own file. Nothing beyond the catalogue.
     std::optional<LevelMode> getLevelMode(int number) const;
     // The hard levels are listed, but none is played or shown differently.
@@ -39,6 +41,8 @@ private:
     // Loaded afresh from its file; null when it cannot be.
     std::unique_ptr<Level> loadLevel(int number, bool force) const;
 
+    int levelCount = 0;  // None without a catalogue.
+    int modeCount = 0;   // The modes read, one a level.
     List<LevelMode> levelModes;
     std::shared_ptr<Level> currentLevel;
     std::bitset<2000> hardLevels;
