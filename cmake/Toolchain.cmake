@@ -12,6 +12,11 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -fPIC -fno-semantic-interposition -ffp-contract=off -pthread)
 add_link_options(-pthread)
 
+option(PIPWICK_WARNINGS_AS_ERRORS "Fail the build on any warning, as CI does" OFF)
+if(PIPWICK_WARNINGS_AS_ERRORS)
+    add_compile_options(-Werror)
+endif()
+
 if(PIPWICK_SANITIZE)
     set(CMAKE_CXX_FLAGS_RELEASE "-O1 -g1")
     add_compile_options(-fsanitize=${PIPWICK_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
