@@ -194,6 +194,13 @@ public:
     // --- The turn (BoardTurns.cpp).
 
     void update(float dt) override;
+    // The turn state is the board's; the screen round it changes it only through these three.
+    // A level begins: nothing is paused or ended, and the turn is at its start.
+    static void resetTurnState();
+    // The player's shot is on its way.
+    static void beginShot() { GameState::_state = TurnState::Shooting; }
+    // The turns stand still until the next level begins.
+    static void pauseTurns() { GameState::_isPaused = true; }
     // Takes back one step of the combo, for an undo.
     void resetForCombo();
     // From its first phase, once a level is won; a second call changes nothing.

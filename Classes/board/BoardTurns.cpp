@@ -22,6 +22,11 @@ void Board::update(float dt) {
     }
 }
 
+void Board::resetTurnState() {
+    GameState::_isPaused = GameState::_isEnded = GameState::_isBonusTime = false;
+    GameState::_state = TurnState::Start;
+}
+
 // Takes the pops, the falls and the scroll one frame further. True once all is still, and the level is not won.
 bool Board::isSettled() {
     if (explodeBubbles() || !bubbleLists.empty()) {

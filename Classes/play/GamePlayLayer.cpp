@@ -219,8 +219,7 @@ void GamePlayLayer::onEnterTransitionFinished() {
         world->setContactHandler([this](const PhysicsContact& contact) { return onContactBegin(contact); });
     }
 
-    GameState::_isPaused = GameState::_isEnded = GameState::_isBonusTime = false;
-    GameState::_state = TurnState::Start;
+    Board::resetTurnState();
     scheduleUpdate();
     isCannonReady_ = true;
     initBubbleDecks();
@@ -311,7 +310,7 @@ void GamePlayLayer::DogWinHappy() {
 
 // Dialogs are children of this layer, and carry on.
 void GamePlayLayer::pauseGame() {
-    GameState::_isPaused = true;
+    Board::pauseTurns();
     pause();
     board_->pause();
     SoundManager::getInstance().setMusicPause();
