@@ -1,13 +1,12 @@
 // The board's set-up, and its store of bubbles by cell.
 #include "board/Board.h"
 
+#include "board/Bodies.h"
 #include "board/SpawnManager.h"
 #include "board/bubbles/Targets.h"
 #include "board/geometry/Math.h"
 #include "engine/scene/Director.h"
 #include "engine/timeline/NodeFiles.h"
-#include "play/Bodies.h"
-#include "play/GamePlayLayer.h"
 #include "shell/player/uiData.h"
 
 using namespace engine;
@@ -34,7 +33,7 @@ bool Board::init() {
     return true;
 }
 
-void Board::initWithLevel(Level& boardLevel, GamePlayLayer& layer) {
+void Board::initWithLevel(Level& boardLevel, BoardListener& layer) {
     level = &boardLevel;
     playLayer = &layer;
     isSpiderLevel = level->mode == LevelMode::Spider;

@@ -10,6 +10,7 @@
 #include <optional>
 #include <utility>
 
+#include "board/BoardListener.h"
 #include "board/BubbleList.h"
 #include "board/BusyCount.h"
 #include "board/GameState.h"
@@ -20,7 +21,6 @@
 
 class BubbleFruit;
 class BubbleTornado;
-class GamePlayLayer;
 class SpawnManager;
 
 // The dotted line's corners, from the cannon on. A leg that does not bounce is the last.
@@ -74,8 +74,8 @@ public:
     Board();
     // Places the root of the bubbles and the frame round the field.
     bool init() override;
-    // The layer's stage must exist: the walls go there.
-    void initWithLevel(Level& level, GamePlayLayer& playLayer);
+    // The screen's stage must exist: the walls go there.
+    void initWithLevel(Level& level, BoardListener& playLayer);
     void startLevel();
 
     // Null for an empty cell, and for one that does not exist.
@@ -194,6 +194,13 @@ public:
     // --- The turn (BoardTurns.cpp).
 
     void update(float dt) override;
+    // The turn state is the board's; the screen round it changes it only through these three.
+    // A level begins: nothing is paused or ended, and the turn is at its start.
+    static void resetTurnState();
+    // The player's shot is on its way.
+    static void beginShot() { GameState::_state = TurnState::Shooting; }
+    // The turns stand still until the next level begins.
+    static void pauseTurns() { GameState::_isPaused = true; }
     // Takes back one step of the combo, for an undo.
     void resetForCombo();
     // From its first phase, once a level is won; a second call changes nothing.
@@ -228,7 +235,7 @@ public:
 
     SpawnManager* spawnManager;
     Level* level = nullptr;
-    GamePlayLayer* playLayer = nullptr;
+    BoardListener* playLayer = nullptr;  // The screen round the board.
     engine::Node* rootNode = nullptr;    // Holds the bubbles. Its origin is the middle of the board's top.
     engine::Node* fringeNode = nullptr;  // The frame round the field, at the root's place.
     bool isSpiderLevel = false;

@@ -3,7 +3,6 @@
 #include "board/bubbles/BubbleOverlap.h"
 #include "board/bubbles/Bubbles.h"
 #include "engine/actions/Actions.h"
-#include "play/GamePlayLayer.h"
 
 using namespace engine;
 

@@ -1,7 +1,6 @@
 // Finding what pops and what falls, and popping it bubble by bubble.
 #include "board/Board.h"
 #include "engine/actions/Actions.h"
-#include "play/GamePlayLayer.h"
 
 using namespace engine;
 
@@ -61,10 +60,7 @@ void Board::advanceCombo() {
     comboCountedThisTurn = true;
     ++comboCount;
     ++comboGoalCount;
-    playLayer->checkComboRewardLogic();
-    if (comboCount >= 2) playLayer->showCombo(comboCount);
-    if (comboCount == kFeverCombo) playLayer->setFever(FeverMode::Fever);
-    if (comboCount == kSuperFeverCombo) playLayer->setFever(FeverMode::SuperFever);
+    playLayer->onComboChanged(comboCount, BoardListener::ComboChange::Advanced);
 }
 
 void Board::explodeBubble(BubbleSprite& bubble, ExplosionReason reason, int score) {

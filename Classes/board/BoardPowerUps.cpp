@@ -2,10 +2,9 @@
 #include "board/Board.h"
 #include "board/Swoop.h"
 #include "board/geometry/Math.h"
-#include "play/GamePlayLayer.h"
-#include "play/ItemUse.h"
 #include "shell/player/uiData.h"
 #include "shell/sound/SoundManager.h"
+#include "shell/tables/ItemUse.h"
 
 using namespace engine;
 
@@ -42,17 +41,19 @@ void Board::flyPowerUp(AniKind kind, Vec2 to, std::function<void()> effect) {
 }
 
 void Board::usePowerupBtSwitch() {
-    flyPowerUp(AniKind::PowerSwitch, playLayer->getSwitchButtonPos(), [this] { playLayer->PowerupUseBtSwitch(); });
+    flyPowerUp(AniKind::PowerSwitch, playLayer->getSwitchButtonPos(),
+               [this] { playLayer->onPowerUpArrived(PowerUpId::Switch); });
 }
 
 void Board::usePowerupLoneLine() {
     flyPowerUp(AniKind::PowerLongLine, playLayer->getSwitchButtonPos() + Vec2{-90, 60},
-               [this] { playLayer->BtLogicUseLongHitLine(); });
+               [this] { playLayer->onPowerUpArrived(PowerUpId::LongLine); });
 }
 
 void Board::usePowerupPao(int skin) {
+    const int id = skin == 1 ? PowerUpId::CannonTop1 : PowerUpId::CannonTop2;
     flyPowerUp(skin == 1 ? AniKind::PowerPaoGold : AniKind::PowerPaoIce, cannonPos,
-               [this, skin] { playLayer->ChangePaoTopSkin(skin); });
+               [this, id] { playLayer->onPowerUpArrived(id); });
 }
 
 void Board::usePowerupAddStep5() {

@@ -2,7 +2,6 @@
 #include "board/Board.h"
 #include "board/bubbles/BubblePictures.h"
 #include "engine/actions/Actions.h"
-#include "play/GamePlayLayer.h"
 
 using namespace engine;
 

@@ -5,7 +5,6 @@
 #include "board/geometry/Math.h"
 #include "engine/actions/Actions.h"
 #include "engine/physics/PhysicsBody.h"
-#include "play/GamePlayLayer.h"
 #include "shell/player/uiData.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/ui/Screen.h"

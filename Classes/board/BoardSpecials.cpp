@@ -1,9 +1,9 @@
 // What the special bubbles, and the fox, do between two shots. actedThisTurn keeps any bubble from being moved twice.
 #include "board/Board.h"
+#include "board/Fox.h"
 #include "board/bubbles/Bubbles.h"
 #include "board/geometry/Math.h"
 #include "engine/actions/Actions.h"
-#include "play/GamePlayLayer.h"
 
 using namespace engine;
 

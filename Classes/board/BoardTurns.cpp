@@ -1,7 +1,6 @@
 // The turn machine: Start -> Ready -> (Shooting -> Settling -> Ready)... -> Won, and then bonus time.
 #include "board/Board.h"
 #include "engine/actions/Actions.h"
-#include "play/GamePlayLayer.h"
 #include "shell/player/uiData.h"
 #include "shell/sound/SoundManager.h"
 
@@ -23,6 +22,11 @@ void Board::update(float dt) {
     }
 }
 
+void Board::resetTurnState() {
+    GameState::_isPaused = GameState::_isEnded = GameState::_isBonusTime = false;
+    GameState::_state = TurnState::Start;
+}
+
 // Takes the pops, the falls and the scroll one frame further. True once all is still, and the level is not won.
 bool Board::isSettled() {
     if (explodeBubbles() || !bubbleLists.empty()) {
@@ -36,8 +40,7 @@ bool Board::isSettled() {
 
 void Board::updateStart() {
     if (!isSettled() || usePowerUps()) return;
-    playLayer->addTeachShoot();
-    playLayer->giveRemoteProp();
+    playLayer->onFirstTurnReady();
     GameState::_state = TurnState::Ready;
     snapshotWanted = true;
     setAllBubbles();
@@ -76,7 +79,7 @@ void Board::endTurn() {
     if (std::exchange(explodedThisTurn, false)) {
         if (landed) shotHistory.pop_back();
     } else if (missed) {
-        playLayer->tipsWithDraw();
+        playLayer->onMissedShot();
     }
 }
 
@@ -85,8 +88,7 @@ void Board::resetForNewTurn() {
     doBubbles([](BubbleSprite& bubble) { bubble.actedThisTurn = false; });
     if (!std::exchange(comboCountedThisTurn, false)) {
         comboCount = comboGoalCount = 0;
-        playLayer->checkComboRewardLogic();
-        playLayer->setFever(FeverMode::Off);
+        playLayer->onComboChanged(comboCount, BoardListener::ComboChange::Broken);
     }
     boosterShot = false;
 }
@@ -95,9 +97,7 @@ void Board::resetForCombo() {
     boosterShot = false;
     if (std::exchange(comboCountedThisTurn, false)) return;
     comboCount = std::max(comboCount - 1, 0);
-    if (comboCount < kFeverCombo) playLayer->setFever(FeverMode::Off);
-    if (comboCount == kFeverCombo) playLayer->setFever(FeverMode::Fever);
-    if (comboCount == kSuperFeverCombo) playLayer->setFever(FeverMode::SuperFever);
+    playLayer->onComboChanged(comboCount, BoardListener::ComboChange::TakenBack);
 }
 
 bool Board::checkGameEnd() {
@@ -107,8 +107,7 @@ bool Board::checkGameEnd() {
 
     GameState::_state = TurnState::Won;
     GameState::_isEnded = GameState::_isBonusTime = true;
-    playLayer->HideHeroPig_Fail();
-    playLayer->DogWinHappy();
+    playLayer->onLevelWon();
     return true;
 }
 
@@ -129,9 +128,10 @@ void Board::updateBonusTime(float dt) {
     bonusTimer_ = 0;
 
     using enum BonusPhase;
+    using Step = BoardListener::BonusStep;
     switch (bonusPhase_) {
         case ClearCannon:
-            playLayer->removeCannonBalls();
+            playLayer->onBonusStep(Step::ClearCannon);
             if (isSpiderLevel) liftLastBubble();
             bonusPhase_ = DropAll;
             break;
@@ -147,11 +147,11 @@ void Board::updateBonusTime(float dt) {
                 return endWhenAtRest();
             }
             playSound(SoundEffect::BonusTime);
-            playLayer->showLabelEffect("bonestime");
+            playLayer->onBonusStep(Step::Announce);
             bonusPhase_ = LoadFruit;
             break;
         case LoadFruit:
-            playLayer->startBonusTime();
+            playLayer->onBonusStep(Step::LoadFruit);
             bonusPhase_ = FireFruit;
             break;
         case FireFruit:
@@ -159,7 +159,7 @@ void Board::updateBonusTime(float dt) {
             if (level->remainMove <= 0) {
                 bonusPhase_ = WaitForRest;
             } else if (!itemBusy) {
-                playLayer->shootFruit();
+                playLayer->onBonusStep(Step::FireFruit);
             }
             break;
         case WaitForRest: endWhenAtRest(); break;

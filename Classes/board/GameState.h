@@ -1,4 +1,4 @@
-// Where the running level stands. The board and the play layer both read and write it.
+// Where the running level's turns stand. The board writes it; the play screen reads it, and has the board change it.
 #pragma once
 
 enum class TurnState {

@@ -219,8 +219,7 @@ void GamePlayLayer::onEnterTransitionFinished() {
         world->setContactHandler([this](const PhysicsContact& contact) { return onContactBegin(contact); });
     }
 
-    GameState::_isPaused = GameState::_isEnded = GameState::_isBonusTime = false;
-    GameState::_state = TurnState::Start;
+    Board::resetTurnState();
     scheduleUpdate();
     isCannonReady_ = true;
     initBubbleDecks();
@@ -247,6 +246,52 @@ void GamePlayLayer::defer(std::function<void()> work) {
     });
 }
 
+// --- What the board tells
+
+void GamePlayLayer::onFirstTurnReady() {
+    addTeachShoot();
+    giveRemoteProp();
+}
+
+void GamePlayLayer::onComboChanged(int comboCount, ComboChange change) {
+    switch (change) {
+        case ComboChange::Advanced:
+            checkComboRewardLogic();
+            if (comboCount >= 2) showCombo(comboCount);
+            break;
+        case ComboChange::Broken: checkComboRewardLogic(); return setFever(FeverMode::Off);
+        case ComboChange::TakenBack:
+            if (comboCount < kFeverCombo) setFever(FeverMode::Off);
+            break;
+    }
+    if (comboCount == kFeverCombo) setFever(FeverMode::Fever);
+    if (comboCount == kSuperFeverCombo) setFever(FeverMode::SuperFever);
+}
+
+void GamePlayLayer::onLevelWon() {
+    HideHeroPig_Fail();
+    DogWinHappy();
+}
+
+void GamePlayLayer::onBonusStep(BonusStep step) {
+    switch (step) {
+        case BonusStep::ClearCannon: return removeCannonBalls();
+        case BonusStep::Announce: return showLabelEffect("bonestime");
+        case BonusStep::LoadFruit: return startBonusTime();
+        case BonusStep::FireFruit: return shootFruit();
+    }
+}
+
+void GamePlayLayer::onPowerUpArrived(int powerUp) {
+    switch (powerUp) {
+        case PowerUpId::Switch: return PowerupUseBtSwitch();
+        case PowerUpId::LongLine: return BtLogicUseLongHitLine();
+        case PowerUpId::CannonTop1: return ChangePaoTopSkin(1);
+        case PowerUpId::CannonTop2: return ChangePaoTopSkin(2);
+        default: return;
+    }
+}
+
 // --- The end of the level
 
 void GamePlayLayer::onGameFailed() {
@@ -265,7 +310,7 @@ void GamePlayLayer::DogWinHappy() {
 
 // Dialogs are children of this layer, and carry on.
 void GamePlayLayer::pauseGame() {
-    GameState::_isPaused = true;
+    Board::pauseTurns();
     pause();
     board_->pause();
     SoundManager::getInstance().setMusicPause();

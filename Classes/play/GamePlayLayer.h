@@ -6,10 +6,10 @@
 #include <memory>
 
 #include "board/Board.h"
+#include "board/Fox.h"
 #include "engine/ui/Button.h"
 #include "online/RewardVideoId.h"
 #include "play/Cannon.h"
-#include "play/Fox.h"
 #include "play/PlayTypes.h"
 #include "play/Pots.h"
 #include "shell/ads/RewardVideoPoll.h"
@@ -29,7 +29,7 @@ class ComboEffectLayer;
 class HintLine;
 class LabelEffectLayer;
 
-class GamePlayLayer : public engine::Layer {
+class GamePlayLayer : public engine::Layer, public BoardListener {
 public:
     // The layer of the running level, or null.
     static inline GamePlayLayer* _instance = nullptr;
@@ -55,18 +55,18 @@ public:
     void update(float dt) override;
 
     // Posts `work`, which is dropped if this layer has gone by then.
-    void defer(std::function<void()> work);
+    void defer(std::function<void()> work) override;
 
     Level& getLevel() const { return *level_; }
     Board& getBoard() const { return *board_; }
-    Fox& getFox() { return fox_; }
+    Fox& getFox() override { return fox_; }
     // Holds the board and the cannon's bubbles. Its space is the world's.
-    engine::Node& getStage() const { return *stage_; }
-    engine::Vec2 getCannonPos() const { return cannon_.getBubbleWorldPos(); }
+    engine::Node& getStage() const override { return *stage_; }
+    engine::Vec2 getCannonPos() const override { return cannon_.getBubbleWorldPos(); }
 
-    void addScore(int points) { level_->addScore(points); }
+    void addScore(int points) override { level_->addScore(points); }
     // A turn has ended with no move left.
-    void onGameFailed();
+    void onGameFailed() override;
     void HideHeroPig_Fail();
     void DogWinHappy();
     void ChangePaoTopSkin(int skin) { cannon_.ChangePaoTopSkin(skin); }
@@ -74,6 +74,15 @@ public:
     void DogFailLose() { cannon_.DogFailLose(); }
     void DogNormal() { cannon_.DogNormal(); }
     void DogShowGlasses() { cannon_.DogShowGlasses(); }
+
+    // --- What the board tells (GamePlayLayer.cpp). Each plays the screen's part in it.
+
+    void onFirstTurnReady() override;
+    void onComboChanged(int comboCount, ComboChange change) override;
+    void onLevelWon() override;
+    void onBonusStep(BonusStep step) override;
+    void onPowerUpArrived(int powerUp) override;
+    void onMissedShot() override { tipsWithDraw(); }
 
     // --- The cannon's bubbles (PlayDecks.cpp).
 
@@ -85,27 +94,27 @@ public:
     bool canShoot() const;
 
     // More moves, each with a bubble in the decks. Undoing the turn takes them back.
-    void grantMoves(int moves);
+    void grantMoves(int moves) override;
     void removeCannonBalls();
 
     // --- Falling bodies (PlayFalling.cpp).
 
     // `node` is a bubble or a fruit. Outside the field it is destroyed instead.
-    void addBubbleOrFruit(engine::Node& node, engine::Vec2 position, float scale, PhysicsTag tag);
+    void addBubbleOrFruit(engine::Node& node, engine::Vec2 position, float scale, PhysicsTag tag) override;
 
     // --- The display (PlayHud.cpp).
 
-    engine::Vec2 getMoveStepPos() const { return movesPos_; }
+    engine::Vec2 getMoveStepPos() const override { return movesPos_; }
     void BtLogicPause();
     // The skip of the win's bonus time, leaving its button as it is.
     void BtSkipWinAni();
     // Gives the level up.
     void BtLogicEndGame() { ShowLoseFullAdPreAni(); }
-    engine::Vec2 getSwitchButtonPos() const { return button(SwitchButton).getWorldPosition(); }
+    engine::Vec2 getSwitchButtonPos() const override { return button(SwitchButton).getWorldPosition(); }
     // In hundredths of a star.
     int getStarProgress() const;
-    void targetInAction();
-    void targetOutAction();
+    void targetInAction() override;
+    void targetOutAction() override;
 
     // --- Boosters (PlayBoosters.cpp). These three are free.
 
@@ -129,27 +138,30 @@ public:
     // --- Effects (PlayEffects.cpp). They go on the effect layer, at world positions.
 
     // "Board scale" is the size at which bubbles are drawn. `action` may be null.
-    void addEffect(engine::Node& node, engine::Vec2 position, engine::Action* action, float delay, bool boardScale);
+    void addEffect(engine::Node& node, engine::Vec2 position, engine::Action* action, float delay,
+                   bool boardScale) override;
     // Held until it is placed.
     void addEffect(engine::Node& node, engine::Vec2 position, float scale, engine::Action* action, float delay);
     // Stays until its action or its owner removes it.
-    void addSpineEffect(ObjAni& node, engine::Vec2 position, engine::Action* action, float rotation, bool boardScale);
+    void addSpineEffect(ObjAni& node, engine::Vec2 position, engine::Action* action, float rotation,
+                        bool boardScale) override;
     // Leaves when its animation ends; `then` may be empty.
-    void addSpineEffect(engine::Vec2 position, ObjAni& node, std::function<void()> then = {}, float rotation = 0);
+    void addSpineEffect(engine::Vec2 position, ObjAni& node, std::function<void()> then = {},
+                        float rotation = 0) override;
     void addSpineEffect(ObjAni& node, engine::Vec2 position, float rotation) {
         addSpineEffect(position, node, {}, rotation);
     }
     void addSpineEffect(engine::Vec2 position, cc::Spine& node, std::function<void()> then = {}, float rotation = 0);
-    void removeWhenDone(ObjAni& node, std::function<void()> then = {});
-    void removeLater(engine::Node& node);
+    void removeWhenDone(ObjAni& node, std::function<void()> then = {}) override;
+    void removeLater(engine::Node& node) override;
     // Once, at board scale. Without a clip, the whole file plays.
-    void showAnimation(AniKind kind, engine::Vec2 position, std::string_view clip = {}, int variant = 0);
-    void showParticles(std::string_view file, engine::Vec2 position, float delay = 0);
+    void showAnimation(AniKind kind, engine::Vec2 position, std::string_view clip = {}, int variant = 0) override;
+    void showParticles(std::string_view file, engine::Vec2 position, float delay = 0) override;
 
-    void showLabelEffect(std::string_view word);
+    void showLabelEffect(std::string_view word) override;
     void showCombo(int count);
     // Pays the coins at once, and shows their number.
-    void ShowLabelAddCoinEffect(engine::Vec2 position, int coins);
+    void ShowLabelAddCoinEffect(engine::Vec2 position, int coins) override;
     void setFever(FeverMode mode);
 
     // --- Bonus time (PlayBonusTime.cpp).

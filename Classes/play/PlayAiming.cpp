@@ -104,7 +104,7 @@ bool GamePlayLayer::canShoot() const {
 
 void GamePlayLayer::fire(Vec2 aim) {
     recordShot();
-    GameState::_state = TurnState::Shooting;
+    Board::beginShot();
     if (booster_ == BoosterType::None) {
         shootBubble(aim);
         teachAfterShot();

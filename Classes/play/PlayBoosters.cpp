@@ -1,12 +1,12 @@
 // The boosters: how each is paid for, and what it does.
 #include "play/GamePlayLayer.h"
-#include "play/ItemUse.h"
 #include "play/dialogs/LayerLevelRequst.h"
 #include "play/dialogs/LayerTeach.h"
 #include "shell/ads/RewardVideoPoll.h"
 #include "shell/player/uiData.h"
 #include "shell/save/uiRms.h"
 #include "shell/sound/SoundManager.h"
+#include "shell/tables/ItemUse.h"
 #include "shell/ui/uiTools.h"
 
 using namespace engine;

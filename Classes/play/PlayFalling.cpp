@@ -1,8 +1,8 @@
 // Bubbles and fruit under gravity, from the moment they drop until a pot catches them.
+#include "board/Bodies.h"
 #include "board/bubbles/BubbleFruit.h"
 #include "board/geometry/Math.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "play/Bodies.h"
 #include "play/GamePlayLayer.h"
 #include "shell/player/uiData.h"
 #include "shell/sound/SoundManager.h"

@@ -3,10 +3,10 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "play/GamePlayLayer.h"
-#include "play/ItemUse.h"
 #include "play/dialogs/LayerTeach.h"
 #include "shell/player/uiData.h"
 #include "shell/sound/SoundManager.h"
+#include "shell/tables/ItemUse.h"
 
 using namespace engine;
 

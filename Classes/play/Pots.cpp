@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "board/Bodies.h"
 #include "engine/ui/AtlasLabel.h"
-#include "play/Bodies.h"
 #include "zelCore/Particle.h"
 
 using namespace engine;

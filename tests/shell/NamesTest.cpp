@@ -4,6 +4,7 @@
 
 #include <numeric>
 
+#include "board/Fox.h"
 #include "board/bubbles/BubblePictures.h"
 #include "board/level/Level.h"
 #include "dialogs/Rewards.h"
@@ -12,7 +13,6 @@
 #include "engine/timeline/NodeFiles.h"
 #include "engine/timeline/Timeline.h"
 #include "online/LayerRankSubmit.h"
-#include "play/Fox.h"
 #include "play/HintLine.h"
 #include "play/dialogs/LayerTeach.h"
 #include "shell/animation/ObjAni.h"

@@ -5,6 +5,8 @@
 
 #include "board/Board.h"
 
+class GamePlayLayer;
+
 namespace drive {
 
 // What the dotted line tells of a shot.

@@ -4,7 +4,6 @@
 
 #include "board/Board.h"
 #include "board/bubbles/BubblePictures.h"
-#include "play/GamePlayLayer.h"
 #include "shell/sound/SoundManager.h"
 
 BubbleOverlap::BubbleOverlap(AniKind look) : animation(engine::create<ObjAni>(look)) {

@@ -5,7 +5,6 @@
 #include "board/bubbles/BubbleFruit.h"
 #include "board/bubbles/BubbleOverlap.h"
 #include "engine/physics/PhysicsBody.h"
-#include "play/GamePlayLayer.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/tables/DataTaskDaily.h"
 
@@ -75,7 +74,7 @@ void BubbleSprite::initWithKind(BubbleKind newKind, Board& newBoard) {
     initSprite();
 }
 
-GamePlayLayer& BubbleSprite::playLayer() const {
+BoardListener& BubbleSprite::playLayer() const {
     return *board->playLayer;
 }
 

@@ -11,7 +11,7 @@
 
 class Board;
 class BubbleOverlap;
-class GamePlayLayer;
+class BoardListener;
 
 enum class ExplosionReason {
     Match,        // An overlay may take this in its bubble's place.
@@ -128,7 +128,7 @@ protected:
     // True when the kind sees to its own onDestroy(), now or later.
     virtual bool playDeathAnimation(ExplosionReason /*reason*/) { return false; }
 
-    GamePlayLayer& playLayer() const;
+    BoardListener& playLayer() const;
     // Gives a bubble that has no colour one of the level's.
     void ensureColor();
     // These play once where the bubble stands. Without a clip, the whole file plays.

@@ -6,7 +6,6 @@
 #include "board/bubbles/BubblePictures.h"
 #include "board/geometry/CircleTo.h"
 #include "engine/actions/Actions.h"
-#include "play/GamePlayLayer.h"
 #include "shell/sound/SoundManager.h"
 #include "zelCore/Particle.h"
 

@@ -1,10 +1,10 @@
 #include "board/bubbles/Targets.h"
 
 #include "board/Board.h"
+#include "board/Fox.h"
 #include "board/SpawnManager.h"
 #include "board/Swoop.h"
 #include "board/bubbles/BubblePictures.h"
-#include "play/GamePlayLayer.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/ui/Screen.h"
 #include "zelCore/Particle.h"
@@ -41,7 +41,7 @@ constexpr BossLook kBossLooks[] = {
 
 // The last step of a flight: the flyer takes a bow on the target icon, and leaves. With the bubble's `token`, it
 // leaves only while the bubble is still there.
-TimedAction* arrival(GamePlayLayer& layer, ObjAni& flyer, std::string_view clip, SoundEffect sound,
+TimedAction* arrival(BoardListener& layer, ObjAni& flyer, std::string_view clip, SoundEffect sound,
                      std::function<void()> count, const std::shared_ptr<cc::NullClass>* token = nullptr) {
     std::optional<std::weak_ptr<cc::NullClass>> alive;
     if (token) alive = *token;
@@ -57,7 +57,7 @@ TimedAction* arrival(GamePlayLayer& layer, ObjAni& flyer, std::string_view clip,
     });
 }
 
-void scatterFeathers(GamePlayLayer& layer, Vec2 position) {
+void scatterFeathers(BoardListener& layer, Vec2 position) {
     auto* feathers = cc::Particle::createOnce("particles/rescuebird.plist");
     feathers->setPosition(position);
     layer.getStage().addChild(feathers, FeathersZ);
@@ -83,7 +83,7 @@ std::function<void()> BubbleEnemy::countRescue() {
 }
 
 void BubbleEnemy::standAndFly(const RescueLook& look) {
-    GamePlayLayer& layer = playLayer();
+    BoardListener& layer = playLayer();
     const Vec2 from = getWorldPosition();
     const Vec2 to = board->targetIconPos;
     playSound(SoundEffect::RescueObtain);
@@ -256,7 +256,7 @@ void BubbleFox::onHit(BubbleSprite& bullet, bool) {
 }
 
 void BubbleFox::flyToTarget() {
-    GamePlayLayer& layer = playLayer();
+    BoardListener& layer = playLayer();
     const Vec2 from = getWorldPosition();
     const Vec2 to = board->targetIconPos;
     const float seconds = from.distanceTo(to) / kLayoutSize.width * 0.6f;

@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "play/ItemUse.h"
 #include "shell/player/uiData.h"
 #include "shell/screens/LayerLoading.h"
 #include "shell/tables/DataChallenge.h"
+#include "shell/tables/ItemUse.h"
 #include "shell/time/DataFestival.h"
 
 int storedStars(int level) {

@@ -1,5 +1,5 @@
 // The fox of a fox level on his own: his count of the player's shots, and what sets it back.
-#include "play/Fox.h"
+#include "board/Fox.h"
 #include "tests/play/dialogs/DialogTest.h"
 
 namespace test {

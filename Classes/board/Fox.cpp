@@ -1,4 +1,4 @@
-#include "play/Fox.h"
+#include "board/Fox.h"
 
 #include <fmt/format.h>
 

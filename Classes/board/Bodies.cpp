@@ -1,4 +1,4 @@
-#include "play/Bodies.h"
+#include "board/Bodies.h"
 
 using namespace engine;
 
