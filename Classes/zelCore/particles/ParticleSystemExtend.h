@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/base/Lasting.h"
+#include "engine/render/DrawNode.h"
 #include "engine/render/Picture.h"
 #include "zelCore/component/editorData/ParticleEditorData.h"
 #include "zelCore/particles/ParticleDataExtend.h"
@@ -250,7 +251,7 @@ private:
     // The slots that all the riders below the first system that carries them hold, shared by it and by all of them.
     std::shared_ptr<int> riderSlots_;
     bool isRider_ = false;
-    std::array<engine::RefPtr<engine::Node>, 4> zonePreviewNodes;
+    std::array<engine::RefPtr<engine::DrawNode>, 4> zonePreviewNodes;
     engine::RefPtr<engine::Shader> shader_;
 
     bool active_ = true;
