@@ -219,7 +219,7 @@ TEST_F(ExtendedParticles, AChangeOfScaleOrRotationMarksTheTransformUntilTheNextU
     EXPECT_EQ(system.getScale(), Vec2(3, 3));
 }
 
-// A particle of three frames' life is born each frame: the fourth dies as the third is born, and so on. The particle
+// A particle of three frames' life is born each frame: the first dies as the third is born, and so on. The particle
 // that takes a dead one's place keeps its quad where it was in the atlas, and the freed atlas slot shows nothing.
 TEST_F(ExtendedParticles, InABatchEachParticleKeepsItsSlotOfTheAtlas) {
     describeOneSquare({255, 255, 255});
@@ -273,6 +273,13 @@ TEST_F(ExtendedParticles, InABatchEachParticleKeepsItsSlotOfTheAtlas) {
     EXPECT_EQ(second->getBatchNode(), nullptr);
     runFrames(1);
     EXPECT_TRUE(shoot().shows(kMiddle + Vec2{100, 0}, kWhite));
+
+    // Both show again on a GL context made anew.
+    ASSERT_TRUE(surface().recreateContext());
+    renderer().recreate();
+    shot = shoot();
+    EXPECT_TRUE(shot.shows(kMiddle, kWhite));
+    EXPECT_TRUE(shot.shows(kMiddle + Vec2{100, 0}, kWhite));
 }
 
 TEST_F(ExtendedParticles, AParticleKeepsItsOwnPictureWhenItChangesSlot) {
