@@ -53,15 +53,13 @@ public:
     void shift(Vec2 offset) { setPosition(position_ + offset); }
 
     Vec2 getScale() const { return scale_; }
-    // A node that must know when it is scaled or turned overrides this and setRotation(); the other scale setters
-    // come here.
-    virtual void setScale(Vec2 scale) { change(scale_, scale); }
+    void setScale(Vec2 scale) { change(scale_, scale); }
     void setScale(float scale) { setScale({scale, scale}); }
     void setScaleX(float x) { setScale({x, scale_.y}); }
     void setScaleY(float y) { setScale({scale_.x, y}); }
 
     float getRotation() const { return rotation_; }
-    virtual void setRotation(float degrees) { change(rotation_, degrees); }
+    void setRotation(float degrees) { change(rotation_, degrees); }
 
     // Degrees: x leans the upright edges to the right, y lifts the level edges' right ends.
     Vec2 getSkew() const;

@@ -187,7 +187,9 @@ void ParticleSystemExtend::setBlendFunc(BlendFunc function) {
     updateBlendFunc();
 }
 
-// Every texture of the engine is premultiplied.
+// With a picture, the quads carry colours premultiplied by their alpha under the standard pair for premultiplied
+// textures, and straight colours under any other. Every texture of the engine is premultiplied as it is decoded, so the
+// standard pair never has to give way to the straight one.
 void ParticleSystemExtend::updateBlendFunc() {
     if (picture_) opacityModifyRGB = blendFunc == BlendFunc();
 }

@@ -133,11 +133,13 @@ public:
         return 0;
     }
 
-    // These also mark the system's transform as changed, until its next update.
-    using Node::setRotation;
-    using Node::setScale;
-    void setScale(engine::Vec2 scale) override;
-    void setRotation(float degrees) override;
+    // These also mark the system's transform as changed, until its next update. The node's own setters, which actions
+    // and timelines call, stay as they are: scale and rotation are set too often across the scene to be virtual.
+    void setScale(engine::Vec2 scale);
+    void setScale(float scale) { setScale({scale, scale}); }
+    void setScaleX(float x) { setScale({x, getScale().y}); }
+    void setScaleY(float y) { setScale({getScale().x, y}); }
+    void setRotation(float degrees);
     bool isTransformSystemDirty() const { return transformSystemDirty; }
 
     // --- Working values. A bound system rewrites them from its curves whenever it emits.
