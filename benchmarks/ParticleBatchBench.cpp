@@ -1,10 +1,12 @@
 // Many particle systems on one texture, each beside a picture of another, as bubbles with their trails are: drawn each
-// by itself, or together in a batch.
+// by itself, or together in a batch. The engine's systems, and the framework's extended ones.
 #include "benchmarks/Stage.h"
 #include "engine/base/Files.h"
 #include "engine/base/Random.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"
+#include "zelCore/component/editorData/ExtendParticleDataManager.h"
+#include "zelCore/particles/ParticleSystemQuadExtend.h"
 
 using namespace engine;
 
@@ -12,10 +14,12 @@ namespace bench {
 namespace {
 
 constexpr int kSystems = 200;
+constexpr int kParticles = 20;
+constexpr const char* kPicture = "glint.png";
 
 ParticleSystem* makeSystem() {
-    Value::Dict description{{"textureFileName", Value(std::string("glint.png"))}};
-    for (const auto& [key, number] : std::initializer_list<std::pair<const char*, double>>{{"maxParticles", 20},
+    Value::Dict description{{"textureFileName", Value(std::string(kPicture))}};
+    for (const auto& [key, number] : std::initializer_list<std::pair<const char*, double>>{{"maxParticles", kParticles},
                                                                                            {"particleLifespan", 1},
                                                                                            {"duration", -1},
                                                                                            {"emissionRate", 20},
@@ -29,8 +33,39 @@ ParticleSystem* makeSystem() {
     return create<ParticleSystem>(Value(description), "particles/");
 }
 
+// The same, as an emitter of the particle editor.
+ParticleSystemQuadExtend* makeExtendedSystem() {
+    using enum cc::ExtendParticleData::TimeLineType;
+    auto& manager = cc::ExtendParticleDataManager::getInstance();
+    auto& data = manager.particleData["bench"];
+    if (!data) {
+        data = std::make_shared<cc::ExtendParticleData>();
+        data->namePath = "bench";
+        data->totalParticles = kParticles;
+        data->textureFile = std::string("particles/") + kPicture;
+        for (const auto& [type, value] :
+             std::initializer_list<std::pair<cc::ExtendParticleData::TimeLineType, float>>{{ParticleCount, kParticles},
+                                                                                           {Life, 1},
+                                                                                           {Speed, 40},
+                                                                                           {SpeedScaleOverLife, 100},
+                                                                                           {AngleVar, 180},
+                                                                                           {StartSize, 16},
+                                                                                           {SizeScaleOverLife, 100},
+                                                                                           {StartRed, 255},
+                                                                                           {StartAlpha, 255},
+                                                                                           {EndRed, 255},
+                                                                                           {EndAlpha, 255}}) {
+            data->timelines[type].points = {{0, value}, {100, value}};
+        }
+    }
+    auto* system = ParticleSystemQuadExtend::create();
+    system->initWithExtendParticalDataNamePath("bench");
+    return system;
+}
+
 // Updating and drawing a frame, with GL's share. The argument is 1 for the batch.
-void particleSystemsOnOneTexture(benchmark::State& state) {
+template <class System>
+void drawSystemsOnOneTexture(benchmark::State& state, System* (*make)()) {
     files::setResourceRoot(PIPWICK_RESOURCES);
     files::addSearchPath("res");
     Scene& scene = startScene();
@@ -44,14 +79,14 @@ void particleSystemsOnOneTexture(benchmark::State& state) {
         sprite->setPicture(marker);
         sprite->setPosition(place);
         scene.addChild(sprite);
-        ParticleSystem* system = makeSystem();
+        System* system = make();
         system->setPosition(place);
         if (!batched) {
             scene.addChild(system);
             continue;
         }
         if (!batch) {
-            batch = create<ParticleBatchNode>(system->getPicture().texture.get());
+            batch = create<ParticleBatchNode>(system->getBatchTexture());
             scene.addChild(batch);
         }
         batch->addChild(system);
@@ -67,7 +102,16 @@ void particleSystemsOnOneTexture(benchmark::State& state) {
     }
     state.counters["draw_calls"] = renderer().getDrawCallCount();
 }
+
+void particleSystemsOnOneTexture(benchmark::State& state) {
+    drawSystemsOnOneTexture(state, &makeSystem);
+}
 BENCHMARK(particleSystemsOnOneTexture)->Arg(0)->Arg(1)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+void extendedSystemsOnOneTexture(benchmark::State& state) {
+    drawSystemsOnOneTexture(state, &makeExtendedSystem);
+}
+BENCHMARK(extendedSystemsOnOneTexture)->Arg(0)->Arg(1)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace bench

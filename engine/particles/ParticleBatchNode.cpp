@@ -37,6 +37,10 @@ void ParticleBatchNode::updateAtlasIndices() {
     if (atlas_.size() < static_cast<size_t>(next)) atlas_.resize(next);
 }
 
+void ParticleBatchNode::disableParticle(int index) {
+    if (index >= 0 && static_cast<size_t>(index) < atlas_.size()) atlas_[index] = {};
+}
+
 void ParticleBatchNode::drawTree(Renderer& renderer, const DrawState& state) {
     updateAtlasIndices();
     const Blend blend = renderer.useBlendFunc(blendFunc_);

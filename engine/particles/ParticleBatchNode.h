@@ -55,6 +55,8 @@ public:
     std::span<const Quad> getAtlas() const { return atlas_; }
     // Gives each system its atlas index, by drawing order, and the atlas room for them all. Drawing does this too.
     void updateAtlasIndices();
+    // Clears the quad at that slot of the atlas, so that it shows nothing, until a system writes it again.
+    void disableParticle(int index);
 
 protected:
     void drawTree(Renderer& renderer, const DrawState& state) override;

@@ -33,6 +33,9 @@ struct ParticleDataExtend {
     Floats sizeX, sizeY, deltaSizeX, deltaSizeY, size, deltaSize;
     Floats rotation, deltaRotation;  // Degrees clockwise.
     Floats timeToLive, lastTimeToLive, totalLife;
+    // The slot of the particle's quad in its system's run of a batch's atlas. The slots of all particles, live or not,
+    // are each other slot once.
+    std::vector<uint32_t> atlasIndex;
     std::vector<int> frameIndex, frameTicks;
     Floats dirX, dirY, radialAccel, tangentialAccel;      // Gravity mode.
     Floats angle, degreesPerSecond, radius, deltaRadius;  // Radius mode. Both angles are radians.

@@ -35,6 +35,7 @@ int ParticleSystemExtend::reserveParticles(int total) {
     if (isRider_) total = std::min(total, held + std::max(kMostRiderParticles - *riderSlots_, 0));
     if (!particleData.init(total)) return -1;
     if (isRider_) *riderSlots_ += particleData.maxCount - held;
+    allocatedParticles = particleData.maxCount;
     return total;
 }
 
@@ -102,6 +103,7 @@ bool ParticleSystemExtend::initWithDictionary(const Value& description, std::str
 
 bool ParticleSystemExtend::initWithExtendParticalDataNamePath(std::string_view path) {
     namePath = path;
+    if (childPathPrefix.empty()) childPathPrefix = path;
     data = Manager::getInstance().getParticleDataByNamePath(path);
     timelineCheckers = {};
     if (!data) return false;
@@ -185,9 +187,21 @@ void ParticleSystemExtend::setBlendFunc(BlendFunc function) {
     updateBlendFunc();
 }
 
-// Every texture of the engine is premultiplied.
+// With a picture, the quads carry colours premultiplied by their alpha under the standard pair for premultiplied
+// textures, and straight colours under any other. Every texture of the engine is premultiplied as it is decoded, so the
+// standard pair never has to give way to the straight one.
 void ParticleSystemExtend::updateBlendFunc() {
     if (picture_) opacityModifyRGB = blendFunc == BlendFunc();
+}
+
+void ParticleSystemExtend::setScale(Vec2 scale) {
+    Node::setScale(scale);
+    transformSystemDirty = true;
+}
+
+void ParticleSystemExtend::setRotation(float degrees) {
+    Node::setRotation(degrees);
+    transformSystemDirty = true;
 }
 
 void ParticleSystemExtend::setGLProgramState(Shader* state) {
@@ -214,7 +228,8 @@ void ParticleSystemExtend::addParticleSystem(cc::PathView pieces, int zOrder) {
     if (pieces.empty()) return;
     const std::string& name = pieces.front();
     // An emitter on the way to another is built even without a description.
-    if (pieces.size() == 1 && !Manager::getInstance().getParticleDataByNamePath(cc::joinPath(namePath, name))) return;
+    if (pieces.size() == 1 && !Manager::getInstance().getParticleDataByNamePath(cc::joinPath(childPathPrefix, name)))
+        return;
 
     ChildList& list = childSystems.try_emplace(name, ChildList{zOrder}).first->second;
     fillChildList(name, list);
@@ -231,7 +246,8 @@ void ParticleSystemExtend::fillChildList(const std::string& name, ChildList& lis
         *riderSlots_ += child->particleData.maxCount;  // the slots that it was made with
         child->setName(name);
         child->setRoot(getRoot());
-        child->initWithExtendParticalDataNamePath(cc::joinPath(namePath, name));
+        child->childPathPrefix = cc::joinPath(childPathPrefix, name);
+        child->initWithExtendParticalDataNamePath(child->childPathPrefix);
         if (!list.systems.empty()) child->copyChildListsOf(*list.systems.front());
         child->pauseEmissions();
         addChild(child, list.zOrder);

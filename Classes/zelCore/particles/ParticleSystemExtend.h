@@ -1,18 +1,20 @@
 // A particle system whose settings are curves from the particle editor, and whose particles can fire events, carry
 // child systems and start groups as they die. It only runs once it is bound to a description, and leaves drawing to
-// ParticleSystemQuadExtend.
+// ParticleSystemQuadExtend, which a ParticleBatchNode can also draw.
 #pragma once
 
 #include <array>
 #include <optional>
 
 #include "engine/base/Lasting.h"
+#include "engine/particles/ParticleBatchNode.h"
+#include "engine/render/DrawNode.h"
 #include "engine/render/Picture.h"
 #include "zelCore/component/editorData/ParticleEditorData.h"
 #include "zelCore/particles/ParticleDataExtend.h"
 #include "zelCore/particles/ParticleNode.h"
 
-class ParticleSystemExtend : public cc::ParticleNode {
+class ParticleSystemExtend : public cc::ParticleNode, public engine::BatchableParticles {
 public:
     static constexpr int kMostParticles = 16384;
     // All the riders below one system share this many slots, however deeply they nest: a rider on each of thousands
@@ -85,6 +87,8 @@ public:
     bool isFull() const { return particleCount >= totalParticles; }
     int getTotalParticles() const { return totalParticles; }
     void setTotalParticles(int total);
+    // The slots that the arrays hold: at least the total, and more once the total has been lowered.
+    int getAllocatedParticles() const { return allocatedParticles; }
     // The system of that name which rides on a slot, or null.
     ParticleSystemQuadExtend* getChildSystem(std::string_view name, int slot) const;
 
@@ -116,6 +120,27 @@ public:
 
     // Shows the emission zone, or hides it when `state` is 0. Only kRebuildZonePreview makes its shapes.
     void createAndUpdateCreateZoneShow(int state);
+
+    // --- In a batch (setBatchNode() is the batch's to call). Each particle keeps its quad at its own slot of the
+    // system's run in the batch's atlas, given by `getParticles().atlasIndex`; the slot of a particle that dies is
+    // cleared in the atlas and goes to the next one born.
+
+    engine::Texture* getBatchTexture() const override { return getTexture(); }
+    int getAtlasSlotCount() const override { return allocatedParticles; }
+    // A system that draws no quads of its own gives none.
+    size_t writeQuads(size_t /*first*/, std::span<engine::Quad> /*out*/, const engine::DrawState& /*state*/,
+                      engine::Blend /*blend*/) const override {
+        return 0;
+    }
+
+    // These also mark the system's transform as changed, until its next update. The node's own setters, which actions
+    // and timelines call, stay as they are: scale and rotation are set too often across the scene to be virtual.
+    void setScale(engine::Vec2 scale);
+    void setScale(float scale) { setScale({scale, scale}); }
+    void setScaleX(float x) { setScale({x, getScale().y}); }
+    void setScaleY(float y) { setScale({getScale().x, y}); }
+    void setRotation(float degrees);
+    bool isTransformSystemDirty() const { return transformSystemDirty; }
 
     // --- Working values. A bound system rewrites them from its curves whenever it emits.
 
@@ -150,6 +175,9 @@ public:
     void setRotationIsDir(bool value) { rotationIsDir_[isRadiusMode()] = value; }
 
     std::string plistFile;
+    // This system's full path, which binding gives it unless it has one: its child systems' paths are this with their
+    // names joined on.
+    std::string childPathPrefix;
     std::string configName;
     int emitterMode = 0;  // 0 is gravity mode, anything else radius mode.
     engine::ParticlePosition positionType = engine::ParticlePosition::Free;
@@ -169,6 +197,7 @@ protected:
     virtual void updateParticleQuads() {}
     // The system's own particles come last, in front of every child.
     void drawTree(engine::Renderer& renderer, const engine::DrawState& state) override;
+    const engine::Node& batchedNode() const override { return *this; }
 
     bool isRadiusMode() const { return emitterMode != 0; }
     // The description's frame animation; null unless it has frames.
@@ -186,6 +215,7 @@ protected:
     ParticleDataExtend particleData;
     int particleCount = 0;
     int totalParticles = 0;
+    int allocatedParticles = 0;
     bool scaleXYMode = false;
     BlendFunc blendFunc;
     bool opacityModifyRGB = false;
@@ -244,16 +274,17 @@ private:
     static inline float totalParticleCountFactor_ = 1;
     static inline auto& allInstances_ = engine::lasting<std::vector<engine::RefPtr<ParticleSystemExtend>>>();
 
-    std::string namePath;  // A child system's path is this one with the child's name joined on.
+    std::string namePath;  // Of the description.
     std::array<cc::ExtendParticleData::TimeLineChecker, cc::ExtendParticleData::kTimeLineTypes> timelineCheckers;
     cc::ByName<ChildList> childSystems;
     // The slots that all the riders below the first system that carries them hold, shared by it and by all of them.
     std::shared_ptr<int> riderSlots_;
     bool isRider_ = false;
-    std::array<engine::RefPtr<engine::Node>, 4> zonePreviewNodes;
+    std::array<engine::RefPtr<engine::DrawNode>, 4> zonePreviewNodes;
     engine::RefPtr<engine::Shader> shader_;
 
     bool active_ = true;
+    bool transformSystemDirty = false;
     bool paused = false;
     bool autoRemoveOnFinish_ = false;
     bool hiddenInPreview_ = false;

@@ -152,21 +152,51 @@ Rect ParticleSystemQuadExtend::areaOfCell(const cc::ParticleClipTextureData& cli
 
 // The quads carry straight colours, which a source factor of the source's alpha premultiplies here; the renderer
 // draws the pair itself, and adding light as the others' batch does, over colours of alpha 0.
+Quad ParticleSystemQuadExtend::drawnQuad(const Quad& quad, const DrawState& state, Blend blend) const {
+    VertexColor color = quad.corners[0].color;
+    if (blendFunc.source == cc::kBlendSourceAlpha) {
+        for (uint8_t* channel : {&color.r, &color.g, &color.b})
+            *channel = static_cast<uint8_t>(*channel * color.a / 255);
+    }
+    if (blend == Blend::Additive) color.a = 0;
+    Quad drawn;
+    for (int i = 0; i < 4; ++i) {
+        const Vertex& corner = quad.corners[i];
+        drawn.corners[i] = {state.transform.apply(corner.position), corner.uv, color};
+    }
+    return drawn;
+}
+
 void ParticleSystemQuadExtend::draw(Renderer& renderer, const DrawState& state) {
-    if (getQuads().empty()) return;
+    if (getQuads().empty() || getBatchNode()) return;
     renderer.setShader(getGLProgramState());
     const Blend blend = renderer.useBlendFunc(engine::BlendFunc::fromStraightAlpha(
         static_cast<uint32_t>(blendFunc.source), static_cast<uint32_t>(blendFunc.destination)));
-    for (Quad quad : getQuads()) {
-        VertexColor color = quad.corners[0].color;
-        if (blendFunc.source == cc::kBlendSourceAlpha) {
-            for (uint8_t* channel : {&color.r, &color.g, &color.b})
-                *channel = static_cast<uint8_t>(*channel * color.a / 255);
-        }
-        if (blend == Blend::Additive) color.a = 0;
-        for (Vertex& corner : quad.corners) corner = {state.transform.apply(corner.position), corner.uv, color};
-        renderer.drawQuads(picture_.texture, {&quad, 1});
+    constexpr size_t kQuadsAtOnce = 64;
+    std::array<Quad, kQuadsAtOnce> drawn;
+    const std::span<const Quad> quads = getQuads();
+    for (size_t first = 0; first < quads.size(); first += drawn.size()) {
+        const std::span<const Quad> some = quads.subspan(first, std::min(drawn.size(), quads.size() - first));
+        std::ranges::transform(some, drawn.begin(), [&](const Quad& quad) { return drawnQuad(quad, state, blend); });
+        renderer.drawQuads(picture_.texture, std::span(drawn).first(some.size()));
     }
     renderer.useBlendFunc(kBlendPremultiplied);
     renderer.setShader(nullptr);
+}
+
+size_t ParticleSystemQuadExtend::writeQuads(size_t first, std::span<Quad> out, const DrawState& state,
+                                            Blend blend) const {
+    const std::span<const Quad> quads = getQuads();
+    const auto toOut = [&](size_t i) { return static_cast<size_t>(particleData.atlasIndex[i]) - first; };
+    const auto isOut = [&](size_t i) { return particleData.atlasIndex[i] >= first && toOut(i) < out.size(); };
+    // Slots between those of live particles show nothing, whatever the atlas held there.
+    size_t used = 0;
+    for (size_t i = 0; i < quads.size(); ++i) {
+        if (isOut(i)) used = std::max(used, toOut(i) + 1);
+    }
+    std::fill_n(out.begin(), used, Quad{});
+    for (size_t i = 0; i < quads.size(); ++i) {
+        if (isOut(i)) out[toOut(i)] = drawnQuad(quads[i], state, blend);
+    }
+    return used;
 }

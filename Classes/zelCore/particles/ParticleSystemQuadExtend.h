@@ -19,12 +19,18 @@ public:
         return std::span(quads_).first(std::min<size_t>(quads_.size(), particleCount));
     }
 
+    // Into a batch's atlas: `out` holds the atlas slots from `first` on.
+    size_t writeQuads(size_t first, std::span<engine::Quad> out, const engine::DrawState& state,
+                      engine::Blend blend) const override;
+
 protected:
     // Each call is one tick of the frame animation.
     void updateParticleQuads() override;
     void draw(engine::Renderer& renderer, const engine::DrawState& state) override;
 
 private:
+    // A quad as the renderer takes it, in the world and in the colours of the blend.
+    engine::Quad drawnQuad(const engine::Quad& quad, const engine::DrawState& state, engine::Blend blend) const;
     void shapeQuads();
     void colorQuads();
     void textureQuads();

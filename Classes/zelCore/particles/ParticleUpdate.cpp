@@ -48,6 +48,7 @@ void ParticleSystemExtend::update(float dt) {
     isRadiusMode() ? moveOnOrbits(dt) : moveUnderGravity(dt);
     changeLooks(dt);
     updateParticleQuads();
+    transformSystemDirty = false;
 }
 
 // --- Emission
@@ -120,7 +121,12 @@ void ParticleSystemExtend::ageParticles(float dt) {
 void ParticleSystemExtend::retire(int slot) {
     if (!data->deathGroupName.empty()) startDeathGroup(particleData.position(slot));
     const int last = --particleCount;
+    // The particle that takes the slot keeps its quad where it was in a batch's atlas, and the freed one goes out.
+    const uint32_t freedAtlasSlot = particleData.atlasIndex[slot];
     particleData.copyParticle(slot, last);
+    particleData.atlasIndex[last] = freedAtlasSlot;
+    if (engine::ParticleBatchNode* batch = getBatchNode())
+        batch->disableParticle(getAtlasIndex() + static_cast<int>(freedAtlasSlot));
     for (auto& [name, list] : childSystems) {
         list.systems[slot]->pauseEmissions();
         std::swap(list.systems[slot], list.systems[last]);

@@ -1,6 +1,5 @@
 // The shapes with which an editor sees an emitter's zone: grey at the previewed moment, red at the present one.
-#include "engine/particles/ParticleMotion.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/DrawNode.h"
 #include "zelCore/component/editorData/ExtendParticleDataManager.h"
 #include "zelCore/particles/ParticleSystemExtend.h"
 
@@ -17,32 +16,12 @@ constexpr int kPresentZ = 101;
 constexpr ColorF kPreviewedColor{0.7f, 0.7f, 0.7f, 0.4f};
 constexpr ColorF kPresentColor{0.7f, 0, 0, 0.4f};
 
-class ZoneShape : public Node {
-public:
-    explicit ZoneShape(ColorF color) : color_(color) {}
-
-    ZoneType type = ZoneType::Rectangle;
-
-private:
-    void draw(Renderer& renderer, const DrawState& state) override {
-        const DrawState tinted{state.transform, state.tint * color_};
-        if (type == ZoneType::Rectangle) renderer.drawColor(Rect::around({}, {kSide, kSide}), tinted);
-        if (type == ZoneType::Ellipse) drawDisc(renderer, tinted);
-    }
-
-    static void drawDisc(Renderer& renderer, const DrawState& state) {
-        std::vector<Vertex> rim;
-        std::vector<uint16_t> fan;
-        for (uint16_t i = 0; i < kCircleSegments; ++i) {
-            const Vec2 point = particle_motion::heading(toRadians(360.0f * i / kCircleSegments)) * (kSide / 2);
-            rim.push_back({state.transform.apply(point), {}, VertexColor::from(state.tint)});
-            if (i >= 2) fan.insert(fan.end(), {0, static_cast<uint16_t>(i - 1), i});
-        }
-        renderer.drawTriangles(nullptr, rim, fan);
-    }
-
-    ColorF color_;
-};
+// The shape of a zone or an orbit, 100 points across before it is scaled.
+void drawZone(DrawNode& node, ZoneType type, ColorF color) {
+    node.clear();
+    if (type == ZoneType::Rectangle) node.drawSolidRect({-kSide / 2, -kSide / 2}, {kSide / 2, kSide / 2}, color);
+    if (type == ZoneType::Ellipse) node.drawSolidCircle({}, kSide / 2, 360, kCircleSegments, color);
+}
 
 }  // namespace
 
@@ -54,13 +33,14 @@ void ParticleSystemExtend::createAndUpdateCreateZoneShow(int state) {
         const bool isPresent = i % 2 == 1;
         const bool isSecondPair = i >= 2;
         const bool isUsed = isRadiusMode() || !isSecondPair;
-        RefPtr<Node>& node = zonePreviewNodes[i];
+        RefPtr<DrawNode>& node = zonePreviewNodes[i];
         if (state == kRebuildZonePreview && isUsed) {
             if (!node) {
-                node = engine::create<ZoneShape>(isPresent ? kPresentColor : kPreviewedColor);
+                node = engine::create<DrawNode>();
                 addChild(node, isPresent ? kPresentZ : kPreviewedZ, kZonePreviewTag);
             }
-            static_cast<ZoneShape&>(*node).type = isRadiusMode() ? ZoneType::Ellipse : data->createZoneType;
+            drawZone(*node, isRadiusMode() ? ZoneType::Ellipse : data->createZoneType,
+                     isPresent ? kPresentColor : kPreviewedColor);
         }
         if (!node) continue;
 

@@ -255,6 +255,13 @@ TEST(ParticleSystem, ABatchDrawsSystemsOnOneTextureTogether) {
     // The second system's one particle is in its slot, where it shows.
     const Quad& slot = batch.getAtlas()[5];
     EXPECT_NEAR((slot.corners[0].position.x + slot.corners[2].position.x) / 2, 300, 0.5);
+    // A slot that is disabled shows nothing, until it is drawn again; those beyond the atlas are no slots.
+    batch.disableParticle(5);
+    EXPECT_EQ(slot.corners[0].position, slot.corners[2].position);
+    batch.disableParticle(-1);
+    batch.disableParticle(static_cast<int>(batch.getAtlas().size()));
+    shot = frame();
+    EXPECT_TRUE(lit({300, 100}));
 
     first->removeFromParent();
     shot = frame();

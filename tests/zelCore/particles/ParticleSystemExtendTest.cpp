@@ -203,6 +203,83 @@ TEST_F(ExtendedParticles, TotalsAreClampedAndTheBaseClassGrowsToo) {
     system->update(0.1f);
     EXPECT_EQ(system->getParticleCount(), ParticleSystemExtend::kMostParticles);
     EXPECT_EQ(system->getTotalParticles(), 0);
+    EXPECT_EQ(system->getAllocatedParticles(), ParticleSystemExtend::kMostParticles);
+}
+
+TEST_F(ExtendedParticles, AChangeOfScaleOrRotationMarksTheTransformUntilTheNextUpdate) {
+    auto& system = start();
+    for (const auto& change :
+         std::initializer_list<std::function<void()>>{[&] { system.setScaleX(2); }, [&] { system.setScaleY(2); },
+                                                      [&] { system.setScale(3); }, [&] { system.setRotation(30); }}) {
+        change();
+        EXPECT_TRUE(system.isTransformSystemDirty());
+        system.update(0.1f);
+        EXPECT_FALSE(system.isTransformSystemDirty());
+    }
+    EXPECT_EQ(system.getScale(), Vec2(3, 3));
+}
+
+// A particle of three frames' life is born each frame: the first dies as the third is born, and so on. The particle
+// that takes a dead one's place keeps its quad where it was in the atlas, and the freed atlas slot shows nothing.
+TEST_F(ExtendedParticles, InABatchEachParticleKeepsItsSlotOfTheAtlas) {
+    describeOneSquare({255, 255, 255});
+    set(data, {{ParticleCount, 1}, {Life, 0.04f}, {StartSize, 20}});
+    data.colorMode = ExtendParticleData::ColorMode::None;  // The particles keep their colour.
+    data.totalParticles = 4;
+    const auto makeSystem = [&](Vec2 at) {
+        auto* system = ParticleSystemQuadExtend::create();
+        system->initWithExtendParticalDataNamePath("e");
+        system->setPosition(at);
+        return system;
+    };
+    ParticleSystemQuadExtend* first = makeSystem(kMiddle);
+    ParticleSystemQuadExtend* second = makeSystem(kMiddle + Vec2{100, 0});
+    auto& batch = addTo<ParticleBatchNode>(scene, first->getTexture());
+    batch.addChild(first);
+    addTo<Sprite>(scene).setPicture(Picture::whole(create<Texture>(Image{4, 4, std::vector<uint8_t>(64, 255)})));
+    batch.addChild(second);
+    EXPECT_EQ(first->getBatchNode(), &batch);
+    EXPECT_EQ(second->getAtlasIndex(), 4);
+    const auto slots = [&](const ParticleSystemQuadExtend& system) {
+        std::string shown;
+        for (int i = 0; i < system.getAllocatedParticles(); ++i) {
+            const Quad& quad = batch.getAtlas()[system.getAtlasIndex() + i];
+            shown += quad.corners[0].position == quad.corners[2].position ? '.' : 'x';
+        }
+        return shown;
+    };
+
+    runFrames(2);
+    Shot shot = shoot();
+    EXPECT_EQ(shot.drawCalls, 2);  // the batch, and the sprite beside it
+    EXPECT_TRUE(shot.shows(kMiddle, kWhite));
+    EXPECT_TRUE(shot.shows(kMiddle + Vec2{100, 0}, kWhite));
+    EXPECT_EQ(slots(*first), "xx..");
+
+    runFrames(1);
+    EXPECT_THAT(first->getParticles().atlasIndex, ElementsAre(2, 1, 0, 3));
+    EXPECT_EQ(slots(*first), ".x..");  // the dead one's slot at once, the newborn's once drawn
+    shoot();
+    EXPECT_EQ(slots(*first), ".xx.");
+    runFrames(1);
+    shoot();
+    EXPECT_THAT(first->getParticles().atlasIndex, ElementsAre(2, 0, 1, 3));
+    EXPECT_EQ(slots(*first), "x.x.");
+    EXPECT_EQ(slots(*second), "x.x.");
+
+    // Out of the batch, each draws itself again.
+    second->removeFromParent();
+    scene.addChild(second);
+    EXPECT_EQ(second->getBatchNode(), nullptr);
+    runFrames(1);
+    EXPECT_TRUE(shoot().shows(kMiddle + Vec2{100, 0}, kWhite));
+
+    // Both show again on a GL context made anew.
+    ASSERT_TRUE(surface().recreateContext());
+    renderer().recreate();
+    shot = shoot();
+    EXPECT_TRUE(shot.shows(kMiddle, kWhite));
+    EXPECT_TRUE(shot.shows(kMiddle + Vec2{100, 0}, kWhite));
 }
 
 TEST_F(ExtendedParticles, AParticleKeepsItsOwnPictureWhenItChangesSlot) {
