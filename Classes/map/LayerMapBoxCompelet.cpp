@@ -21,7 +21,7 @@ bool LayerMapBoxCompelet::init() {
 }
 
 void LayerMapBoxCompelet::ShowLayerCropMaster() {
-    openDialog<LayerMapBoxCropMaster>(*getParent())->setEndAniCallFunc(takeEndCallback());
+    openDialog<LayerMapBoxCropMaster>(*getParent(), mapActions())->setEndAniCallFunc(takeEndCallback());
     close();
 }
 

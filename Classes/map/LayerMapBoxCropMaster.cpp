@@ -187,7 +187,7 @@ void LayerMapBoxCropMaster::getRewardGift() {
         Node& picture = prizeNode(egg);
         if (prize.good == GoodType::Coins) {
             picture.setVisible(false);
-            grantReward(prize, map, map.convertToNodeSpace(picture.getWorldPosition()));
+            grantReward(prize, map, mapActions(), map.convertToNodeSpace(picture.getWorldPosition()));
         } else {
             // The add-time item too goes into the counts here, unused.
             uiData::addSkillCount(prize.good, prize.count);

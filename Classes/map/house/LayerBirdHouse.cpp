@@ -10,7 +10,6 @@
 #include "engine/timeline/NodeFiles.h"
 #include "engine/ui/AtlasLabel.h"
 #include "engine/ui/LoadingBar.h"
-#include "map/LayerMapV.h"
 #include "map/house/HouseRules.h"
 #include "map/house/LayerBirdDress.h"
 #include "online/HostBridge.h"
@@ -210,7 +209,7 @@ void LayerBirdHouse::revealProp() {
 }
 
 void LayerBirdHouse::RewardShowLayerGift() {
-    openDialog<LayerGiftRewards>(*getParent(), fullHouseGift(), std::move(giftDebt_));
+    openDialog<LayerGiftRewards>(*getParent(), mapActions(), fullHouseGift(), std::move(giftDebt_));
 }
 
 // --- The menu
@@ -221,19 +220,19 @@ bool LayerBirdHouse::checkCanBuyBird() {
 
 void LayerBirdHouse::BtLogicBack() {
     HostBridge::trackEvent("Back_to_map");
-    if (auto* map = dynamic_cast<LayerMapV*>(getParent())) map->modifyBtBirdHousePic();
+    mapActions().showHouseBird();
     close();
 }
 
 void LayerBirdHouse::BtLogicShop() {
-    if (auto* map = dynamic_cast<LayerMapV*>(getParent())) map->ShowLayerShop();
+    mapActions().openShop();
 }
 
 void LayerBirdHouse::BtLogicPlay() {
     HostBridge::trackEvent("Back_to_level");
-    if (auto* map = dynamic_cast<LayerMapV*>(getParent())) map->gotoLayerRequest(uiData::getLastPlayableMapID());
+    mapActions().openLevelRequest(uiData::getLastPlayableMapID());
 }
 
 void LayerBirdHouse::BtLogicDress() {
-    openDialog<LayerBirdDress>(*getParent());
+    openDialog<LayerBirdDress>(*getParent(), mapActions());
 }
