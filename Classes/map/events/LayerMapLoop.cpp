@@ -3,7 +3,6 @@
 
 #include <fmt/format.h>
 
-#include "dialogs/LayerFestivalInfo.h"
 #include "dialogs/LayerGiftRewards.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -11,6 +10,7 @@
 #include "map/events/EventGifts.h"
 #include "map/events/FestivalDialogs.h"
 #include "map/events/FestivalVisit.h"
+#include "map/events/LayerFestivalInfo.h"
 #include "play/dialogs/LayerLevelRequst.h"
 #include "play/dialogs/LevelDialogs.h"
 #include "shell/animation/ObjEffectExp.h"

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "dialogs/LayerBirdNews.h"
 #include "dialogs/LayerGiftRewards.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/LoadingBar.h"
 #include "map/house/HouseRules.h"
 #include "map/house/LayerBirdDress.h"
+#include "map/house/LayerBirdNews.h"
 #include "online/HostBridge.h"
 #include "shell/animation/ObjAni.h"
 #include "shell/animation/ObjEffectExp.h"

@@ -1,4 +1,4 @@
-#include "dialogs/LayerLuckyDraw.h"
+#include "map/LayerLuckyDraw.h"
 
 #include "dialogs/Rewards.h"
 #include "engine/actions/Actions.h"

@@ -1,9 +1,9 @@
-#include "map/LayerMapBoxCropMaster.h"
+#include "map/starbox/LayerMapBoxCropMaster.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/AtlasLabel.h"
-#include "map/StarBox.h"
+#include "map/starbox/StarBox.h"
 #include "shell/RandomSource.h"
 #include "shell/Tools.h"
 #include "shell/animation/ObjAni.h"

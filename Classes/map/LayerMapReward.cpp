@@ -1,4 +1,4 @@
-#include "dialogs/LayerMapReward.h"
+#include "map/LayerMapReward.h"
 
 #include <fmt/format.h>
 

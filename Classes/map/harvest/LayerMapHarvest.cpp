@@ -1,4 +1,4 @@
-#include "dialogs/LayerMapHarvest.h"
+#include "map/harvest/LayerMapHarvest.h"
 
 #include "dialogs/Rewards.h"
 #include "engine/ui/AtlasLabel.h"
