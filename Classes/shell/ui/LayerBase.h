@@ -57,10 +57,13 @@ Dialog* openDialog(engine::Node& opener, MapActions& map, Args&&... args) {
     return dialog;
 }
 
+// Anything but a map's answers, which come second to openDialog() when they come.
+template <class T>
+concept NotMapActions = !std::derived_from<std::remove_cvref_t<T>, MapActions>;
+
 // The same, for a dialog that asks nothing of a map, or that is shown where there is none.
-template <class Dialog, class... Args>
-requires(!std::derived_from<std::remove_cvref_t<Args>, MapActions> && ...) Dialog* openDialog(engine::Node& opener,
-                                                                                              Args&&... args) {
+template <class Dialog, NotMapActions... Args>
+Dialog* openDialog(engine::Node& opener, Args&&... args) {
     return openDialog<Dialog>(opener, MapActions::none(), std::forward<Args>(args)...);
 }
 
