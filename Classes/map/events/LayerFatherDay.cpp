@@ -1,4 +1,4 @@
-#include "dialogs/spare/LayerFatherDay.h"
+#include "map/events/LayerFatherDay.h"
 
 #include <fmt/format.h>
 
