@@ -5,7 +5,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/timeline/NodeFiles.h"
 #include "engine/ui/AtlasLabel.h"
-#include "map/LayerMapV.h"
 #include "online/HostBridge.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/tables/DataDaily.h"
@@ -64,15 +63,15 @@ TimedAction* shrinkAway() {
 
 }  // namespace
 
-bool LayerDays28::checkIs28DaysAndShow(Node& parent) {
+bool LayerDays28::checkIs28DaysAndShow(Node& parent, MapActions& map) {
     uiDataTime::recordFirstLoginTimeData(false);
     if (!isGiftDue()) return false;
-    ShowLayerLogin(parent);
+    ShowLayerLogin(parent, map);
     return true;
 }
 
-void LayerDays28::ShowLayerLogin(Node& parent) {
-    openDialog<LayerDays28>(parent, getNextLoginDayId());
+void LayerDays28::ShowLayerLogin(Node& parent, MapActions& map) {
+    openDialog<LayerDays28>(parent, map, getNextLoginDayId());
 }
 
 int LayerDays28::getNextLoginDayId() {
@@ -188,7 +187,7 @@ void LayerDays28::CollectGiftAndExit() {
         uiDataTime::loginDays28 = day_ % kLastDay;
         uiDataTime::last28AllDays = uiTools::today();
         playSound(SoundEffect::CalendarCollect);
-        grantReward(giftOf(day_), *getParent());
-        if (auto* map = dynamic_cast<LayerMapV*>(getParent())) map->checkIsShowFestivalWelcomeback();
+        grantReward(giftOf(day_), *getParent(), mapActions());
+        mapActions().inviteToFestival();
     });
 }

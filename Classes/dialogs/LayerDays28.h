@@ -7,8 +7,8 @@
 class LayerDays28 : public LayerBase {
 public:
     // Notices a new day, and opens the calendar over `parent` unless today's gift has been collected.
-    static bool checkIs28DaysAndShow(engine::Node& parent);
-    static void ShowLayerLogin(engine::Node& parent);
+    static bool checkIs28DaysAndShow(engine::Node& parent, MapActions& map = MapActions::none());
+    static void ShowLayerLogin(engine::Node& parent, MapActions& map = MapActions::none());
     static int getNextLoginDayId();
 
     using LayerBase::init;

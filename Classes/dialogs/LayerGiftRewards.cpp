@@ -36,7 +36,7 @@ void LayerGiftRewards::showGoods() {
 void LayerGiftRewards::getRewardGoods() {
     playSound(SoundEffect::CollectSuccess);
     if (debt_ && !debt_->takeOver()) return;
-    for (const Reward reward : rewards_) grantReward(reward, *getParent());
+    for (const Reward reward : rewards_) grantReward(reward, *getParent(), mapActions());
 }
 
 engine::Scene* LayerGiftRewards::createScene() {

@@ -1,8 +1,8 @@
 #include "dialogs/LayerMapSet.h"
 
 #include "dialogs/LayerExitGame.h"
+#include "dialogs/LayerRate.h"
 #include "engine/platform/Links.h"
-#include "map/LayerRate.h"
 #include "shell/CommonTables.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/ui/uiTools.h"

@@ -5,7 +5,6 @@
 #include "dialogs/LayerGiftRewards.h"
 #include "engine/render/Sprite.h"
 #include "engine/timeline/NodeFiles.h"
-#include "map/LayerMapV.h"
 #include "online/HostBridge.h"
 #include "shell/ads/RewardVideoPoll.h"
 #include "shell/player/Marks.h"
@@ -276,8 +275,8 @@ void LayerTaskDaily::countUp(Row& row) {
 void LayerTaskDaily::menuItemsTaskCallback(int slot) {
     if (rows_[slot].task == DailyTaskId::WatchVideos) {
         BtWatchVideo(slot);
-    } else if (auto* map = dynamic_cast<LayerMapV*>(getParent())) {
-        map->ShowLayerRequest();
+    } else {
+        mapActions().openCursorLevel();
     }
 }
 
@@ -307,7 +306,7 @@ void LayerTaskDaily::menuItemsGetCallback(int slot) {
     const GoodsPairs goods = awardOf(task);
     runAfter(kClaimSeconds, [this, &page, gifts, goods, debt = owe(rewardsIn(goods))] {
         report(page, "gift", fmt::format("{}_gift,gift_{}", page.name, gifts));
-        openDialog<LayerGiftRewards>(*getParent(), goods, debt)->setEndAniCallFunc([self = RefPtr(this)] {
+        openDialog<LayerGiftRewards>(*getParent(), mapActions(), goods, debt)->setEndAniCallFunc([self = RefPtr(this)] {
             self->modifyGiftBoxShow();
         });
     });

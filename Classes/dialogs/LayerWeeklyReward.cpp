@@ -45,8 +45,8 @@ void LayerWeeklyReward::ShowLayerWeeklyInfo() {
 
 void LayerWeeklyReward::claim() {
     playSound(SoundEffect::CollectSuccess);
-    grantReward(coins_, *getParent());
-    grantReward(rainbows_, *getParent());
+    grantReward(coins_, *getParent(), mapActions());
+    grantReward(rainbows_, *getParent(), mapActions());
     DataWContest::mapBtWeeklyShowState = 0;
     DataWContest::setPhase(EventPhase::Finished);
 }

@@ -32,7 +32,7 @@ bool LayerWelcomBackGift::init() {
 }
 
 void LayerWelcomBackGift::collectGifts() {
-    for (const Reward gift : kGifts) grantReward(gift, *getParent(), button(0).getWorldPosition());
+    for (const Reward gift : kGifts) grantReward(gift, *getParent(), mapActions(), button(0).getWorldPosition());
     // The map offers this gift while the calendar's last day lies long ago. That day becomes yesterday, so that a
     // player who leaves before the calendar is collected is not welcomed back twice; today's gift stays due.
     uiDataTime::last28AllDays = std::max(uiDataTime::last28AllDays, uiTools::today() - 1);
@@ -41,7 +41,7 @@ void LayerWelcomBackGift::collectGifts() {
 
 // The calendar follows, on the opener.
 void LayerWelcomBackGift::AniActionOutEndLogic() {
-    LayerDays28::checkIs28DaysAndShow(*getParent());
+    LayerDays28::checkIs28DaysAndShow(*getParent(), mapActions());
 }
 
 engine::Scene* LayerWelcomBackGift::createScene() {

@@ -6,7 +6,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/timeline/NodeFiles.h"
 #include "engine/ui/AtlasLabel.h"
-#include "map/LayerMapV.h"
 #include "shell/Numbers.h"
 #include "shell/player/uiData.h"
 #include "shell/tables/ItemUse.h"
@@ -65,14 +64,12 @@ void showReward(Node& slot, Reward reward) {
     slot.require<AtlasLabel>("AtlasLabel_num").setString(amountText(reward));
 }
 
-void grantReward(Reward reward, Node& screen, Vec2 coinsFrom) {
+void grantReward(Reward reward, Node& screen, MapActions& map, Vec2 coinsFrom) {
     if (reward.isEmpty()) return;
-    auto* map = dynamic_cast<LayerMapV*>(&screen);
     if (isCoins(reward.good)) {
-        uiTools::AddCoinFlyEffect(reward.count, screen, map ? map->coinLabel : nullptr, coinsFrom, coinCorner());
+        uiTools::AddCoinFlyEffect(reward.count, screen, map.coinCounter(), coinsFrom, coinCorner());
     } else if (reward.good == GoodType::AddTime) {
-        if (map) return map->addFlyAccTime();
-        flyAddTime(screen, addTimeLanding());
+        if (!map.landAddTime()) flyAddTime(screen, addTimeLanding());
     } else {
         uiData::addSkillCount(reward.good, reward.count);
     }

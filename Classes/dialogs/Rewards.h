@@ -9,6 +9,7 @@
 #include "engine/scene/Node.h"
 #include "shell/player/Goods.h"
 #include "shell/ui/Flights.h"
+#include "shell/ui/MapActions.h"
 #include "shell/ui/Screen.h"
 
 struct Reward {
@@ -34,8 +35,9 @@ std::string amountText(Reward reward);
 void showReward(engine::Node& slot, Reward reward);
 
 // Items are credited at once. Coins and the add-time item fly across `screen`, which should outlive the dialog, and are
-// credited even if it goes first. Its coin counter jumps as the coins land.
-void grantReward(Reward reward, engine::Node& screen, engine::Vec2 coinsFrom = kScreenCenter);
+// credited even if it goes first. The map's coin counter jumps as the coins land, and the add-time item flies as the
+// map has it fly.
+void grantReward(Reward reward, engine::Node& screen, MapActions& map, engine::Vec2 coinsFrom = kScreenCenter);
 
 // For rewards that are marked as taken some time before they are granted: credits them, without any show, if the game
 // is left in between. Whoever grants them takes the debt over first. `markTaken`, when given, runs with that credit:

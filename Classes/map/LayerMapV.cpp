@@ -6,7 +6,6 @@
 #include "dialogs/LayerAchieve.h"
 #include "dialogs/LayerDays28.h"
 #include "dialogs/LayerExitGame.h"
-#include "dialogs/LayerMapHarvest.h"
 #include "dialogs/LayerMapSet.h"
 #include "dialogs/LayerTaskDaily.h"
 #include "dialogs/LayerWeeklyReward.h"
@@ -18,13 +17,14 @@
 #include "engine/render/Sprite.h"
 #include "engine/timeline/NodeFiles.h"
 #include "map/LayerLevelRequstFirst.h"
-#include "map/LayerMapBoxCropMaster.h"
 #include "map/events/FestivalDialogs.h"
 #include "map/events/FestivalVisit.h"
 #include "map/events/LayerChallenge.h"
 #include "map/events/LayerMapLoop.h"
+#include "map/harvest/LayerMapHarvest.h"
 #include "map/house/HouseRules.h"
 #include "map/house/LayerBirdHouse.h"
+#include "map/starbox/LayerMapBoxCropMaster.h"
 #include "online/Boards.h"
 #include "online/HostBridge.h"
 #include "online/LayerRankList.h"
@@ -93,7 +93,7 @@ Scene* LayerMapV::createScene() {
 
 Scene* LayerMapV::createFestivalScene() {
     auto* map = create<LayerMapV>();
-    openDialog<LayerMapLoop>(*map);
+    openDialog<LayerMapLoop>(*map, *map);
     return sceneWith(map);
 }
 
@@ -157,7 +157,7 @@ void LayerMapV::LoadLeaderScoreCallbackLocal(const HttpResponse& response) {
 // What a returning player is met with.
 void LayerMapV::greet() {
     if (!checkIsShowWelcomebackGift()) {
-        LayerDays28::checkIs28DaysAndShow(*this);
+        LayerDays28::checkIs28DaysAndShow(*this, *this);
         return;
     }
     addTeachBtHouse();
@@ -172,7 +172,7 @@ bool LayerMapV::checkIsShowWelcomebackGift() {
 
 void LayerMapV::ShowLayerWelcomeBack() {
     HostBridge::trackEvent("welcome_back_gift");
-    openDialog<LayerWelcomBackGift>(*this);
+    openDialog<LayerWelcomBackGift>(*this, *this);
 }
 
 bool LayerMapV::DelayShowLayerRequestFirst() {
@@ -189,7 +189,7 @@ void LayerMapV::ShowLayerRequestFirst() {
         return;
     }
     uiData::curCropLevelBgID = 0;
-    openDialog<LayerLevelRequstFirst>(*this, 0)->setEndAniCallFunc([] { isBusy = false; });
+    openDialog<LayerLevelRequstFirst>(*this, *this, 0)->setEndAniCallFunc([] { isBusy = false; });
     uiData::teachIndex = TeachStep::FirstShot;
     uiRms::writeRMS();
 }
@@ -215,7 +215,7 @@ void LayerMapV::onKeyReleased(Key key) {
 }
 
 void LayerMapV::ShowExitGame() {
-    openDialog<LayerExitGame>(*this);
+    openDialog<LayerExitGame>(*this, *this);
 }
 
 // --- The menu
@@ -361,7 +361,7 @@ void LayerMapV::updateHarvestButton() {
 
 void LayerMapV::ShowLayerHarvest() {
     if (uiDataTime::onLineSecond > 0) return;
-    openDialog<LayerMapHarvest>(*this);
+    openDialog<LayerMapHarvest>(*this, *this);
     closeTeachBtHarvest();
 }
 
@@ -439,7 +439,7 @@ void LayerMapV::updateEventButtons() {
 void LayerMapV::ShowLayerChallenge() {
     if (LayerChallenge::pageCount() < 1) return;
     uiData::winMapState = MapReturnMode::None;
-    openDialog<LayerChallenge>(*this);
+    openDialog<LayerChallenge>(*this, *this);
 }
 
 void LayerMapV::tapFestivalButton() {
@@ -449,7 +449,7 @@ void LayerMapV::tapFestivalButton() {
 
 void LayerMapV::ShowLayerFatherDay() {
     DataFestival::curFmapID = DataFestival::curFMaxmapID;
-    openDialog<LayerMapLoop>(*this);
+    openDialog<LayerMapLoop>(*this, *this);
 }
 
 bool LayerMapV::checkIsShowFestivalWelcomeback() {
@@ -460,7 +460,7 @@ bool LayerMapV::checkIsShowFestivalWelcomeback() {
 }
 
 void LayerMapV::ShowLayerFestivalWelcomeback() {
-    openDialog<LayerFestivalWelcom>(*this);
+    openDialog<LayerFestivalWelcom>(*this, *this);
 }
 
 void LayerMapV::flyFestivalButtonBack() {
@@ -490,7 +490,7 @@ void LayerMapV::modifyBtBirdHousePic() {
 void LayerMapV::ShowLayerHouse() {
     closeTeachBtHouse();
     HostBridge::trackEvent("Home_tap");
-    openDialog<LayerBirdHouse>(*this);
+    openDialog<LayerBirdHouse>(*this, *this);
 }
 
 void LayerMapV::closeTeachBtHouse() {
@@ -508,47 +508,47 @@ bool LayerMapV::addTeachBtHouse() {
 // --- Other dialogs
 
 void LayerMapV::ShowLayerShop() {
-    openDialog<LayerLevelShop>(*this);
+    openDialog<LayerLevelShop>(*this, *this);
 }
 
 void LayerMapV::ShowLayerSet() {
-    openDialog<LayerMapSet>(*this);
+    openDialog<LayerMapSet>(*this, *this);
 }
 
 void LayerMapV::ShowLayerRankList() {
-    openDialog<LayerRankList>(*this);
+    openDialog<LayerRankList>(*this, *this);
 }
 
 void LayerMapV::ShowLayerTop() {
     if (DataWContest::isInPhase(EventPhase::Ended)) {
-        openDialog<LayerWeeklyReward>(*this);
+        openDialog<LayerWeeklyReward>(*this, *this);
     } else {
         DataWContest::mapBtWeeklyShowState = 0;
-        openDialog<LayerTop>(*this);
+        openDialog<LayerTop>(*this, *this);
     }
 }
 
 void LayerMapV::ShowLayerBuyPower(int powerUp) {
-    openDialog<LayerMapBuyPower>(*this, powerUp);
+    openDialog<LayerMapBuyPower>(*this, *this, powerUp);
 }
 
 void LayerMapV::ShowLayerMission(bool thenFinish) {
     LayerBase* dialog = nullptr;
     if (DataTask::checkTaskIsCompleted(DataTask::curTaskID)) {
-        dialog = openDialog<LayerMissionReward>(*this);
+        dialog = openDialog<LayerMissionReward>(*this, *this);
     } else {
-        dialog = openDialog<LayerMission>(*this);
+        dialog = openDialog<LayerMission>(*this, *this);
     }
     if (dialog && thenFinish) dialog->setEndAniCallFunc([this] { ControlLogicStep_12(); });
 }
 
 void LayerMapV::ShowLayerBoxCropMaster() {
-    openDialog<LayerMapBoxCropMaster>(*this);
+    openDialog<LayerMapBoxCropMaster>(*this, *this);
 }
 
 void LayerMapV::ShowLayerTaskDaily() {
     DataTaskDaily::curTaskType = LayerTaskDaily::getCompeletPageType();
-    openDialog<LayerTaskDaily>(*this);
+    openDialog<LayerTaskDaily>(*this, *this);
 }
 
 void LayerMapV::showNextMedalLevel() {
@@ -557,9 +557,9 @@ void LayerMapV::showNextMedalLevel() {
 
 void LayerMapV::ShowLayerAchieve() {
     mapBtAchieveShowState = 0;
-    openDialog<LayerAchieve>(*this);
+    openDialog<LayerAchieve>(*this, *this);
 }
 
 void LayerMapV::gotoLayerRequest(int level) {
-    openDialog<LayerLevelRequst>(*this, level)->setEndAniCallFunc([] { isBusy = false; });
+    openDialog<LayerLevelRequst>(*this, *this, level)->setEndAniCallFunc([] { isBusy = false; });
 }

@@ -17,7 +17,7 @@
 #include "shell/player/OwedProgress.h"
 #include "shell/ui/LayerBase.h"
 
-class LayerMapV : public LayerBase {
+class LayerMapV : public LayerBase, public MapActions {
 public:
     // While set, levels, pages and the menu take no taps.
     static inline bool isBusy = false;
@@ -35,7 +35,21 @@ public:
     bool init() override;
     void update(float dt) override;
 
-    // --- For the map's dialogs.
+    // --- What the map's dialogs ask of it, which every dialog that it opens is given.
+
+    engine::Node* coinCounter() override { return coinLabel; }
+    bool landAddTime() override {
+        addFlyAccTime();
+        return true;
+    }
+    void openCursorLevel() override { ShowLayerRequest(); }
+    void openLevelRequest(int level) override { gotoLayerRequest(level); }
+    void openShop() override { ShowLayerShop(); }
+    void openFestival() override { ShowLayerFatherDay(); }
+    void inviteToFestival() override { checkIsShowFestivalWelcomeback(); }
+    void showHouseBird() override { modifyBtBirdHousePic(); }
+    void festivalButtonBack() override { flyFestivalButtonBack(); }
+    void hideFestivalButton() override { festivalButton->setVisible(false); }
 
     // The dialog before the cursor's level, or before the last open one should that be locked.
     void ShowLayerRequest();
@@ -49,7 +63,6 @@ public:
     // Invites the player to the festival, if that is due.
     bool checkIsShowFestivalWelcomeback();
     void flyFestivalButtonBack();
-    void hideFestivalButton() { festivalButton->setVisible(false); }
     // Puts the chosen bird on the house button.
     void modifyBtBirdHousePic();
 

@@ -3,7 +3,7 @@
 #include "engine/scene/Director.h"
 #include "engine/timeline/NodeFiles.h"
 #include "map/LayerMapV.h"
-#include "map/StarBox.h"
+#include "map/starbox/StarBox.h"
 #include "play/dialogs/LevelDialogs.h"
 #include "shell/CommonTables.h"
 #include "shell/Tools.h"

@@ -4,7 +4,7 @@
 #include "engine/timeline/NodeFiles.h"
 #include "engine/ui/AtlasLabel.h"
 #include "engine/ui/LoadingBar.h"
-#include "map/StarBox.h"
+#include "map/starbox/StarBox.h"
 #include "shell/CommonTables.h"
 #include "shell/Tools.h"
 #include "shell/animation/ObjEffectExp.h"

@@ -1,18 +1,18 @@
 // What the map does by itself after a level: stars, the star box, crop or wheel, the next level, cup, score and save.
 #include <fmt/format.h>
 
-#include "dialogs/LayerLuckyDraw.h"
-#include "dialogs/LayerMapBoxLock.h"
-#include "dialogs/LayerMapBoxStar.h"
-#include "dialogs/LayerMapReward.h"
 #include "engine/actions/Actions.h"
 #include "engine/timeline/NodeFiles.h"
-#include "map/LayerMapBoxCompelet.h"
-#include "map/LayerMapBoxPress.h"
-#include "map/LayerMapBoxUpgrade.h"
-#include "map/LayerMapCrop.h"
+#include "map/LayerLuckyDraw.h"
+#include "map/LayerMapReward.h"
 #include "map/LayerMapV.h"
-#include "map/StarBox.h"
+#include "map/harvest/LayerMapCrop.h"
+#include "map/starbox/LayerMapBoxCompelet.h"
+#include "map/starbox/LayerMapBoxLock.h"
+#include "map/starbox/LayerMapBoxPress.h"
+#include "map/starbox/LayerMapBoxStar.h"
+#include "map/starbox/LayerMapBoxUpgrade.h"
+#include "map/starbox/StarBox.h"
 #include "online/Boards.h"
 #include "online/HostBridge.h"
 #include "play/dialogs/LevelDialogs.h"
@@ -215,7 +215,7 @@ void LayerMapV::ControlFlyStarEnd() {
 }
 
 void LayerMapV::ShowLayerBoxUpgradeOpen() {
-    openDialog<LayerMapBoxUpgrade>(*this)->setEndAniCallFunc([this] { upgradeBoxCallback(); });
+    openDialog<LayerMapBoxUpgrade>(*this, *this)->setEndAniCallFunc([this] { upgradeBoxCallback(); });
 }
 
 void LayerMapV::upgradeBoxCallback() {
@@ -225,7 +225,7 @@ void LayerMapV::upgradeBoxCallback() {
 }
 
 void LayerMapV::ShowLayerBoxpress() {
-    auto* dialog = openDialog<LayerMapBoxPress>(*this);
+    auto* dialog = openDialog<LayerMapBoxPress>(*this, *this);
     dialog->setEndAniCallFunc([this] { pressBoxCallback(); });
     dialog->setItemBoxPress(page_->boxPress);
 }
@@ -254,19 +254,19 @@ void LayerMapV::ControlLogicStep_3() {
 // The box's button. A box that was left unopened takes the sequence up again.
 void LayerMapV::ShowLayerBoxstar() {
     if (uiData::curUnlockCropNum < uiData::firstBoxCropID) {
-        openDialog<LayerMapBoxLock>(*this);
+        openDialog<LayerMapBoxLock>(*this, *this);
     } else if (uiData::checkMapControlReady(page_->curStarBox->boxLevelId, MapControlKind::StarBox)) {
         isBusy = true;
         originPos = cursorPos;
         nextPos = page_->curStarBox->lockPos;
         ShowLayerBoxCompelet();
     } else {
-        openDialog<LayerMapBoxStar>(*this);
+        openDialog<LayerMapBoxStar>(*this, *this);
     }
 }
 
 void LayerMapV::ShowLayerBoxCompelet() {
-    auto* dialog = openDialog<LayerMapBoxCompelet>(*this);
+    auto* dialog = openDialog<LayerMapBoxCompelet>(*this, *this);
     dialog->setEndAniReplayCallFunc([this] { compeletBoxReplayCallback(); });
     dialog->setEndAniCallFunc([this] { compeletBoxPickCallback(); });
 }
@@ -313,7 +313,7 @@ void LayerMapV::ControlLogicStep_4() {
 }
 
 void LayerMapV::ShowLayerCrop(int crop) {
-    openDialog<LayerMapCrop>(*this, crop)->setEndAniCallFunc([this] { ControlLogicStep_6(); });
+    openDialog<LayerMapCrop>(*this, *this, crop)->setEndAniCallFunc([this] { ControlLogicStep_6(); });
 }
 
 void LayerMapV::ControlLuckyDraw() {
@@ -342,7 +342,7 @@ void LayerMapV::ShowLayerLuckydraw() {
     const auto spent = [this, level = uiData::getPageLevelID(nextPos)] {
         owed_.settle(uiData::mapControl[level][MapControlKind::LuckyWheel]);
     };
-    openDialog<LayerLuckyDraw>(*this, spent)->setEndAniCallFunc([this] { LuckyDrawGetEndCallback(); });
+    openDialog<LayerLuckyDraw>(*this, *this, spent)->setEndAniCallFunc([this] { LuckyDrawGetEndCallback(); });
 }
 
 // --- The next level
@@ -409,7 +409,7 @@ void LayerMapV::ControlLogicStep_8() {
 void LayerMapV::ShowLayerReward(int position) {
     const int level = uiData::getPageLevelID(position);
     AddAchievementFlyEffect(level);
-    openDialog<LayerMapReward>(*this, level)->setEndAniCallFunc([this] { ControlLogicStep_10(); });
+    openDialog<LayerMapReward>(*this, *this, level)->setEndAniCallFunc([this] { ControlLogicStep_10(); });
     owed_.settle(uiData::mapControl[level][MapControlKind::RewardCup]);  // The dialog owes its gifts now.
 }
 

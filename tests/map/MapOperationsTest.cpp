@@ -2,9 +2,9 @@
 // directly on a prepared map.
 #include <gmock/gmock.h>
 
-#include "dialogs/LayerMapHarvest.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/ScrollView.h"
+#include "map/harvest/LayerMapHarvest.h"
 #include "play/dialogs/LayerTeach.h"
 #include "shell/animation/ObjAni.h"
 #include "shell/tables/DataTask.h"

@@ -1,24 +1,17 @@
 #include "tools/drive/Samples.h"
 
 #include "dialogs/LayerAchieve.h"
-#include "dialogs/LayerBirdNews.h"
 #include "dialogs/LayerDays28.h"
 #include "dialogs/LayerExitGame.h"
-#include "dialogs/LayerFestivalInfo.h"
 #include "dialogs/LayerGiftRewards.h"
-#include "dialogs/LayerLuckyDraw.h"
-#include "dialogs/LayerMapBoxLock.h"
-#include "dialogs/LayerMapBoxStar.h"
-#include "dialogs/LayerMapHarvest.h"
-#include "dialogs/LayerMapReward.h"
 #include "dialogs/LayerMapSet.h"
+#include "dialogs/LayerRate.h"
 #include "dialogs/LayerTaskDaily.h"
 #include "dialogs/LayerWeeklyReward.h"
 #include "dialogs/LayerWelcomBackGift.h"
 #include "dialogs/spare/LayerAward.h"
 #include "dialogs/spare/LayerContinueLive.h"
 #include "dialogs/spare/LayerDemo.h"
-#include "dialogs/spare/LayerFatherDay.h"
 #include "dialogs/spare/LayerLogin.h"
 #include "dialogs/spare/LayerMapBuyPower.h"
 #include "dialogs/spare/LayerMission.h"
@@ -27,18 +20,26 @@
 #include "engine/render/Sprite.h"
 #include "engine/timeline/NodeFiles.h"
 #include "map/LayerLevelRequstFirst.h"
-#include "map/LayerMapBoxCompelet.h"
-#include "map/LayerMapBoxCropMaster.h"
-#include "map/LayerMapBoxPress.h"
-#include "map/LayerMapBoxUpgrade.h"
-#include "map/LayerMapCrop.h"
-#include "map/LayerRate.h"
+#include "map/LayerLuckyDraw.h"
+#include "map/LayerMapReward.h"
+#include "map/LayerMapV.h"
 #include "map/events/FestivalDialogs.h"
 #include "map/events/LayerChallenge.h"
+#include "map/events/LayerFatherDay.h"
+#include "map/events/LayerFestivalInfo.h"
 #include "map/events/LayerHoliday.h"
 #include "map/events/LayerMapLoop.h"
+#include "map/harvest/LayerMapCrop.h"
+#include "map/harvest/LayerMapHarvest.h"
 #include "map/house/LayerBirdDress.h"
 #include "map/house/LayerBirdHouse.h"
+#include "map/house/LayerBirdNews.h"
+#include "map/starbox/LayerMapBoxCompelet.h"
+#include "map/starbox/LayerMapBoxCropMaster.h"
+#include "map/starbox/LayerMapBoxLock.h"
+#include "map/starbox/LayerMapBoxPress.h"
+#include "map/starbox/LayerMapBoxStar.h"
+#include "map/starbox/LayerMapBoxUpgrade.h"
 #include "online/LayerRankList.h"
 #include "online/LayerRankSubmit.h"
 #include "online/LayerTop.h"
@@ -72,47 +73,51 @@ namespace {
 constexpr Color kBackground{112, 140, 150};
 
 template <class Dialog, auto... arguments>
-void open(Node& scene) {
-    openDialog<Dialog>(scene, arguments...);
+void open(Node& scene, MapActions& map) {
+    openDialog<Dialog>(scene, map, arguments...);
 }
 
 template <class Dialog>
-void openWithMission(Node& scene) {
+void openWithMission(Node& scene, MapActions& map) {
     if (DataTask::curTaskID == DataTask::kNoMission) DataTask::ResetTaskID(0);
-    openDialog<Dialog>(scene);
+    openDialog<Dialog>(scene, map);
 }
 
 struct Sample {
     std::string_view name;
-    void (*open)(Node& scene);
+    // Over the scene, answered by the map when there is one.
+    void (*open)(Node& scene, MapActions& map);
 };
 
 constexpr Sample kSamples[] = {
     {"LayerAchieve",
-     [](Node& scene) {
+     [](Node& scene, MapActions& map) {
          LayerAchieve::getNextOpenLv();
-         openDialog<LayerAchieve>(scene);
+         openDialog<LayerAchieve>(scene, map);
      }},
     {"LayerAdLoading", open<LayerAdLoading>},
     {"LayerBirdDress", open<LayerBirdDress>},
     {"LayerBirdHouse", open<LayerBirdHouse>},
     {"LayerBirdNews", open<LayerBirdNews>},
     {"LayerChallenge", open<LayerChallenge>},
-    {"LayerDays28", [](Node& scene) { openDialog<LayerDays28>(scene, uiDataTime::loginDays28 + 1); }},
+    {"LayerDays28",
+     [](Node& scene, MapActions& map) { openDialog<LayerDays28>(scene, map, uiDataTime::loginDays28 + 1); }},
     {"LayerExitDayEnd", open<LayerExitDayEnd>},
     {"LayerExitGame", open<LayerExitGame>},
     {"LayerExitLevel", open<LayerExitLevel>},
     {"LayerFestivalInfo", open<LayerFestivalInfo>},
     {"LayerFestivalWelcom", open<LayerFestivalWelcom>},
     {"LayerGiftRewards",
-     [](Node& scene) {
-         openDialog<LayerGiftRewards>(scene, GoodsPairs{SkillId::Bomb, 2, GoodType::AddTime, 1, GoodType::Coins, 1600});
+     [](Node& scene, MapActions& map) {
+         openDialog<LayerGiftRewards>(scene, map,
+                                      GoodsPairs{SkillId::Bomb, 2, GoodType::AddTime, 1, GoodType::Coins, 1600});
      }},
     {"LayerHoliday", open<LayerHoliday>},
     {"LayerHome", open<LayerHome>},
     {"LayerLevelLose", open<LayerLevelLose>},
     {"LayerLevelPause", open<LayerLevelPause>},
-    {"LayerLevelRequst", [](Node& scene) { openDialog<LayerLevelRequst>(scene, uiData::curMapID); }},
+    {"LayerLevelRequst",
+     [](Node& scene, MapActions& map) { openDialog<LayerLevelRequst>(scene, map, uiData::curMapID); }},
     {"LayerLevelRequstFirst", open<LayerLevelRequstFirst, 0>},
     {"LayerLevelShop", open<LayerLevelShop>},
     {"LayerLevelWin", open<LayerLevelWin>},
@@ -129,21 +134,23 @@ constexpr Sample kSamples[] = {
     {"LayerMapBoxStar", open<LayerMapBoxStar>},
     {"LayerMapBoxUpgrade", open<LayerMapBoxUpgrade>},
     {"LayerMapCrop", open<LayerMapCrop, 0>},
-    {"LayerMapReward", [](Node& scene) { openDialog<LayerMapReward>(scene, uiData::curMapID); }},
+    {"LayerMapReward", [](Node& scene, MapActions& map) { openDialog<LayerMapReward>(scene, map, uiData::curMapID); }},
     {"LayerPrivacy", open<LayerPrivacy>},
     {"LayerRankList", open<LayerRankList>},
     {"LayerRankSubmit", open<LayerRankSubmit>},
     {"LayerRate", open<LayerRate>},
     {"LayerTaskDaily",
-     [](Node& scene) {
+     [](Node& scene, MapActions& map) {
          for (int box = 0; box < TaskBoxId::Count; ++box) {
              if (DataTaskDaily::taskOnLineSecond[box] <= 0) DataTaskDaily::ResetAllTaskBoxIDs(box);
          }
          DataTaskDaily::curTaskType = LayerTaskDaily::getCompeletPageType();
-         openDialog<LayerTaskDaily>(scene);
+         openDialog<LayerTaskDaily>(scene, map);
      }},
     {"LayerTeach",
-     [](Node& scene) { LayerTeach::open(scene, std::max<int>(uiData::teachIndex, TeachStep::FirstShot)); }},
+     [](Node& scene, MapActions&) {
+         LayerTeach::open(scene, std::max<int>(uiData::teachIndex, TeachStep::FirstShot));
+     }},
     {"LayerWelcomBackGift", open<LayerWelcomBackGift>},
     {"LayerTop", open<LayerTop>},
     {"LayerTopInfo", open<LayerTopInfo>},
@@ -211,9 +218,10 @@ const Row& rowNamed(const Row (&rows)[count], std::string_view name) {
 }  // namespace
 
 void openSample(std::string_view className) {
-    // The map's dialogs pay into it.
-    Node* map = findNode("LayerMapV");
-    rowNamed(kSamples, className).open(map ? *map : *Director::get().getRunningScene());
+    // The map's dialogs pay into it, and ask it what they ask of a map.
+    auto* map = dynamic_cast<LayerMapV*>(findNode("LayerMapV"));
+    if (map) return rowNamed(kSamples, className).open(*map, *map);
+    rowNamed(kSamples, className).open(*Director::get().getRunningScene(), MapActions::none());
 }
 
 std::vector<std::string_view> sampleNames() {

@@ -40,14 +40,14 @@ void bindTap(Button& button, std::function<void()> action) {
 
 }  // namespace
 
-bool LayerLogin::checkIs7DaysAndShow(Node& parent) {
+bool LayerLogin::checkIs7DaysAndShow(Node& parent, MapActions& map) {
     if (!isDue()) return false;
-    ShowLayerLogin(parent);
+    ShowLayerLogin(parent, map);
     return true;
 }
 
-void LayerLogin::ShowLayerLogin(Node& parent) {
-    openDialog<LayerLogin>(parent, getNextLoginDayId());
+void LayerLogin::ShowLayerLogin(Node& parent, MapActions& map) {
+    openDialog<LayerLogin>(parent, map, getNextLoginDayId());
 }
 
 int LayerLogin::getNextLoginDayId() {
@@ -128,7 +128,7 @@ void LayerLogin::ShowVideoRewardCoin() {
 }
 
 void LayerLogin::awardGoods() {
-    if (debt_ && debt_->takeOver()) grantReward(coinsOf(day_), *getParent());
+    if (debt_ && debt_->takeOver()) grantReward(coinsOf(day_), *getParent(), mapActions());
 }
 
 engine::Scene* LayerLogin::createScene() {

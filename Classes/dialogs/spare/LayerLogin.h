@@ -8,8 +8,8 @@ class LayerLogin : public LayerBase {
 public:
     static engine::Scene* createScene();
     // Opens it over `parent` unless today has been collected.
-    static bool checkIs7DaysAndShow(engine::Node& parent);
-    static void ShowLayerLogin(engine::Node& parent);
+    static bool checkIs7DaysAndShow(engine::Node& parent, MapActions& map = MapActions::none());
+    static void ShowLayerLogin(engine::Node& parent, MapActions& map = MapActions::none());
     // From 1; or 0 on the day that a run was finished, and on a new player's first.
     static int getNextLoginDayId();
 

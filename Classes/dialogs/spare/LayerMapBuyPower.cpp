@@ -3,8 +3,6 @@
 #include <fmt/format.h>
 
 #include "engine/ui/AtlasLabel.h"
-#include "map/LayerMapV.h"
-#include "map/events/LayerChallenge.h"
 #include "play/dialogs/LayerLevelRequst.h"
 #include "shell/player/uiData.h"
 #include "shell/sound/SoundManager.h"
@@ -46,9 +44,7 @@ void LayerMapBuyPower::buy() {
         uiData::powerUseBox[powerUp_] = true;
         LayerLevelRequst::isBuySuccess = true;
         AniActionOut();
-    } else if (auto* map = dynamic_cast<LayerMapV*>(getParent())) {
-        map->ShowLayerShop();
-    } else if (auto* challenge = dynamic_cast<LayerChallenge*>(getParent())) {
-        challenge->ShowLayerShop();
+    } else {
+        mapActions().openShop();
     }
 }

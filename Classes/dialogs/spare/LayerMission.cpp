@@ -66,7 +66,7 @@ bool LayerMissionReward::init() {
 }
 
 void LayerMissionReward::getRewardGoods() {
-    for (int pair = 0; pair < Table::kRewardPairs; ++pair) grantReward(missionReward(pair), *getParent());
+    for (int pair = 0; pair < Table::kRewardPairs; ++pair) grantReward(missionReward(pair), *getParent(), mapActions());
     DataTask::ResetTaskID(0, 1);
 }
 

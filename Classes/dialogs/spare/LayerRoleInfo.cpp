@@ -49,5 +49,5 @@ void LayerRoleInfo::updateShowData() {
 }
 
 void LayerRoleInfo::ShowBuyBoosters() {
-    openDialog<LayerShopBoosters>(*getParent());
+    openDialog<LayerShopBoosters>(*getParent(), mapActions());
 }

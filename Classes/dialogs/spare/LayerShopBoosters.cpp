@@ -41,7 +41,7 @@ void LayerShopBoosters::gotoSceneMap() {
 void LayerShopBoosters::ShowAddCoin() {
     close([this] {
         playSound(SoundEffect::CollectSuccess);
-        for (const Reward reward : kPack) grantReward(reward, *getParent(), button(1).getWorldPosition());
+        for (const Reward reward : kPack) grantReward(reward, *getParent(), mapActions(), button(1).getWorldPosition());
         uiRms::writeRMS();
     });
 }

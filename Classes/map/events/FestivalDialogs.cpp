@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "map/LayerMapV.h"
-#include "map/events/LayerMapLoop.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/time/DataFestival.h"
 #include "shell/ui/uiTools.h"
@@ -19,9 +17,7 @@ bool LayerExitDayEnd::init() {
 }
 
 void LayerExitDayEnd::leaveFestival() {
-    close([this] {
-        if (auto* map = dynamic_cast<LayerMapLoop*>(getParent())) map->btBackLogic();
-    });
+    close([this] { mapActions().leaveFestival(); });
 }
 
 bool LayerFestivalWelcom::init() {
@@ -35,7 +31,5 @@ bool LayerFestivalWelcom::init() {
 }
 
 void LayerFestivalWelcom::gotoShowLayerMapLoop() {
-    close([this] {
-        if (auto* map = dynamic_cast<LayerMapV*>(getParent())) map->ShowLayerFatherDay();
-    });
+    close([this] { mapActions().openFestival(); });
 }

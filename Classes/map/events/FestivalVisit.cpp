@@ -2,10 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "map/LayerMapV.h"
+#include "engine/ui/AtlasLabel.h"
 #include "shell/player/uiData.h"
 #include "shell/time/DataFestival.h"
 #include "shell/time/uiDataTime.h"
+#include "shell/ui/LayerBase.h"
 
 using namespace engine;
 
@@ -17,11 +18,11 @@ void enter() {
     DataFestival::curFMaxmapID = std::min(DataFestival::curFMaxmapID, DataFestival::kLevelCount - 1);
 }
 
-void leave(Node* opener) {
+void leave(MapActions& map) {
     DataFestival::isInFestivalMode = false;
     DataFestival::winMapState = MapReturnMode::None;
     if (DataFestival::preMapID >= 0) uiData::curMapID = std::exchange(DataFestival::preMapID, -1);
-    if (auto* map = dynamic_cast<LayerMapV*>(opener)) map->flyFestivalButtonBack();
+    map.festivalButtonBack();
 }
 
 std::string seasonFile(std::string_view name) {

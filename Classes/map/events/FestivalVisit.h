@@ -4,13 +4,14 @@
 #include <string>
 
 #include "engine/ui/ScrollView.h"
+#include "shell/ui/MapActions.h"
 
 namespace festival {
 
 // From now on levels are the festival's. The world map's level is put by until leave().
 void enter();
-// If `opener` is the world map, its festival button flies back into place.
-void leave(engine::Node* opener);
+// The world map's festival button flies back into place, if `map` is the world map.
+void leave(MapActions& map = MapActions::none());
 
 // The path of one of this season's pictures or node files.
 std::string seasonFile(std::string_view name);

@@ -174,9 +174,8 @@ void LayerChallenge::menuBoxCallback(int page) {
 }
 
 void LayerChallenge::ShowLayerGift(const GoodsPairs& gift, std::shared_ptr<OwedReward> debt) {
-    openDialog<LayerGiftRewards>(*getParent(), gift, std::move(debt))->setEndAniCallFunc([self = RefPtr(this)] {
-        self->ShowFullAd();
-    });
+    openDialog<LayerGiftRewards>(*getParent(), mapActions(), gift, std::move(debt))
+        ->setEndAniCallFunc([self = RefPtr(this)] { self->ShowFullAd(); });
 }
 
 void LayerChallenge::ShowFullAd() {
@@ -199,5 +198,5 @@ void LayerChallenge::ShowLayerRequestChallenge(int level) {
 }
 
 void LayerChallenge::ShowLayerBuyPower(int powerUp) {
-    openDialog<LayerMapBuyPower>(*this, powerUp);
+    openDialog<LayerMapBuyPower>(*this, *this, powerUp);
 }

@@ -6,7 +6,7 @@
 #include "engine/ui/PageView.h"
 #include "shell/ui/LayerBase.h"
 
-class LayerChallenge : public LayerBase {
+class LayerChallenge : public LayerBase, public MapActions {
 public:
     static engine::Scene* createScene();
     // How many pages the player has.
@@ -16,6 +16,8 @@ public:
     void update(float) override { updateShowData(); }
 
     void ShowLayerShop();
+    // Its own dialogs ask only for the shop; the gifts of its boxes show over the map that it was opened over.
+    void openShop() override { ShowLayerShop(); }
     void ShowLayerRequestChallenge(int level);
     // Nothing in the game calls these two.
     void ShowLayerBuyPower(int powerUp);

@@ -6,7 +6,6 @@
 #include "dialogs/LayerGiftRewards.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
-#include "map/LayerMapV.h"
 #include "map/events/FestivalVisit.h"
 #include "shell/player/uiData.h"
 #include "shell/screens/LayerLoading.h"
@@ -42,7 +41,7 @@ bool LayerHoliday::init() {
 
     LoadRootFile("Scene_ui_holiday.csb");
     topGroup().shift(spare::height());
-    bindButtons(topGroup(), {[this] { close([this] { festival::leave(getParent()); }); }});
+    bindButtons(topGroup(), {[this] { close([this] { festival::leave(mapActions()); }); }});
     bindButtons(downGroup(), {[] { gotoSceneLevel(DataFestival::curFMaxmapID); }});
     showNumber(downGroup(), "AtlasLabel_lv", DataFestival::curFMaxmapID + 1);
 
@@ -87,12 +86,12 @@ void LayerHoliday::giveWaitingGift() {
     if (gift == rewardLv.size()) return;
 
     markerOf(gift) = Mark::Done;
-    openDialog<LayerGiftRewards>(*getParent(), kGifts[gift], owe(rewardsIn(kGifts[gift])));
+    openDialog<LayerGiftRewards>(*getParent(), mapActions(), kGifts[gift], owe(rewardsIn(kGifts[gift])));
     if (gift + 1 < rewardLv.size()) return;
 
     DataFestival::setPhase(EventPhase::Finished);
-    festival::leave(nullptr);
-    if (auto* map = dynamic_cast<LayerMapV*>(getParent())) map->hideFestivalButton();
+    festival::leave();
+    mapActions().hideFestivalButton();
     close();
 }
 

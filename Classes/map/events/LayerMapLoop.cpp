@@ -3,7 +3,6 @@
 
 #include <fmt/format.h>
 
-#include "dialogs/LayerFestivalInfo.h"
 #include "dialogs/LayerGiftRewards.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -11,6 +10,7 @@
 #include "map/events/EventGifts.h"
 #include "map/events/FestivalDialogs.h"
 #include "map/events/FestivalVisit.h"
+#include "map/events/LayerFestivalInfo.h"
 #include "play/dialogs/LayerLevelRequst.h"
 #include "play/dialogs/LevelDialogs.h"
 #include "shell/animation/ObjEffectExp.h"
@@ -83,7 +83,7 @@ void LayerMapLoop::updateShowData() {
 }
 
 void LayerMapLoop::btBackLogic() {
-    close([this] { festival::leave(getParent()); });
+    close([this] { festival::leave(mapActions()); });
 }
 
 void LayerMapLoop::ShowLayerInfo() {
@@ -97,7 +97,7 @@ bool LayerMapLoop::checkAndShowInfo() {
 }
 
 void LayerMapLoop::ShowLayerDayEnd() {
-    openDialog<LayerExitDayEnd>(*this);
+    openDialog<LayerExitDayEnd>(*this, *this);
 }
 
 void LayerMapLoop::ShowLayerRequest(int level) {
@@ -172,7 +172,7 @@ void LayerMapLoop::UnlockGiftBoxAniEndCallback() {
 void LayerMapLoop::ShowLayerGiftReward() {
     isBoxOpening_ = false;
     markGiftTaken(playedLevel_);
-    openDialog<LayerGiftRewards>(*getParent(), gift_, std::exchange(giftDebt_, nullptr))
+    openDialog<LayerGiftRewards>(*getParent(), mapActions(), gift_, std::exchange(giftDebt_, nullptr))
         ->setEndAniCallFunc([self = RefPtr(this)] { self->CollectGiftEnd(); });
 }
 

@@ -12,7 +12,7 @@
 #include "map/MapWidgets.h"
 #include "shell/ui/LayerBase.h"
 
-class LayerMapLoop : public LayerBase {
+class LayerMapLoop : public LayerBase, public MapActions {
 public:
     // The rules have been shown in this run of the game.
     static inline bool isShowInfo = false;
@@ -35,6 +35,8 @@ public:
 
     // Back to the world map. This removes the layer.
     void btBackLogic();
+    // Its own dialogs ask only that.
+    void leaveFestival() override { btBackLogic(); }
 
     // --- Kept for the festival's own use, though nothing in the game calls these; each shares the code of a step
     // that is called.

@@ -5,7 +5,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/AtlasLabel.h"
 #include "engine/ui/LoadingBar.h"
-#include "map/LayerMapV.h"
 #include "map/house/HouseRules.h"
 #include "map/house/LayerBirdHouse.h"
 #include "online/HostBridge.h"
@@ -123,7 +122,7 @@ void LayerBirdDress::BtLogicBack() {
 }
 
 void LayerBirdDress::BtLogicShop() {
-    if (auto* map = dynamic_cast<LayerMapV*>(getParent())) map->ShowLayerShop();
+    mapActions().openShop();
 }
 
 void LayerBirdDress::turnPage(int by) {

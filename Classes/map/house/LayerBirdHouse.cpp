@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "dialogs/LayerBirdNews.h"
 #include "dialogs/LayerGiftRewards.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
@@ -10,9 +9,9 @@
 #include "engine/timeline/NodeFiles.h"
 #include "engine/ui/AtlasLabel.h"
 #include "engine/ui/LoadingBar.h"
-#include "map/LayerMapV.h"
 #include "map/house/HouseRules.h"
 #include "map/house/LayerBirdDress.h"
+#include "map/house/LayerBirdNews.h"
 #include "online/HostBridge.h"
 #include "shell/animation/ObjAni.h"
 #include "shell/animation/ObjEffectExp.h"
@@ -210,7 +209,7 @@ void LayerBirdHouse::revealProp() {
 }
 
 void LayerBirdHouse::RewardShowLayerGift() {
-    openDialog<LayerGiftRewards>(*getParent(), fullHouseGift(), std::move(giftDebt_));
+    openDialog<LayerGiftRewards>(*getParent(), mapActions(), fullHouseGift(), std::move(giftDebt_));
 }
 
 // --- The menu
@@ -221,19 +220,19 @@ bool LayerBirdHouse::checkCanBuyBird() {
 
 void LayerBirdHouse::BtLogicBack() {
     HostBridge::trackEvent("Back_to_map");
-    if (auto* map = dynamic_cast<LayerMapV*>(getParent())) map->modifyBtBirdHousePic();
+    mapActions().showHouseBird();
     close();
 }
 
 void LayerBirdHouse::BtLogicShop() {
-    if (auto* map = dynamic_cast<LayerMapV*>(getParent())) map->ShowLayerShop();
+    mapActions().openShop();
 }
 
 void LayerBirdHouse::BtLogicPlay() {
     HostBridge::trackEvent("Back_to_level");
-    if (auto* map = dynamic_cast<LayerMapV*>(getParent())) map->gotoLayerRequest(uiData::getLastPlayableMapID());
+    mapActions().openLevelRequest(uiData::getLastPlayableMapID());
 }
 
 void LayerBirdHouse::BtLogicDress() {
-    openDialog<LayerBirdDress>(*getParent());
+    openDialog<LayerBirdDress>(*getParent(), mapActions());
 }

@@ -1,10 +1,10 @@
 #include "play/dialogs/LayerLevelRequst.h"
 
 #include "board/level/LevelManager.h"
+#include "dialogs/LayerRate.h"
 #include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/AtlasLabel.h"
-#include "map/LayerRate.h"
 #include "online/HostBridge.h"
 #include "play/dialogs/LayerTeach.h"
 #include "play/dialogs/LevelDialogs.h"

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "dialogs/LayerRate.h"
 #include "engine/render/Sprite.h"
-#include "map/LayerRate.h"
 #include "play/dialogs/LevelDialogs.h"
 #include "shell/player/uiData.h"
 #include "shell/sound/SoundManager.h"

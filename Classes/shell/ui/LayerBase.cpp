@@ -36,6 +36,11 @@ void coverScreen(Node& panel) {
 
 }  // namespace
 
+MapActions& MapActions::none() {
+    static MapActions nothing;
+    return nothing;
+}
+
 void onClick(Widget& widget, std::function<void()> action, Press press, std::function<bool()> listens) {
     // A press counts only if the button listened as the finger came down, and still does as it lifts: a finger that
     // came down while a dialog was busy, and lifts once it is not, would pass under whatever had opened meanwhile. The

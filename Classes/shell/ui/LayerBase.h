@@ -13,9 +13,11 @@
 //     }
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <initializer_list>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -25,6 +27,7 @@
 #include "online/RewardVideoId.h"
 #include "shell/ads/ExitInterstitialRule.h"
 #include "shell/ads/RewardVideoPoll.h"
+#include "shell/ui/MapActions.h"
 #include "shell/ui/Screen.h"
 
 // How a button answers the finger coming down. The last also answers so while the button is deaf, and does no more.
@@ -44,12 +47,24 @@ void onClick(engine::Widget& widget, std::function<void()> action, Press press =
 // Puts a whole number into the atlas label of that name below `group`.
 void showNumber(engine::Node& group, std::string_view label, int number);
 
-// Makes a dialog and shows it over `opener`. Null when its init() refuses.
+// Makes a dialog and shows it over `opener`. Null when its init() refuses. What it asks of the map is answered by
+// `map` from the moment it shows, though not yet in its init().
 template <class Dialog, class... Args>
-Dialog* openDialog(engine::Node& opener, Args&&... args) {
+Dialog* openDialog(engine::Node& opener, MapActions& map, Args&&... args) {
     Dialog* dialog = engine::create<Dialog>(std::forward<Args>(args)...);
+    if (dialog) dialog->answerWith(map);
     opener.addChild(dialog, kDialogZ);
     return dialog;
+}
+
+// Anything but a map's answers, which come second to openDialog() when they come.
+template <class T>
+concept NotMapActions = !std::derived_from<std::remove_cvref_t<T>, MapActions>;
+
+// The same, for a dialog that asks nothing of a map, or that is shown where there is none.
+template <class Dialog, NotMapActions... Args>
+Dialog* openDialog(engine::Node& opener, Args&&... args) {
+    return openDialog<Dialog>(opener, MapActions::none(), std::forward<Args>(args)...);
 }
 
 class LayerBase : public engine::Layer {
@@ -60,6 +75,8 @@ public:
 
     // For the opener: runs once, as the dialog closes.
     void setEndAniCallFunc(Callback callback) { onClosed_ = std::move(callback); }
+    // For openDialog().
+    void answerWith(MapActions& map) { map_ = &map; }
 
     // --- The three ways out. Only the first call counts, and buttons and videos are ignored from then on. At the end
     // `lastly` runs, while the dialog still has its parent; then the opener's callback; then the dialog is removed.
@@ -86,6 +103,8 @@ protected:
 
     // For a dialog that passes the opener's callback on, or closes without it.
     Callback takeEndCallback() { return std::exchange(onClosed_, nullptr); }
+    // What the dialog asks of the map under it, and hands on to the dialogs that it opens over that map.
+    MapActions& mapActions() const { return *map_; }
 
     // The root's three layout groups.
     engine::Node& topGroup() { return rootNode->require("Node_UI_Top"); }
@@ -147,5 +166,6 @@ private:
     std::vector<engine::RefPtr<engine::Button>> buttons_;
     RewardVideoPoll::Asker videos_;
     Callback onClosed_;
+    MapActions* map_ = &MapActions::none();
     bool closing_ = false;
 };

@@ -1,4 +1,4 @@
-#include "map/LayerRate.h"
+#include "dialogs/LayerRate.h"
 #include "tests/play/dialogs/DialogTest.h"
 
 using namespace test;

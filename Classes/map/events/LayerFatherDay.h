@@ -1,5 +1,5 @@
 // How far the festival has come: its newest level can be played from here, and after the last its reward claimed.
-// The game is in festival mode for as long as this is open.
+// The game is in festival mode for as long as this is open. Nothing opens it at present.
 #pragma once
 
 #include "shell/ui/LayerBase.h"

@@ -1,11 +1,10 @@
-#include "dialogs/spare/LayerFatherDay.h"
+#include "map/events/LayerFatherDay.h"
 
 #include <fmt/format.h>
 
 #include "dialogs/Rewards.h"
 #include "engine/ui/AtlasLabel.h"
 #include "engine/ui/LoadingBar.h"
-#include "map/LayerMapV.h"
 #include "map/events/FestivalVisit.h"
 #include "map/events/LayerHoliday.h"
 #include "shell/Numbers.h"
@@ -36,7 +35,7 @@ bool LayerFatherDay::init() {
     LoadRootFile("Scene_ui_fatherday.csb");
     rootNode->shift(spare::halfHeight());
     bindButtons(*rootNode,
-                {[this] { closeWithExitEffect([this] { festival::leave(getParent()); }); },
+                {[this] { closeWithExitEffect([this] { festival::leave(mapActions()); }); },
                  [this] { gotoSceneLevel(); }, [this] { closeWithExitEffect([this] { getRewardGoods(); }); }});
 
     const bool isComplete = reached_ >= DataFestival::kLevelCount;
@@ -64,11 +63,11 @@ void LayerFatherDay::updateShowData() {
 }
 
 void LayerFatherDay::getRewardGoods() {
-    festival::leave(nullptr);
+    festival::leave();
     DataFestival::setPhase(EventPhase::Finished);
     playSound(SoundEffect::CalendarCollect);
-    if (auto* map = dynamic_cast<LayerMapV*>(getParent())) map->hideFestivalButton();
-    for (const Reward reward : kCompletionRewards) grantReward(reward, *getParent());
+    mapActions().hideFestivalButton();
+    for (const Reward reward : kCompletionRewards) grantReward(reward, *getParent(), mapActions());
     uiRms::writeRMS();
 }
 

@@ -1,7 +1,7 @@
-#include "map/LayerMapBoxUpgrade.h"
+#include "map/starbox/LayerMapBoxUpgrade.h"
 
 #include "engine/scene/Scene.h"
-#include "map/StarBox.h"
+#include "map/starbox/StarBox.h"
 #include "shell/sound/SoundManager.h"
 
 engine::Scene* LayerMapBoxUpgrade::createScene() {

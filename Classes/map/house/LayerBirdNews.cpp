@@ -1,4 +1,4 @@
-#include "dialogs/LayerBirdNews.h"
+#include "map/house/LayerBirdNews.h"
 
 #include "online/HostBridge.h"
 #include "shell/sound/SoundManager.h"

@@ -1,4 +1,4 @@
-#include "dialogs/LayerMapBoxLock.h"
+#include "map/starbox/LayerMapBoxLock.h"
 
 #include "shell/player/uiData.h"
 #include "shell/sound/SoundManager.h"

@@ -1,4 +1,4 @@
-#include "dialogs/LayerLuckyDraw.h"
+#include "map/LayerLuckyDraw.h"
 
 #include "dialogs/Rewards.h"
 #include "engine/actions/Actions.h"
@@ -109,7 +109,7 @@ void LayerLuckyDraw::btLogicClaim(const std::shared_ptr<OwedReward>& debt) {
 }
 
 void LayerLuckyDraw::getRewardGift(Reward prize, OwedReward& debt) {
-    if (debt.takeOver()) grantReward(prize, *getParent(), kCoinsFrom);
+    if (debt.takeOver()) grantReward(prize, *getParent(), mapActions(), kCoinsFrom);
 }
 
 void LayerLuckyDraw::offerAnotherSpinOrClose() {

@@ -1,8 +1,8 @@
-#include "dialogs/LayerMapBoxStar.h"
+#include "map/starbox/LayerMapBoxStar.h"
 
 #include <fmt/format.h>
 
-#include "map/StarBox.h"
+#include "map/starbox/StarBox.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/ui/uiTools.h"
 

@@ -1,9 +1,9 @@
-#include "map/LayerMapBoxCropMaster.h"
+#include "map/starbox/LayerMapBoxCropMaster.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/AtlasLabel.h"
-#include "map/StarBox.h"
+#include "map/starbox/StarBox.h"
 #include "shell/RandomSource.h"
 #include "shell/Tools.h"
 #include "shell/animation/ObjAni.h"
@@ -187,7 +187,7 @@ void LayerMapBoxCropMaster::getRewardGift() {
         Node& picture = prizeNode(egg);
         if (prize.good == GoodType::Coins) {
             picture.setVisible(false);
-            grantReward(prize, map, map.convertToNodeSpace(picture.getWorldPosition()));
+            grantReward(prize, map, mapActions(), map.convertToNodeSpace(picture.getWorldPosition()));
         } else {
             // The add-time item too goes into the counts here, unused.
             uiData::addSkillCount(prize.good, prize.count);

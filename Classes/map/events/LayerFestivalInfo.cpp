@@ -1,4 +1,4 @@
-#include "dialogs/LayerFestivalInfo.h"
+#include "map/events/LayerFestivalInfo.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "map/LayerMapCrop.h"
+#include "map/harvest/LayerMapCrop.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "dialogs/LayerMapReward.h"
+#include "map/LayerMapReward.h"
 
 #include <fmt/format.h>
 
@@ -64,7 +64,7 @@ void LayerMapReward::rewardGoodLogic() {
     for (int place = 0; place < Table::kRewardPairs; ++place) {
         const Reward reward = gift(place);
         if (isCoins(reward.good)) {
-            grantReward({GoodType::Coins, reward.count}, map, kCoinsFrom);
+            grantReward({GoodType::Coins, reward.count}, map, mapActions(), kCoinsFrom);
         } else if (!reward.isEmpty()) {
             uiData::addSkillCount(reward.good, reward.count);
         }

@@ -4,11 +4,11 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/ui/LoadingBar.h"
-#include "map/LayerMapBoxCompelet.h"
-#include "map/LayerMapBoxCropMaster.h"
-#include "map/LayerMapBoxPress.h"
-#include "map/LayerMapBoxUpgrade.h"
-#include "map/LayerMapCrop.h"
+#include "map/harvest/LayerMapCrop.h"
+#include "map/starbox/LayerMapBoxCompelet.h"
+#include "map/starbox/LayerMapBoxCropMaster.h"
+#include "map/starbox/LayerMapBoxPress.h"
+#include "map/starbox/LayerMapBoxUpgrade.h"
 #include "shell/animation/ObjAni.h"
 #include "tests/play/dialogs/DialogTest.h"
 

@@ -1,4 +1,4 @@
-#include "dialogs/LayerMapHarvest.h"
+#include "map/harvest/LayerMapHarvest.h"
 
 #include "dialogs/Rewards.h"
 #include "engine/ui/AtlasLabel.h"
@@ -74,7 +74,7 @@ void LayerMapHarvest::ToCollectSuccess(int multiplier) {
 
         Node& map = *getParent();
         ObjEffectExp::ShowExpAni(map, EffectKind::Harvest, 1, {});
-        grantReward({GoodType::Coins, multiplier * amount_}, map, amountLabel_->getWorldPosition());
+        grantReward({GoodType::Coins, multiplier * amount_}, map, mapActions(), amountLabel_->getWorldPosition());
         LayerTeach* lesson = LayerTeach::on(map);
         if (lesson && uiData::teachIndex == TeachStep::CollectHarvest) lesson->SkipToNextTeach();
     });

@@ -1,8 +1,8 @@
-#include "map/LayerMapBoxCompelet.h"
+#include "map/starbox/LayerMapBoxCompelet.h"
 
 #include "engine/scene/Scene.h"
-#include "map/LayerMapBoxCropMaster.h"
-#include "map/StarBox.h"
+#include "map/starbox/LayerMapBoxCropMaster.h"
+#include "map/starbox/StarBox.h"
 #include "shell/sound/SoundManager.h"
 
 engine::Scene* LayerMapBoxCompelet::createScene() {
@@ -21,7 +21,7 @@ bool LayerMapBoxCompelet::init() {
 }
 
 void LayerMapBoxCompelet::ShowLayerCropMaster() {
-    openDialog<LayerMapBoxCropMaster>(*getParent())->setEndAniCallFunc(takeEndCallback());
+    openDialog<LayerMapBoxCropMaster>(*getParent(), mapActions())->setEndAniCallFunc(takeEndCallback());
     close();
 }
 

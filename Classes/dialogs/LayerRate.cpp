@@ -1,4 +1,4 @@
-#include "map/LayerRate.h"
+#include "dialogs/LayerRate.h"
 
 #include "engine/scene/Scene.h"
 #include "online/HostBridge.h"

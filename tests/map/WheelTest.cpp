@@ -1,7 +1,7 @@
 #include <set>
 
-#include "dialogs/LayerLuckyDraw.h"
 #include "engine/render/Sprite.h"
+#include "map/LayerLuckyDraw.h"
 #include "shell/RandomSource.h"
 #include "tests/dialogs/Purse.h"
 

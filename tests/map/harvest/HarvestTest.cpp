@@ -1,6 +1,6 @@
-#include "dialogs/LayerLuckyDraw.h"
-#include "dialogs/LayerMapHarvest.h"
 #include "dialogs/spare/LayerShopBoosters.h"
+#include "map/LayerLuckyDraw.h"
+#include "map/harvest/LayerMapHarvest.h"
 #include "play/dialogs/LayerTeach.h"
 #include "shell/tables/DataTaskDaily.h"
 #include "tests/dialogs/Purse.h"

@@ -1,8 +1,8 @@
-#include "map/LayerMapBoxPress.h"
+#include "map/starbox/LayerMapBoxPress.h"
 
 #include "engine/scene/Scene.h"
 #include "engine/ui/LoadingBar.h"
-#include "map/StarBox.h"
+#include "map/starbox/StarBox.h"
 #include "shell/CommonTables.h"
 #include "shell/sound/SoundManager.h"
 
