@@ -48,6 +48,14 @@ float TextLabel::lineHeight() const {
     return kLineHeight * style_.size;
 }
 
+Label::Paragraph TextLabel::split(std::u32string_view paragraph) const {
+    return typeface::split(paragraph);
+}
+
+void TextLabel::reorder(std::u32string_view line, std::span<Piece> pieces, bool rightToLeft) const {
+    typeface::reorder(line, pieces, rightToLeft);
+}
+
 void TextLabel::draw(Renderer& renderer, const DrawState& state) {
     const float em = style_.size;
     const Size size = getContentSize();
