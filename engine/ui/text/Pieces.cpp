@@ -15,6 +15,8 @@ namespace {
 // Below these no character is shaped together with its neighbours, nor reads right to left.
 constexpr char32_t kFirstMark = 0x300;
 constexpr char32_t kFirstRightToLeft = 0x590;
+// A word is one picture, so a longer run of letters is shaped in parts.
+constexpr size_t kLongestWord = 48;
 
 struct Character {
     char32_t code;
@@ -150,7 +152,7 @@ Paragraph split(std::u32string_view text) {
         const Character& first = characters[start];
         size_t end = start + 1;
         if (joins(first)) {
-            while (end < characters.size() && sameWord(first, characters[end])) ++end;
+            while (end < characters.size() && end - start < kLongestWord && sameWord(first, characters[end])) ++end;
         }
         const auto run = std::span(characters).subspan(start, end - start);
         const bool shaped = joins(first) && std::ranges::any_of(run, [](const Character& c) {
@@ -169,6 +171,7 @@ Paragraph split(std::u32string_view text) {
 }
 
 void reorder(std::u32string_view line, std::span<Piece> pieces, bool rightToLeft) {
+    if (pieces.empty()) return;
     if (!rightToLeft && std::ranges::all_of(pieces, [](const Piece& piece) { return piece.level == 0; })) return;
 
     std::vector<FriBidiLevel> levels;

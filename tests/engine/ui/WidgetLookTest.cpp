@@ -187,5 +187,19 @@ TEST_F(WidgetLookTest, ACharacterThatNoFontHasIsABoxThatIsReportedOnce) {
     EXPECT_THAT(test::takeLog(), ElementsAre(HasSubstr("no font has U+10FFFF")));
 }
 
+// A word is one picture, and one far longer than the atlas is wide still shows.
+TEST_F(WidgetLookTest, AShapedWordOfAnyLengthShows) {
+    std::string thai;
+    for (int i = 0; i < 300; ++i) thai += "ปิ่น";
+    auto& label = add<TextLabel>(thai, TextStyle{.size = 200, .fill = kGreen});
+    label.setPosition({-label.getContentSize().width / 2 + 100, 0});
+    const test::Shot shot = shoot();
+    int inked = 0;
+    for (float x = 0; x < 200; ++x) {
+        for (float y = 0; y < 240; ++y) inked += shot.shows({x, y}, kGreen);
+    }
+    EXPECT_GT(inked, 1000);
+}
+
 }  // namespace
 }  // namespace engine
