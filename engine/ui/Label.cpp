@@ -3,14 +3,6 @@
 #include "engine/ui/text/Utf8.h"
 
 namespace engine {
-namespace {
-
-char32_t characterAfter(std::u32string_view text, size_t index) {
-    return index + 1 < text.size() && text[index + 1] != '\n' ? text[index + 1] : 0;
-}
-
-}  // namespace
-
 Label::Label() {
     setAnchorPoint({0.5f, 0.5f});
 }
@@ -39,20 +31,23 @@ void Label::setMaxWidth(float width) {
 void Label::layOut() {
     const std::u32string characters = utf8::decode(text_);
     std::vector<Line> lines;
-    float width = 0;
-    for (std::u32string_view rest = characters; !rest.empty();) {
-        lines.push_back(takeLine(rest));
-        width = std::max(width, lines.back().width);
+    for (size_t start = 0; start < characters.size();) {
+        const size_t end = std::min(characters.find('\n', start), characters.size());
+        addLines(std::u32string_view(characters).substr(start, end - start), lines);
+        start = end + 1;
     }
+    float width = 0;
+    for (const Line& line : lines) width = std::max(width, line.width);
 
     const float height = lineHeight() * lines.size();
     letters_.clear();
     Vec2 pen{0, height};
     for (const Line& line : lines) {
         pen = {(width - line.width) * shareOfSlack(alignment_), pen.y - lineHeight()};
-        for (size_t i = 0; i < line.text.size(); ++i) {
-            if (line.text[i] != ' ') letters_.push_back({line.text[i], pen});
-            pen.x += advance(line.text[i], characterAfter(line.text, i));
+        for (size_t i = 0; i < line.pieces.size(); ++i) {
+            const char32_t code = line.pieces[i].code;
+            if (code != ' ') letters_.push_back({code, pen});
+            pen.x += advance(code, i + 1 < line.pieces.size() ? line.pieces[i + 1].code : 0);
         }
     }
 
@@ -61,30 +56,50 @@ void Label::layOut() {
     reportMissingLetters();
 }
 
-// A line ends at a line feed, or at the last space that lets it fit. A word that is too long for any line is cut.
-Label::Line Label::takeLine(std::u32string_view& text) const {
-    const auto cut = [&text](size_t length, size_t dropped, float width) {
-        const Line line{text.substr(0, length), width};
-        text.remove_prefix(length + dropped);
-        return line;
-    };
+Label::Paragraph Label::split(std::u32string_view paragraph) const {
+    Paragraph split;
+    for (const char32_t code : paragraph) split.pieces.push_back({code});
+    return split;
+}
 
+void Label::reorder(std::u32string_view, std::span<Piece>, bool) const {}
+
+// Lines are broken in the order of the text, and each is then put in the order in which it reads.
+void Label::addLines(std::u32string_view paragraph, std::vector<Line>& lines) const {
+    Paragraph split = this->split(paragraph);
+    std::span<Piece> rest = split.pieces;
+    do {
+        const auto [kept, dropped] = takeLine(rest);
+        const std::span<Piece> line = rest.first(kept);
+        size_t length = 0;
+        for (const Piece& piece : rest.first(kept + dropped)) length += piece.length;
+        reorder(paragraph.substr(0, length - dropped), line, split.rightToLeft);
+        lines.push_back({{line.begin(), line.end()}, widthOf(line)});
+        paragraph.remove_prefix(length);
+        rest = rest.subspan(kept + dropped);
+    } while (!rest.empty());
+}
+
+// A line ends at the last space that lets it fit. A word that is too long for any line is cut, unless it is one
+// piece.
+std::pair<size_t, size_t> Label::takeLine(std::span<const Piece> pieces) const {
     float width = 0;
     size_t lastSpace = 0;
-    float widthAtSpace = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n') return cut(i, 1, width);
-        if (text[i] == ' ') {
-            lastSpace = i;
-            widthAtSpace = width;
-        }
-        const float wider = width + advance(text[i], characterAfter(text, i));
-        if (wrapWidth_ > 0 && wider > wrapWidth_ && i > 0) {
-            return lastSpace > 0 ? cut(lastSpace, 1, widthAtSpace) : cut(i, 0, width);
-        }
-        width = wider;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        if (pieces[i].code == ' ') lastSpace = i;
+        width += advance(pieces[i].code, i + 1 < pieces.size() ? pieces[i + 1].code : 0);
+        if (wrapWidth_ > 0 && width > wrapWidth_ && i > 0)
+            return lastSpace > 0 ? std::pair{lastSpace, 1} : std::pair{i, 0};
     }
-    return cut(text.size(), 0, width);
+    return {pieces.size(), 0};
+}
+
+float Label::widthOf(std::span<const Piece> pieces) const {
+    float width = 0;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        width += advance(pieces[i].code, i + 1 < pieces.size() ? pieces[i + 1].code : 0);
+    }
+    return width;
 }
 
 DrawState Label::shrunk(const DrawState& state) const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/Node.h"
+#include "engine/ui/text/Pieces.h"
 
 namespace engine {
 
@@ -32,15 +33,22 @@ public:
 
 protected:
     struct Letter {
-        char32_t code;
-        Vec2 pen;  // The bottom left of its place in its line, before shrinking.
+        char32_t code;  // A character, or what `split` made of several.
+        Vec2 pen;       // The bottom left of its place in its line, before shrinking.
     };
+    using Piece = typeface::Piece;
+    using Paragraph = typeface::Paragraph;
 
     Label();
 
     // The font's measures, in points. `next` is 0 at the end of a line.
     virtual float advance(char32_t code, char32_t next) const = 0;
     virtual float lineHeight() const = 0;
+    // What a paragraph, text without line feeds, is drawn as. At first each character by itself, from the left.
+    virtual Paragraph split(std::u32string_view paragraph) const;
+    // Puts the pieces of one line, which stand for all of `line`, in the order in which they are seen. At first they
+    // stay as they are.
+    virtual void reorder(std::u32string_view line, std::span<Piece> pieces, bool rightToLeft) const;
 
     // To be called when those measures change.
     void layOut();
@@ -53,11 +61,14 @@ protected:
 
 private:
     struct Line {
-        std::u32string_view text;
+        std::vector<Piece> pieces;  // In the order in which they are seen.
         float width;
     };
 
-    Line takeLine(std::u32string_view& text) const;
+    void addLines(std::u32string_view paragraph, std::vector<Line>& lines) const;
+    // How many pieces the next line keeps, and how many spaces that end it are dropped.
+    std::pair<size_t, size_t> takeLine(std::span<const Piece> pieces) const;
+    float widthOf(std::span<const Piece> pieces) const;
 
     std::string text_;
     std::vector<Letter> letters_;

@@ -12,7 +12,8 @@ struct TextStyle {
     float outlineWidth = 0;  // Points beyond the letters' edge. It does not count towards the content size.
 };
 
-// Any bytes are harmless: what no font has shows as a question mark, and control characters do not show at all.
+// Any bytes are harmless: a character that no font has shows as a box, and control characters do not show at all.
+// Words in scripts whose letters join or stack are shaped whole, and what reads right to left does so.
 class TextLabel : public Label {
 public:
     TextLabel() = default;
@@ -24,6 +25,8 @@ public:
 protected:
     float advance(char32_t code, char32_t next) const override;
     float lineHeight() const override;
+    Paragraph split(std::u32string_view paragraph) const override;
+    void reorder(std::u32string_view line, std::span<Piece> pieces, bool rightToLeft) const override;
     void draw(Renderer& renderer, const DrawState& state) override;
 
 private:

@@ -5,6 +5,8 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/ui/TextField.h"
+#include "engine/ui/text/Pieces.h"
+#include "engine/ui/text/Utf8.h"
 #include "host/leaderboard/Service.h"
 #include "map/LayerMapV.h"
 #include "online/Boards.h"
@@ -14,6 +16,7 @@
 #include "online/LayerTopInfo.h"
 #include "shell/time/DataWContest.h"
 #include "tests/online/OnlineTest.h"
+#include "tests/support/Screen.h"
 
 using namespace engine;
 using namespace testing;
@@ -302,6 +305,54 @@ TEST_F(RankScreens, TheBoardsNamedStepsDoWhatTheirButtonsDo) {
     EXPECT_FALSE(isShown("Node_rst_1"));
     ranks.updateShowGlobalList();
     EXPECT_EQ(textAt("Node_rst_1/Text_name"), "Ann");
+}
+
+// Drawn off-screen: every name shows in the fonts that have its characters, and no box stands in for any of them.
+TEST_F(RankScreens, ANameInAnyScriptShowsEachCharacterFromAFontThatHasIt) {
+    const std::pair<std::string, std::string_view> names[] = {
+        {"김민준", "fonts/hangul.ttf"},      {"さくら山田", "fonts/cjk.ttf"},      {"王小明", "fonts/cjk.ttf"},
+        {"Жаворонок", "fonts/fallback.ttf"}, {"Αλέξανδρος", "fonts/fallback.ttf"}, {"محمد علي", "fonts/arabic.ttf"},
+        {"נועה כהן", "fonts/fallback.ttf"},  {"ปิ่นสุดา", "fonts/thai.ttf"},          {"क्षत्रिय", "fonts/devanagari.ttf"}};
+    int score = 900000;
+    for (const auto& [name, font] : names) addRival(name, "US", score -= 10000);
+    commit(10000);
+    fetchAll();
+    auto& list = open<LayerRankList>().require<ScrollView>("ScrollView_list");
+    runFrames(300);  // Until the notice that the list is fresh has gone.
+
+    std::map<std::string, int> inked;  // Pixels that each name's label changes.
+    for (const bool scrolled : {false, true}) {
+        list.jumpToTop();
+        if (scrolled) list.getInnerContainer().setPosition(list.getInnerContainer().getPosition() + Vec2{0, 300});
+        runFrames(1);
+        std::vector<TextLabel*> labels;
+        for (Node* node : drive::visibleNodes()) {
+            auto* label = dynamic_cast<TextLabel*>(node);
+            if (label && label->getName() == "Text_name" && drive::isInReach(*label)) labels.push_back(label);
+        }
+        const test::Shot shown = test::shoot();
+        for (TextLabel* label : labels) label->setVisible(false);
+        const test::Shot hidden = test::shoot();
+        for (TextLabel* label : labels) {
+            label->setVisible(true);
+            const Rect rect = drive::worldRectOf(*label);
+            int& changed = inked[label->getString()];
+            for (float x = rect.left(); x < rect.right(); ++x) {
+                for (float y = rect.bottom(); y < rect.top(); ++y) changed += shown.at({x, y}) != hidden.at({x, y});
+            }
+        }
+    }
+
+    for (const auto& [name, font] : names) {
+        SCOPED_TRACE(name);
+        EXPECT_GT(inked[name], 100);
+        const std::u32string characters = utf8::decode(name);
+        const std::vector<std::string_view> fonts = typeface::fontsOf(characters);
+        for (size_t i = 0; i < characters.size(); ++i) {
+            EXPECT_EQ(fonts[i], characters[i] == ' ' ? "fonts/main.ttf" : font) << i;
+        }
+    }
+    EXPECT_THAT(test::takeLog(), Not(Contains(HasSubstr("no font has"))));
 }
 
 TEST_F(RankScreens, TheBestThreeRanksShowMedalsInPlaceOfTheirNumbers) {

@@ -1,5 +1,7 @@
 #include "tools/content/Copies.h"
 
+#include <ranges>
+
 #include "tools/content/Sources.h"
 
 namespace content {
@@ -21,8 +23,18 @@ std::vector<Job> planFiles(const fs::path& root) {
 }
 
 std::vector<Job> planFonts(const fs::path&) {
-    return {copyJob(PIPWICK_FONT_MAIN, "fonts/main.ttf"), copyJob(PIPWICK_FONT_FALLBACK, "fonts/fallback.ttf"),
-            copyJob(PIPWICK_FONT_CJK, "fonts/fallback-cjk.ttf")};
+    std::vector<Job> jobs;
+    std::string list;
+    // "name=file|name=file...", in the order in which the fonts are tried.
+    for (const auto part : std::string_view(PIPWICK_FONTS) | std::views::split('|')) {
+        const std::string_view font(part.begin(), part.end());
+        const size_t equals = font.find('=');
+        const std::string name(font.substr(0, equals));
+        jobs.push_back(copyJob(font.substr(equals + 1), name));
+        list += name + '\n';
+    }
+    jobs.push_back({"list of fonts", {}, [list](const Emit& emit) { emit("fonts.txt", list); }});
+    return jobs;
 }
 
 }  // namespace content

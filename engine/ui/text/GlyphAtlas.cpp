@@ -7,7 +7,6 @@
 namespace engine {
 namespace {
 
-constexpr int kSide = 2048;
 constexpr int kShelfStep = 8;  // Shelf heights are multiples of this.
 // Clear pixels round a glyph. The inner ring is drawn, for a smooth edge; the outer keeps the neighbours out of it.
 constexpr int kBorder = 2;
@@ -41,7 +40,9 @@ const GlyphAtlas::Glyph& GlyphAtlas::find(Key key) {
 
     Coverage shape = typeface::rasterize(key.code, key.pixelsPerEm);
     if (key.outlineHalfPixels > 0) shape = shape.outline(key.outlineHalfPixels / 2.0f);
-    Glyph glyph = shape.ink.empty() ? Glyph{} : add(shape, key.pixelsPerEm);
+    // Words are drawn smaller than the atlas, but whatever is larger is left out.
+    const bool fits = std::max(shape.width, shape.height) + 2 * kBorder <= kSide;
+    Glyph glyph = shape.ink.empty() || !fits ? Glyph{} : add(shape, key.pixelsPerEm);
     return glyphs_[key] = std::move(glyph);
 }
 

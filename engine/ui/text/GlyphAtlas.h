@@ -14,6 +14,7 @@ namespace engine {
 class GlyphAtlas {
 public:
     static constexpr int kLargestEm = 256;  // Pixels.
+    static constexpr int kSide = 2048;      // Pixels.
 
     struct Key {
         char32_t code;

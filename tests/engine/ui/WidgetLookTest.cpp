@@ -171,5 +171,35 @@ TEST_F(WidgetLookTest, OutlinedLabelsShareOneDrawCallAndOutliveAFullAtlas) {
     EXPECT_TRUE(shoot().image.pixels == before.image.pixels);
 }
 
+TEST_F(WidgetLookTest, ACharacterThatNoFontHasIsABoxThatIsReportedOnce) {
+    auto& label = add<TextLabel>("\U0010FFFF", TextStyle{.size = 100, .fill = kGreen});
+    const Size size = label.getContentSize();
+    for (int frame = 0; frame < 3; ++frame) {
+        const test::Shot shot = shoot();
+        int inked = 0;
+        for (float x = 0; x < size.width; ++x) {
+            for (float y = 0; y < size.height; ++y) inked += shot.shows({x, y}, kGreen);
+        }
+        EXPECT_GT(inked, 200);
+    }
+    label.setString("x\U0010FFFF");
+    shoot();
+    EXPECT_THAT(test::takeLog(), ElementsAre(HasSubstr("no font has U+10FFFF")));
+}
+
+// A word is one picture, and one far longer than the atlas is wide still shows.
+TEST_F(WidgetLookTest, AShapedWordOfAnyLengthShows) {
+    std::string thai;
+    for (int i = 0; i < 300; ++i) thai += "ปิ่น";
+    auto& label = add<TextLabel>(thai, TextStyle{.size = 200, .fill = kGreen});
+    label.setPosition({-label.getContentSize().width / 2 + 100, 0});
+    const test::Shot shot = shoot();
+    int inked = 0;
+    for (float x = 0; x < 200; ++x) {
+        for (float y = 0; y < 240; ++y) inked += shot.shows({x, y}, kGreen);
+    }
+    EXPECT_GT(inked, 1000);
+}
+
 }  // namespace
 }  // namespace engine
