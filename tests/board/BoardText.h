@@ -1,6 +1,6 @@
 // Boards drawn as text: a line for each row, and a word for each cell. Empty cells at a row's end may be left out.
 //
-// A word is a kind's letter (see kKindLetters; none for a plain bubble), a colour's letter if it has one, and an
+// A word is a kind's letter (KindFacts::letter; none for a plain bubble), a colour's letter if it has one, and an
 // overlay's sign if it wears one: "r", "Cg" (a green chameleon), "b#" (blue, in straw). "." is an empty cell.
 #pragma once
 
@@ -12,12 +12,16 @@
 
 namespace test {
 
-// By BubbleType:
-//   C chameleon   c chick       3 4 7 bosses   F fox        S spider       o rock      W rainbow    f frog
-//   O wheel       = missile     * bomb         m mud        + bonus        % bomb snail             ? mystery box
-//   T tornado     # straw       @ snail        ~ slime      K crown        - a boss's further cell  w wild booster
-//   a air         v bird        e egg          U bucket     ^ spike        B booster bomb
-inline constexpr std::string_view kKindLetters = "  Cc347FSoWfO=*m+%?T#@~K-waveU^B";
+// By BubbleType; a space for none.
+inline constexpr auto kKindLetterArray = [] {
+    std::array<char, kBubbleTypeCount> letters{};
+    for (int type = 0; type < kBubbleTypeCount; ++type) {
+        const char letter = factsOf(static_cast<BubbleType>(type)).letter;
+        letters[type] = letter ? letter : ' ';
+    }
+    return letters;
+}();
+inline constexpr std::string_view kKindLetters{kKindLetterArray.data(), kKindLetterArray.size()};
 inline constexpr std::string_view kColorLetters = " rgybps";
 
 inline BubbleData readWord(std::string_view word) {
