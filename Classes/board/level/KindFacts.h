@@ -28,7 +28,7 @@ struct KindFacts {
     };
 
     std::string_view name;
-    char letter = 0;  // In boards drawn as text (BoardText.h); none for a plain bubble.
+    char letter = 0;  // In boards drawn as text (CellWords.h); none for a plain bubble.
     unsigned traits = 0;
     int cells = 1;                    // That it covers, its own first.
     std::optional<LevelMode> target;  // The mode whose target it is.
@@ -47,9 +47,9 @@ constexpr KindFacts factsOf(BubbleType type) {
     switch (type) {
         case None: return {.name = "nothing"};
         case Simple: return {.name = "plain", .traits = Movable, .popsInMatch = true, .countsAsPop = true};
-        case Chameleon: return {.name = "chameleon", .letter = 'C', .traits = Movable | SelfDrop, .popsInMatch = true};
+        case Chameleon: return {.name = "chameleon", .letter = 'K', .traits = Movable | SelfDrop, .popsInMatch = true};
         case WhiteChick:
-            return {.name = "chick", .letter = 'c', .traits = Movable | Enemy, .target = LevelMode::Rescue};
+            return {.name = "chick", .letter = 'C', .traits = Movable | Enemy, .target = LevelMode::Rescue};
         case WhiteBoss3:
             return {.name = "big chick of 3",
                     .letter = '3',
@@ -81,16 +81,16 @@ constexpr KindFacts factsOf(BubbleType type) {
                     .traits = Indestructible | NeverFalls,
                     .target = LevelMode::Spider,
                     .holds = true};
-        case Rock: return {.name = "rock", .letter = 'o', .traits = Movable | SelfDrop | Unmatchable};
+        case Rock: return {.name = "rock", .letter = 'O', .traits = Movable | SelfDrop | Unmatchable};
         case Rainbow:
-            return {.name = "rainbow", .letter = 'W', .traits = Movable | SelfExplodable | FeelsNeighbors | SelfDrop};
-        case Frog: return {.name = "frog", .letter = 'f', .traits = SelfExplodable | Swallows | SelfDrop};
-        case Waterwheel: return {.name = "waterwheel", .letter = 'O', .traits = SelfDrop};
-        case Missile: return {.name = "lightning", .letter = '=', .traits = SelfExplodable | SelfDrop | Triggered};
-        case Bomb: return {.name = "bomb", .letter = '*', .traits = SelfExplodable | SelfDrop | Triggered};
-        case Mud: return {.name = "mud", .letter = 'm', .traits = Movable | Swallows | NeverFalls};
+            return {.name = "rainbow", .letter = '*', .traits = Movable | SelfExplodable | FeelsNeighbors | SelfDrop};
+        case Frog: return {.name = "frog", .letter = 'Q', .traits = SelfExplodable | Swallows | SelfDrop};
+        case Waterwheel: return {.name = "waterwheel", .letter = 'W', .traits = SelfDrop};
+        case Missile: return {.name = "lightning", .letter = 'L', .traits = SelfExplodable | SelfDrop | Triggered};
+        case Bomb: return {.name = "bomb", .letter = 'B', .traits = SelfExplodable | SelfDrop | Triggered};
+        case Mud: return {.name = "mud", .letter = 'M', .traits = Movable | Swallows | NeverFalls};
         case Bonus: return {.name = "moves", .letter = '+', .traits = NeverFalls | Triggered | PassThrough};
-        case BombSnail: return {.name = "bomb snail", .letter = '%', .traits = SelfExplodable | NeverFalls | Triggered};
+        case BombSnail: return {.name = "bomb snail", .letter = 'N', .traits = SelfExplodable | NeverFalls | Triggered};
         case MysteryBox: return {.name = "mystery box", .letter = '?', .traits = SelfExplodable | SelfDrop | Triggered};
         case Tornado: return {.name = "tornado", .letter = 'T', .traits = SelfExplodable | NeverFalls};
         case Straw: return {.name = "straw", .letter = '#', .isOverlay = true};
@@ -98,25 +98,25 @@ constexpr KindFacts factsOf(BubbleType type) {
         case MuddySlime: return {.name = "slime", .letter = '~', .isOverlay = true};
         case Feather:
             return {.name = "crown",
-                    .letter = 'K',
+                    .letter = 'H',
                     .traits = Movable | Enemy,
                     .target = LevelMode::Feathers,
                     .popsInMatch = true};
-        case BossChild: return {.name = "boss's cell", .letter = '-', .isBossCell = true};
+        case BossChild: return {.name = "boss's cell", .letter = ':', .isBossCell = true};
         case BoosterRainbow: return {.name = "wild booster", .letter = 'w', .traits = SelfExplodable};
-        case AirBubble: return {.name = "air", .letter = 'a', .traits = SelfDrop | Triggered | PassThrough};
+        case AirBubble: return {.name = "air", .letter = 'o', .traits = SelfDrop | Triggered | PassThrough};
         case WhiteBird:
             return {.name = "bird",
-                    .letter = 'v',
+                    .letter = 'V',
                     .traits = Enemy | Triggered | PassThrough,
                     .target = LevelMode::BirdRescue};
-        case BirdEgg: return {.name = "egg", .letter = 'e', .traits = SelfExplodable | SelfDrop | Triggered};
+        case BirdEgg: return {.name = "egg", .letter = 'E', .traits = SelfExplodable | SelfDrop | Triggered};
         case ColorBucket:
             return {
-                .name = "paint bucket", .letter = 'U', .traits = SelfExplodable | SelfDrop | Triggered | Unmatchable};
-        case Spike: return {.name = "spike", .letter = '^', .traits = SelfExplodable | SelfDrop | Triggered};
+                .name = "paint bucket", .letter = '=', .traits = SelfExplodable | SelfDrop | Triggered | Unmatchable};
+        case Spike: return {.name = "spike", .letter = 'X', .traits = SelfExplodable | SelfDrop | Triggered};
         case BoosterBorm:
-            return {.name = "booster bomb", .letter = 'B', .traits = SelfExplodable | NeverFalls | Triggered};
+            return {.name = "booster bomb", .letter = 'D', .traits = SelfExplodable | NeverFalls | Triggered};
     }
     return {};  // A number that names no kind, as a level file may hold.
 }
