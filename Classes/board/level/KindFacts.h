@@ -32,16 +32,17 @@ struct KindFacts {
     unsigned traits = 0;
     int cells = 1;                    // That it covers, its own first.
     std::optional<LevelMode> target;  // The mode whose target it is.
-    bool holds = false;               // In its mode, it holds the cluster that hangs from it, as the top row does.
-    bool popsInMatch = false;         // A match of its colour can take it away.
-    bool countsAsPop = false;         // For the daily task of popping bubbles.
-    bool isOverlay = false;           // It sits on a bubble.
-    bool isBossCell = false;          // One of a boss's further cells.
+    LevelMode holdsIn{};  // The mode in which it holds the cluster that hangs from it, as the top row does; 0 for none.
+    bool popsInMatch = false;  // A match of its colour can take it away.
+    bool countsAsPop = false;  // For the daily task of popping bubbles.
+    bool isOverlay = false;    // It sits on a bubble.
+    bool isBossCell = false;   // One of a boss's further cells.
 
     constexpr bool has(Trait trait) const { return traits & trait; }
 };
 
-constexpr KindFacts factsOf(BubbleType type) {
+// The table itself. Read it through factsOf().
+constexpr KindFacts describeKind(BubbleType type) {
     using enum BubbleType;
     using enum KindFacts::Trait;
     switch (type) {
@@ -74,13 +75,13 @@ constexpr KindFacts factsOf(BubbleType type) {
                     .traits = SelfExplodable | Enemy | Boss,
                     .cells = 7,
                     .target = LevelMode::Fox,
-                    .holds = true};
+                    .holdsIn = LevelMode::Fox};
         case SpiderWhite:
             return {.name = "spider",
                     .letter = 'S',
                     .traits = Indestructible | NeverFalls,
                     .target = LevelMode::Spider,
-                    .holds = true};
+                    .holdsIn = LevelMode::Spider};
         case Rock: return {.name = "rock", .letter = 'O', .traits = Movable | SelfDrop | Unmatchable};
         case Rainbow:
             return {.name = "rainbow", .letter = '*', .traits = Movable | SelfExplodable | FeelsNeighbors | SelfDrop};
@@ -118,7 +119,18 @@ constexpr KindFacts factsOf(BubbleType type) {
         case BoosterBorm:
             return {.name = "booster bomb", .letter = 'D', .traits = SelfExplodable | NeverFalls | Triggered};
     }
-    return {};  // A number that names no kind, as a level file may hold.
+    return {};
+}
+
+inline constexpr auto kKindFacts = [] {
+    std::array<KindFacts, kBubbleTypeCount> facts;
+    for (int type = 0; type < kBubbleTypeCount; ++type) facts[type] = describeKind(static_cast<BubbleType>(type));
+    return facts;
+}();
+inline constexpr KindFacts kNoKind;  // For a number that names no kind, as a level file may hold.
+
+constexpr const KindFacts& factsOf(BubbleType type) {
+    return indexOf(type) < kBubbleTypeCount ? kKindFacts[indexOf(type)] : kNoKind;
 }
 
 constexpr bool isOverlay(BubbleType type) {
@@ -142,7 +154,7 @@ constexpr bool holdsItsCluster(LevelMode mode, BubbleType type, int row) {
         case LevelMode::Feathers:
         case LevelMode::BirdRescue: return row == 0;
         case LevelMode::Spider:
-        case LevelMode::Fox: return factsOf(type).holds && factsOf(type).target == mode;
+        case LevelMode::Fox: return factsOf(type).holdsIn == mode;
     }
     return true;
 }
