@@ -32,7 +32,31 @@ void Board::explodeBubbleByFunction(BubbleSprite& bubble, ExplosionReason reason
             case BoosterBorm: blast(bubble, getNeighborBubbles(bubble.cell)); break;
             case Missile: blast(bubble, getBubblesAtCol(bubble.cell.y)); break;
             case BoosterRainbow: sweepColors(bubble); break;
-            default: break;
+            case None:
+            case WhiteChick:
+            case WhiteBoss3:
+            case WhiteBoss4:
+            case WhiteBoss7:
+            case Fox:
+            case SpiderWhite:
+            case Rock:
+            case Rainbow:
+            case Frog:
+            case Waterwheel:
+            case Mud:
+            case Bonus:
+            case MysteryBox:
+            case Tornado:
+            case Straw:
+            case Snail:
+            case MuddySlime:
+            case Feather:
+            case BossChild:
+            case AirBubble:
+            case WhiteBird:
+            case BirdEgg:
+            case ColorBucket:
+            case Spike: break;
         }
     }
     explodeBubble(bubble, reason, score);
@@ -59,8 +83,35 @@ bool Board::transform(BubbleSprite& bubble) {
             addGroup(std::move(fall), bubble.getWorldPosition());
             return true;
         }
-        default: return false;
+        case BubbleType::None:
+        case BubbleType::Simple:
+        case BubbleType::Chameleon:
+        case BubbleType::WhiteChick:
+        case BubbleType::WhiteBoss3:
+        case BubbleType::WhiteBoss4:
+        case BubbleType::WhiteBoss7:
+        case BubbleType::Fox:
+        case BubbleType::SpiderWhite:
+        case BubbleType::Rock:
+        case BubbleType::Frog:
+        case BubbleType::Waterwheel:
+        case BubbleType::Missile:
+        case BubbleType::Bomb:
+        case BubbleType::Mud:
+        case BubbleType::Bonus:
+        case BubbleType::BombSnail:
+        case BubbleType::Tornado:
+        case BubbleType::Straw:
+        case BubbleType::Snail:
+        case BubbleType::MuddySlime:
+        case BubbleType::Feather:
+        case BubbleType::BossChild:
+        case BubbleType::BoosterRainbow:
+        case BubbleType::AirBubble:
+        case BubbleType::WhiteBird:
+        case BubbleType::BoosterBorm: return false;
     }
+    return false;
 }
 
 void Board::alertNeighbors(const BubbleSprite& bubble) {

@@ -7,7 +7,6 @@ using namespace engine;
 namespace {
 
 constexpr int kSmallestMatch = 3;
-constexpr int kSmallestMudSlide = 5;
 constexpr float kWobbleDistance = 8;
 
 }  // namespace
@@ -136,14 +135,7 @@ void Board::evaluateMud() {
 }
 
 bool Board::holdsItsCluster(const BubbleSprite& bubble) const {
-    switch (level->mode) {
-        case LevelMode::Rescue:
-        case LevelMode::Feathers:
-        case LevelMode::BirdRescue: return bubble.cell.y == 0;
-        case LevelMode::Spider: return bubble.kind.type == BubbleType::SpiderWhite;
-        case LevelMode::Fox: return bubble.kind.type == BubbleType::Fox;
-    }
-    return true;
+    return ::holdsItsCluster(level->mode, bubble.kind.type, bubble.cell.y);
 }
 
 void Board::checkIsolation() {

@@ -66,7 +66,8 @@ private:
             case BubbleListKind::Rocket: return 10;
             case BubbleListKind::Drop: return 150;
             case BubbleListKind::Rainbow: return 60;
-            default: return 0;
+            case BubbleListKind::PassThrough: return 0;
         }
+        return 0;
     }
 };

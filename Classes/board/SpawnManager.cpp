@@ -70,8 +70,14 @@ BubbleSprite* SpawnManager::createBubbleSprite(BubbleType type) {
         case ColorBucket: return create<BubbleColorBucket>();
         case Spike: return create<BubbleSpike>();
         case BoosterBorm: return create<BubbleBoosterBorm>();
-        default: return create<BubbleSimple>();
+        // Overlays and nothing are never spawned as bubbles.
+        case None:
+        case Simple:
+        case Straw:
+        case Snail:
+        case MuddySlime: return create<BubbleSimple>();
     }
+    return create<BubbleSimple>();
 }
 
 BubbleSprite& SpawnManager::spawnBubbleSprite(BubbleKind kind, Board& board) {

@@ -139,7 +139,7 @@ TEST_F(BoardOnItsOwn, TellsOfPopsFallsAndATurnWithoutOne) {
 
 // The last target wins the level as it sets off. Without moves, bonus time only drops the rest.
 TEST_F(BoardOnItsOwn, TellsOfTheWinAsTheLastTargetSetsOff) {
-    start({.board = "g g g r r b \n . . . c", .moves = 0, .targets = 1});
+    start({.board = "g g g r r b \n . . . C", .moves = 0, .targets = 1});
     heard.clear();
     shoot(BubbleColor::Red, {4, 1});
     EXPECT_THAT(heard, ElementsAre("combo advanced 1", "target in", "won", "bonus 0", "falls", "falls", "falls",

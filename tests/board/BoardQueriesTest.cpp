@@ -66,7 +66,7 @@ TEST_F(BoardQueries, NeighbourWalksFollowTheTableAndTheFilter) {
 }
 
 TEST_F(BoardQueries, WalksTakeAFilterOnTheBubbleOrOnItsType) {
-    start({.board = "r o g \n o r"});
+    start({.board = "r O g \n O r"});
     std::vector<IntVec2> visited;
     board().doBubbles(isRed, [&](const BubbleSprite& bubble) { visited.push_back(bubble.cell); });
     EXPECT_THAT(visited, ElementsAre(IntVec2{1, 1}, IntVec2{0, 0}));
@@ -80,7 +80,7 @@ TEST_F(BoardQueries, WalksTakeAFilterOnTheBubbleOrOnItsType) {
 }
 
 TEST_F(BoardQueries, AShotMayLandInTheAirOnlyWhenAskedTo) {
-    start({.board = "r a"});
+    start({.board = "r o"});
     const struct {
         IntVec2 cell;
         bool free, freeOrAir;
@@ -105,7 +105,7 @@ TEST_F(BoardQueries, ABubbleListIsConvertedInPlace) {
 }
 
 TEST_F(BoardQueries, OnlyARockOrAFrogHasASkinToGiveBack) {
-    start({.board = "o f g"});
+    start({.board = "O Q g"});
     const struct {
         IntVec2 cell;
         BubbleType seen;  // By the snapshot.
@@ -131,7 +131,7 @@ TEST_F(BoardQueries, OnlyARockOrAFrogHasASkinToGiveBack) {
 }
 
 TEST_F(BoardQueries, AFrogsMealsAreCountedAndGivenBack) {
-    start({.board = "f g g"});
+    start({.board = "Q g g"});
     auto& frog = dynamic_cast<BubbleFrog&>(*board().getBubble({0, 0}));
     EXPECT_EQ(frog.swallowed, 0);
     for (const int count : {2, 0, 5, 1}) {

@@ -1,43 +1,23 @@
-// Boards drawn as text: a line for each row, and a word for each cell. Empty cells at a row's end may be left out.
-//
-// A word is a kind's letter (see kKindLetters; none for a plain bubble), a colour's letter if it has one, and an
-// overlay's sign if it wears one: "r", "Cg" (a green chameleon), "b#" (blue, in straw). "." is an empty cell.
+// Boards drawn as text: a line for each row, and a word for each cell (board/level/CellWords.h). Empty cells at a row's
+// end may be left out.
 #pragma once
 
 #include <sstream>
 #include <string>
 
 #include "board/Board.h"
+#include "board/level/CellWords.h"
 #include "board/level/Level.h"
 
 namespace test {
 
-// By BubbleType:
-//   C chameleon   c chick       3 4 7 bosses   F fox        S spider       o rock      W rainbow    f frog
-//   O wheel       = missile     * bomb         m mud        + bonus        % bomb snail             ? mystery box
-//   T tornado     # straw       @ snail        ~ slime      K crown        - a boss's further cell  w wild booster
-//   a air         v bird        e egg          U bucket     ^ spike        B booster bomb
-inline constexpr std::string_view kKindLetters = "  Cc347FSoWfO=*m+%?T#@~K-waveU^B";
-inline constexpr std::string_view kColorLetters = " rgybps";
-
 inline BubbleData readWord(std::string_view word) {
-    BubbleData data{.kind = {BubbleType::Simple}};
-    for (const char letter : word) {
-        if (const size_t color = kColorLetters.find(letter); color != std::string_view::npos) {
-            data.kind.color = static_cast<BubbleColor>(color);
-        } else {
-            const auto type = static_cast<BubbleType>(kKindLetters.find(letter));
-            (isOverlay(type) ? data.overlay : data.kind.type) = type;
-        }
-    }
-    return data;
+    const CellWord cell = readCellWord(word);
+    return {.kind = cell.kind, .overlay = cell.overlay};
 }
 
 inline std::string wordFor(BubbleKind kind, BubbleType overlay = BubbleType::None) {
-    std::string word = {kKindLetters[indexOf(kind.type)], kColorLetters[indexOf(kind.color)],
-                        kKindLetters[indexOf(overlay)]};
-    std::erase(word, ' ');
-    return word;
+    return cellWord(kind, overlay);
 }
 
 // Blank lines are no rows.

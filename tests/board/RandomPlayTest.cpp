@@ -34,8 +34,8 @@ protected:
         const std::string color(1, pick("rgyb"));
         if (random_.below(8) == 0) return ".";
         if (random_.below(100) >= percentSpecial) return color;
-        if (random_.below(3) == 0) return random_.below(2) ? color + pick("#@~") : pick("CKU") + color;
-        return {pick("c347oWfO=*m+%?Tave^B")};
+        if (random_.below(3) == 0) return random_.below(2) ? color + pick("#@~") : pick("KH=") + color;
+        return {pick("C347O*QWLBM+N?ToVEXD")};
     }
 
     // Bosses and foxes that find their cells taken are refused, and what hangs from nothing falls at the start.

@@ -34,74 +34,74 @@ const Rule kRules[] = {
      "g g g r r b \n . . . y", "r", {{{4, 1}}},
      "g g g . . b \n . . . y", 0, LevelMode{9}},
     {"CrownsCountWhenTheyPop",
-     "Kg Kg Kg Kr Kr Kb \n . . . y", "r", {{{4, 1}}},
-     "Kg Kg Kg . . Kb", 2, LevelMode::Feathers},
+     "gH gH gH rH rH bH \n . . . y", "r", {{{4, 1}}},
+     "gH gH gH . . bH", 2, LevelMode::Feathers},
     {"OnlyTheSpiderHolds",
      ". . . . . S \n . . . . r b \n . . . . r \n . . . y", "r", {{{5, 2}}},
      ". . . . . S \n . . . . . b", 0, LevelMode::Spider},
     {"OnlyAFoxHolds",
-     ". . - - . . g \n . - Fb - r r \n . . - -", "r", {{{6, 1}}},
-     ". . - - \n . - Fb - \n . . - -", 0, LevelMode::Fox},
+     ". . : : . . g \n . : bF : r r \n . . : :", "r", {{{6, 1}}},
+     ". . : : \n . : bF : \n . . : :", 0, LevelMode::Fox},
     {"AChickCutLooseIsRescued",
-     "g g g r r b \n . . . c", "r", {{{4, 1}}},
+     "g g g r r b \n . . . C", "r", {{{4, 1}}},
      "g g g . . b", 1},
     {"BossesOfEverySizeAreRescuedWithTheirCells",
-     "r r r r r r r r r r g \n 3 . 4 . . - - \n - - - - . - 7 - \n . . - . . - -", "r", {{{8, 1}}},
+     "r r r r r r r r r r g \n 3 . 4 . . : : \n : : : : . : 7 : \n . . : . . : :", "r", {{{8, 1}}},
      ". . . . . . . . . . g", 3},
     {"AShotFliesThroughBirdsAndAir",
-     "g g g g g r \n . . . . a \n . . . . v v", "r", {{{4, 1}}},
+     "g g g g g r \n . . . . o \n . . . . V V", "r", {{{4, 1}}},
      "g g g g g r \n . . . . r", 2, LevelMode::BirdRescue},
     {"ARockMatchesNothing",
-     "g g g r or r", "r", {{{5, 1}}},
-     "g g g r o r \n . . . . . r"},
+     "g g g r rO r", "r", {{{5, 1}}},
+     "g g g r O r \n . . . . . r"},
     {"ARainbowTakesTheColourThatPopsBesideIt",
-     "g g W r r b", "r", {{{4, 1}}},
+     "g g * r r b", "r", {{{4, 1}}},
      "g g r . . b"},
     {"AFrogEatsTwoShots",
-     "g g g g r f r", "r r", {{{5, 1}, {{5, 0}}}, {{5, 1}, {{5, 0}}}},
-     "g g g g r f r"},
+     "g g g g r Q r", "r r", {{{5, 1}, {{5, 0}}}, {{5, 1}, {{5, 0}}}},
+     "g g g g r Q r"},
     {"AFrogBurstsAtTheThird",
-     "g g g g r f r", "r r r", {{{5, 1}, {{5, 0}}}, {{5, 1}, {{5, 0}}}, {{5, 1}, {{5, 0}}}},
+     "g g g g r Q r", "r r r", {{{5, 1}, {{5, 0}}}, {{5, 1}, {{5, 0}}}, {{5, 1}, {{5, 0}}}},
      "g g g g r . r"},
     {"AWheelTurnsItsRingClockwise",
-     "g r b g g g g \n y O p", "r", {{{5, 1}}},
-     "g y r g g g g \n . O b . . r \n . . p"},
+     "g r b g g g g \n y W p", "r", {{{5, 1}}},
+     "g y r g g g g \n . W b . . r \n . . p"},
     {"AWheelAtTheEdgeStaysStill",
-     "r b g g g g g \n O y", "r", {{{5, 1}}},
-     "r b g g g g g \n O y . . . r"},
+     "r b g g g g g \n W y", "r", {{{5, 1}}},
+     "r b g g g g g \n W y . . . r"},
     {"AMissileClearsItsRow",
-     "g g g g g g \n b o y b = \n r", "r", {{{5, 2}}},
+     "g g g g g g \n b O y b L \n r", "r", {{{5, 2}}},
      "g g g g g g"},
     {"ABombTakesItsNeighbours",
-     "g y b * y * b r", "r", {{{5, 1}}},
-     "g y b * . . . r"},
+     "g y b B y B b r", "r", {{{5, 1}}},
+     "g y b B . . . r"},
     {"BombsInReachGoOffInTurn",
-     "g y b % B * b r", "r", {{{5, 1}}},
+     "g y b N D B b r", "r", {{{5, 1}}},
      "g y . . . . . r"},
     {"ABombCutLooseDoesNotGoOff",
-     "g g r r r b \n . . * ", "r", {{{4, 1}}},
+     "g g r r r b \n . . B ", "r", {{{4, 1}}},
      "g g . . . b"},
     {"MudTurnsTheShotToMud",
-     "r g g m m m", "r", {{{5, 1}}},
-     "r g g m m m \n . . . . . m"},
+     "r g g M M M", "r", {{{5, 1}}},
+     "r g g M M M \n . . . . . M"},
     {"FiveMudsSlide",
-     "r g m m m m", "r", {{{5, 1}}},
+     "r g M M M M", "r", {{{5, 1}}},
      "r g"},
     {"ATornadoDiesOfADirectHit",
      "r g g g g T", "r", {{{4, 1}, {{5, 0}}}},
      "r g g g g . \n . . . . r"},
     {"AnEggHatchesIntoTheFreeCells",
-     "r g g g g e . \n g", "r", {{{4, 1}}},
+     "r g g g g E . \n g", "r", {{{4, 1}}},
      "r g g g g r r \n g . . . r r"},
     {"ABucketPaintsItsRowButNoBoss",
-     "g g g g g g g \n r 3 . o Ub \n . - -", "r", {{{5, 1}}},
-     "g g g g g g g \n b 3 . b b b \n . - -"},
+     "g g g g g g g \n r 3 . O b= \n . : :", "r", {{{5, 1}}},
+     "g g g g g g g \n b 3 . b b b \n . : :"},
     {"PaintLeavesTheCellsOfABossAlone",
-     "r g g g g g g \n . 3 . . g \n . - - . Ub", "r", {{{5, 2}}},
-     "r g g g g g g \n . 3 . . g \n . - - . b b"},
+     "r g g g g g g \n . 3 . . g \n . : : . b=", "r", {{{5, 2}}},
+     "r g g g g g g \n . 3 . . g \n . : : . b b"},
     {"ASpikeDropsTheShot",
-     "r g g g g ^", "r r", {{{2, 1}}, {{4, 1}}},
-     "r g g g g ^ \n . . r"},
+     "r g g g g X", "r r", {{{2, 1}}, {{4, 1}}},
+     "r g g g g X \n . . r"},
     {"AnyTouchBreaksStraw",
      "r g g g b y#", "r", {{{4, 1}}},
      "r g g g b y \n . . . . r"},
@@ -109,8 +109,8 @@ const Rule kRules[] = {
      "g g y# r r b", "r", {{{4, 1}}},
      "g g y . . b"},
     {"StrawInAMatchKeepsItsBubble",
-     "Kr Kr Kr# Kr Kr Kg", "r", {{{0, 1}}},
-     ". . Kr . . Kg", 4, LevelMode::Feathers},
+     "rH rH rH# rH rH gH", "r", {{{0, 1}}},
+     ". . rH . . gH", 4, LevelMode::Feathers},
     {"SlimeTakesOnePop",
      "g g g r~ r b", "r", {{{4, 1}}},
      "g g g r . b"},
@@ -121,10 +121,10 @@ const Rule kRules[] = {
      "r@ r . . g g g", "r", {{{5, 1}}},
      "r r@ . . g g g \n . . . . . r"},
     {"AFoxTakesTheColourOfAShot",
-     ". . . . - - r \n . . . - Fb - \n . . . . - -", "r", {{{4, 3}}},
-     ". . . . - - r \n . . . - Fr - \n . . . . - - \n . . . . r", 0, LevelMode::Fox},
+     ". . . . : : r \n . . . : bF : \n . . . . : :", "r", {{{4, 3}}},
+     ". . . . : : r \n . . . : rF : \n . . . . : : \n . . . . r", 0, LevelMode::Fox},
     {"AFoxFallsToItsOwnColour",
-     ". . . . - - r \n . . . - Fr - \n . . . . - -", "r", {{{4, 3}}},
+     ". . . . : : r \n . . . : rF : \n . . . . : :", "r", {{{4, 3}}},
      "", 1, LevelMode::Fox},
 };
 // clang-format on
@@ -171,7 +171,7 @@ TEST_F(BoardTest, AMatchAndItsFallAreScoredAndPaid) {
 
 TEST_F(BoardTest, ABubbleTurnedIntoAnotherKindIsNoPop) {
     // The shot turns to mud; the bucket paints its row. Nothing pops, so the task board counts nothing.
-    for (const char* board : {"r g g m m m", "g g g g g g g \n r 3 . o Ub \n . - -"}) {
+    for (const char* board : {"r g g M M M", "g g g g g g g \n r 3 . O b= \n . : :"}) {
         start({.board = board, .shots = "r"});
         const auto before = poppedForTasks();
         shootInto({5, 1});
@@ -180,12 +180,12 @@ TEST_F(BoardTest, ABubbleTurnedIntoAnotherKindIsNoPop) {
 }
 
 TEST_F(BoardTest, AMatchThroughStrawIsPaidOnce) {
-    start({.board = "Kr Kr Kr# Kr Kr Kg", .shots = "r", .mode = LevelMode::Feathers});
+    start({.board = "rH rH rH# rH rH gH", .shots = "r", .mode = LevelMode::Feathers});
     shootInto({0, 1});
     // A match of six pays 6 - 2 coins, and 40 points for each that pops. The one that lost its straw instead stays.
     EXPECT_EQ(uiData::winCoinCollect, 4);
     EXPECT_EQ(level().score, 5 * 40);
-    EXPECT_EQ(at({2, 0}), "Kr");
+    EXPECT_EQ(at({2, 0}), "rH");
 }
 
 TEST_F(BoardTest, AMysteryBoxOpensIntoAPlainBubble) {
@@ -195,11 +195,11 @@ TEST_F(BoardTest, AMysteryBoxOpensIntoAPlainBubble) {
 }
 
 TEST_F(BoardTest, AChameleonHasItsNewColourByTheEndOfTheTurn) {
-    start({.board = "Cr . . . g g g", .shots = "r"});
+    start({.board = "rK . . . g g g", .shots = "r"});
     shootInto({5, 1});
-    EXPECT_THAT(at({0, 0}), AnyOf("Cg", "Cy", "Cb"));
+    EXPECT_THAT(at({0, 0}), AnyOf("gK", "yK", "bK"));
     undo();
-    EXPECT_EQ(at({0, 0}), "Cr");
+    EXPECT_EQ(at({0, 0}), "rK");
 }
 
 TEST_F(BoardTest, ABonusBubbleGivesMovesWhichAnUndoTakesBack) {
@@ -227,8 +227,8 @@ TEST_F(BoardTest, ATornadoJumpsEveryThirdTurnAndTriesAgainWhenItCannot) {
 }
 
 TEST_F(BoardTest, TheFoxThrowsAfterFiveShots) {
-    start({.board = ". . . . - - \n . . . - Fp - \n . . . . - - \n . . . o o o \n . . . o o o o",
-           .shots = "o o o o o",
+    start({.board = ". . . . : : \n . . . : pF : \n . . . . : : \n . . . O O O \n . . . O O O O",
+           .shots = "O O O O O",
            .mode = LevelMode::Fox});
     const int bubbles = board().getAllBubbles().count();
     for (int shot = 1; shot <= 4; ++shot) shoot(0);
@@ -271,7 +271,7 @@ TEST_F(BoardTest, AHorizontalShotIsCutShortAndEndsAtTheBottom) {
 }
 
 TEST_F(BoardTest, AShotThatBouncesOffTheTopIsLost) {
-    start({.board = "r - - \n - Fr - \n . - -", .mode = LevelMode::Fox});
+    start({.board = "r : : \n : rF : \n . : :", .mode = LevelMode::Fox});
     const std::string before = picture();
     shoot(0);
     EXPECT_EQ(picture(), before);
@@ -353,7 +353,7 @@ TEST_F(BoardTest, TheSpidersSwingBurstsWhatItCarriesIntoTheWall) {
 TEST_F(BoardTest, PowerUpsFireInTurnBeforeTheFirstShot) {
     uiData::powerUseBox.fill(true);
     uiData::skillsNum.fill(1);
-    start({.board = "r g b y o c \n r"});
+    start({.board = "r g b y O C \n r"});
     EXPECT_EQ(level().remainMove, 25);
     EXPECT_EQ(layer().getDecks().count(), 23);
     EXPECT_EQ(board().getBubbles2(BubbleType::BoosterBorm).count(), 3);
@@ -362,12 +362,12 @@ TEST_F(BoardTest, PowerUpsFireInTurnBeforeTheFirstShot) {
     EXPECT_EQ(std::ranges::count(uiData::skillsNum, 0), PowerUpId::Count);
 
     uiData::powerUseBox[PowerUpId::ThreeBombs] = true;
-    start({.board = "r c c"});
-    EXPECT_EQ(picture(), drawn("B c c"));
+    start({.board = "r C C"});
+    EXPECT_EQ(picture(), drawn("D C C"));
 }
 
 TEST_F(BoardTest, LeavingALevelPoolsEverythingAndCountsNoTasks) {
-    start({.board = "g g g r r b# \n . . . y \n . . . 3 \n . . - -", .shots = "r"});
+    start({.board = "g g g r r b# \n . . . y \n . . . 3 \n . . : :", .shots = "r"});
     tapAt(aimAt(angleInto({4, 1})));
     ASSERT_TRUE(runUntil([] { return board().fallingCount.value() > 0; }));
     const auto tasks = DataTaskDaily::curTaskCount;

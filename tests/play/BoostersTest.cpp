@@ -22,7 +22,7 @@ protected:
     int& items = uiData::skillsNum[booster.skill];
 
     BoosterPayment() {
-        start({.board = "r g b", .shots = "o r g", .moves = booster.skill == SkillId::FiveBubbles ? 1 : 20});
+        start({.board = "r g b", .shots = "O r g", .moves = booster.skill == SkillId::FiveBubbles ? 1 : 20});
         shoot(0);
         runFrames(30);
     }
@@ -133,7 +133,7 @@ TEST_F(Boosters, AnUndoneBoosterShotIsArmedAgain) {
 }
 
 TEST_F(Boosters, NothingIsPaidDuringASwapOrAnUndoOrWithABombArmed) {
-    start({.board = "r g b", .shots = "o o"});
+    start({.board = "r g b", .shots = "O O"});
     shoot(0);
     shoot(10);
     const auto expectRefused = [](std::initializer_list<std::string_view> buttons) {

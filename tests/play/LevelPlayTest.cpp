@@ -105,15 +105,15 @@ TEST_P(LevelWin, LeadsThroughBonusTimeToTheDialog) {
 }
 
 const Win kWins[] = {
-    {"Rescue", LevelMode::Rescue, "g o * r r b \n . . . c", {4, 1}},
-    {"Feathers", LevelMode::Feathers, "Kg g g Kr Kr b", {4, 1}, 2},
+    {"Rescue", LevelMode::Rescue, "g O B r r b \n . . . C", {4, 1}},
+    {"Feathers", LevelMode::Feathers, "gH g g rH rH b", {4, 1}, 2},
     {"Spider", LevelMode::Spider, ". . . . . S \n . . . . r r", {5, 2}},
-    {"FoxWithAnotherLeft", LevelMode::Fox, ". - - . . - - \n - Fb - . - Fr - \n . - - . . - -", {5, 3}},
-    {"Birds", LevelMode::BirdRescue, "g g g g g r \n . . . . v", {4, 1}},
+    {"FoxWithAnotherLeft", LevelMode::Fox, ". : : . . : : \n : bF : . : rF : \n . : : . . : :", {5, 3}},
+    {"Birds", LevelMode::BirdRescue, "g g g g g r \n . . . . V", {4, 1}},
 };
 INSTANTIATE_TEST_SUITE_P(, LevelWin, ValuesIn(kWins), [](const auto& test) { return test.param.name; });
 
-const TextLevel kOneShotWin{.board = "g g g r r b \n . . . c", .shots = "r", .targets = 1};
+const TextLevel kOneShotWin{.board = "g g g r r b \n . . . C", .shots = "r", .targets = 1};
 
 TEST_F(LevelPlay, SkippingBonusTimeKeepsTheStarsAndForgoesTheCoins) {
     start(kOneShotWin);
@@ -183,7 +183,7 @@ TEST_F(LevelPlay, MovesAreOfferedEvenWhenTheLastShotWasARainbow) {
 TEST_F(LevelPlay, BoughtMovesCostWhatTheButtonShows) {
     uiData::curCoin = 50000;
     uiData::prop_price = 1;
-    start({.board = "p", .shots = "o", .moves = 1});
+    start({.board = "p", .shots = "O", .moves = 1});
     shoot(0);
     for (int purchase = 0; purchase < 2; ++purchase) {
         const int coins = uiData::curCoin;
@@ -250,7 +250,7 @@ struct Lesson : LevelTest {
     // Three pops in a row bring the rainbow's lesson on.
     static void playThreePops(int moves, int targets = 99) {
         startLesson(3, TeachStep::Rainbow,
-                    {.board = "g g . r r . b b . y \n . . . . . . c",
+                    {.board = "g g . r r . b b . y \n . . . . . . C",
                      .shots = "g r b",
                      .moves = moves,
                      .targets = targets,

@@ -15,7 +15,7 @@ using engine::Vec2;
 
 using PlayOperations = LevelTest;
 
-const TextLevel kOneShotWin{.board = "g g g r r b \n . . . c", .shots = "r", .moves = 4, .targets = 1};
+const TextLevel kOneShotWin{.board = "g g g r r b \n . . . C", .shots = "r", .moves = 4, .targets = 1};
 
 TEST_F(PlayOperations, TheButtonsShortCutsOpenWhatTheirButtonsOpen) {
     start({.board = "r g b"});

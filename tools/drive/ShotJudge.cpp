@@ -105,8 +105,7 @@ void ShotJudge::weighBubbles() {
 // --- What a shot does
 
 bool ShotJudge::isMatchable(const Seen& bubble) {
-    const BubbleType type = bubble.kind.type;
-    return type == Simple || type == Chameleon || type == Feather;
+    return factsOf(bubble.kind.type).popsInMatch;
 }
 
 ShotJudge::CellSet ShotJudge::groupOf(int slot, BubbleColor color) const {

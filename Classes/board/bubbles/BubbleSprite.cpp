@@ -30,44 +30,10 @@ bool Fallable::leavePlay(Node& self) {
     return true;
 }
 
-unsigned BubbleSprite::traitsOf(BubbleType type) {
-    using enum BubbleType;
-    switch (type) {
-        case Simple: return Movable;
-        case Chameleon: return Movable | SelfDrop;
-        case WhiteChick:
-        case Feather: return Movable | Enemy;
-        case WhiteBoss3:
-        case WhiteBoss4:
-        case WhiteBoss7: return Movable | Enemy | Boss;
-        case Fox: return SelfExplodable | Enemy | Boss;
-        case WhiteBird: return Enemy | Triggered;
-        case SpiderWhite: return Indestructible | NeverFalls;
-        case Rock: return Movable | SelfDrop | Unmatchable;
-        case Rainbow: return Movable | SelfExplodable | FeelsNeighbors | SelfDrop;
-        case Frog: return SelfExplodable | Swallows | SelfDrop;
-        case Waterwheel: return SelfDrop;
-        case Missile:
-        case Bomb:
-        case MysteryBox:
-        case BirdEgg:
-        case Spike: return SelfExplodable | SelfDrop | Triggered;
-        case ColorBucket: return SelfExplodable | SelfDrop | Triggered | Unmatchable;
-        case Mud: return Movable | Swallows | NeverFalls;
-        case Bonus: return NeverFalls | Triggered;
-        case BombSnail:
-        case BoosterBorm: return SelfExplodable | NeverFalls | Triggered;
-        case Tornado: return SelfExplodable | NeverFalls;
-        case BoosterRainbow: return SelfExplodable;
-        case AirBubble: return SelfDrop | Triggered;
-        default: return 0;
-    }
-}
-
 void BubbleSprite::initWithKind(BubbleKind newKind, Board& newBoard) {
     board = &newBoard;
     kind = newKind;
-    traits_ = traitsOf(kind.type);
+    traits_ = factsOf(kind.type).traits;
     cell = IntVec2::MINUS_ONE;
     popOrder = 0;
     hitMark = isExploded = strawLocked = actedThisTurn = isDestroyed = false;
@@ -146,7 +112,7 @@ bool BubbleSprite::drop() {
 void BubbleSprite::onDestroy() {
     if (isDestroyed) return;
     if (kind.type == BubbleType::WhiteBird) DataTaskDaily::alterTaksCount(DailyTaskId::FreeWhiteBirds, 1);
-    if (kind.type == BubbleType::Simple) {
+    if (factsOf(kind.type).countsAsPop) {
         DataTaskDaily::alterTaksCount(DailyTaskId::PopBubbles, 1);
         DataTaskDaily::alterTaksCount(DailyTaskId::PopBubbles + indexOf(kind.color), 1);
     }

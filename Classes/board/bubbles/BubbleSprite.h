@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "board/BusyCount.h"
-#include "board/level/BubbleKind.h"
+#include "board/level/KindFacts.h"
 #include "engine/scene/Node.h"
 #include "shell/animation/ObjAni.h"
 
@@ -136,21 +136,9 @@ protected:
     void showParticles(std::string_view file, float delay = 0) const;
 
 private:
-    enum Trait : unsigned {
-        Movable = 1 << 0,
-        Indestructible = 1 << 1,
-        SelfExplodable = 1 << 2,
-        FeelsNeighbors = 1 << 3,
-        Swallows = 1 << 4,
-        Enemy = 1 << 5,
-        Boss = 1 << 6,
-        NeverFalls = 1 << 7,
-        SelfDrop = 1 << 8,
-        Unmatchable = 1 << 9,
-        Triggered = 1 << 10,  // Any touch marks it.
-    };
+    using Trait = KindFacts::Trait;
+    using enum KindFacts::Trait;
 
-    static unsigned traitsOf(BubbleType type);
     bool has(Trait trait) const { return traits_ & trait; }
 
     void explodeSelf(ExplosionReason reason, int score);

@@ -174,11 +174,9 @@ void BubbleBossChild::onHit(BubbleSprite& bullet, bool direct) {
 
 std::span<const IntVec2> BubbleBoss::getChildOffsets(int rowParity) const {
     static constexpr IntVec2 kBelow[2][3] = {{{-1, 1}, {0, 1}, {0, 2}}, {{0, 1}, {1, 1}, {0, 2}}};
-    switch (kind.type) {
-        case BubbleType::WhiteBoss3: return std::span(kBelow[rowParity]).first(2);
-        case BubbleType::WhiteBoss4: return kBelow[rowParity];
-        default: return hex::kOffsets[rowParity];
-    }
+    const int further = factsOf(kind.type).cells - 1;
+    if (further == std::ssize(hex::kOffsets[rowParity])) return hex::kOffsets[rowParity];
+    return std::span(kBelow[rowParity]).first(further);
 }
 
 void BubbleBoss::initSprite() {

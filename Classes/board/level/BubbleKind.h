@@ -58,15 +58,6 @@ constexpr int indexOf(BubbleColor color) {
     return static_cast<int>(color);
 }
 
-constexpr bool isOverlay(BubbleType type) {
-    return type >= BubbleType::Straw && type <= BubbleType::MuddySlime;
-}
-
-// A shot flies through these, and pops them on its way.
-constexpr bool isPassThrough(BubbleType type) {
-    return type == BubbleType::Bonus || type == BubbleType::AirBubble || type == BubbleType::WhiteBird;
-}
-
 // type * 10 + colour, as level files write it. 0 is an empty cell.
 using BubbleCode = int;
 

@@ -9,10 +9,8 @@
 
 #include "board/List.h"
 #include "board/level/BubbleKind.h"
+#include "board/level/KindFacts.h"
 #include "shell/Json.h"
-
-// A file may hold any other number: such a level plays like a rescue in which nothing falls.
-enum class LevelMode { Rescue = 1, Feathers = 2, Spider = 3, Fox = 4, BirdRescue = 5 };
 
 class Level {
 public:

@@ -7,45 +7,22 @@
 #include <iterator>
 #include <sstream>
 
+#include "board/level/CellWords.h"
+
 namespace levels {
 namespace {
 
 using enum BubbleType;
 using Words = std::vector<std::string>;
 
-constexpr std::string_view kColorLetters = "rgybps";
 constexpr std::string_view kModeNames[] = {"chicks", "feathers", "spider", "fox", "birds"};
 
-struct Sign {
-    char letter;
-    BubbleType type;
-};
-
-// The last four follow a colour's letter.
-constexpr Sign kSigns[] = {
-    {'.', None},       {'K', Chameleon}, {'C', WhiteChick},  {'3', WhiteBoss3},  {'4', WhiteBoss4}, {'7', WhiteBoss7},
-    {':', BossChild},  {'F', Fox},       {'S', SpiderWhite}, {'O', Rock},        {'*', Rainbow},    {'Q', Frog},
-    {'W', Waterwheel}, {'L', Missile},   {'B', Bomb},        {'M', Mud},         {'+', Bonus},      {'N', BombSnail},
-    {'?', MysteryBox}, {'T', Tornado},   {'o', AirBubble},   {'V', WhiteBird},   {'E', BirdEgg},    {'X', Spike},
-    {'#', Straw},      {'@', Snail},     {'~', MuddySlime},  {'=', ColorBucket},
-};
-
-BubbleType typeOf(char letter) {
-    const Sign* sign = std::ranges::find(kSigns, letter, &Sign::letter);
-    if (sign == std::end(kSigns)) throw std::runtime_error(fmt::format("{} stands for nothing", letter));
-    return sign->type;
-}
-
-char letterOf(BubbleType type) {
-    return std::ranges::find(kSigns, type, &Sign::type)->letter;
-}
-
 Cell parseCell(std::string_view word) {
-    const size_t color = kColorLetters.find(word[0]);
-    if (color == std::string_view::npos) return {typeOf(word[0])};
-    Cell cell{Simple, static_cast<int>(color) + 1};
-    if (word.size() > 1) (typeOf(word[1]) == ColorBucket ? cell.type : cell.overlay) = typeOf(word[1]);
-    return cell;
+    if (const std::optional<char> stray = findStrayLetter(word)) {
+        throw std::runtime_error(fmt::format("{} stands for nothing", *stray));
+    }
+    const CellWord cell = readCellWord(word);
+    return {cell.kind.type, indexOf(cell.kind.color), cell.overlay};
 }
 
 // "= NAME [MODE] [shots COLOUR...] [combos GOAL...]"
@@ -113,9 +90,7 @@ std::string draw(const Grid& grid) {
         text.append(hex::parity(y), ' ');
         for (int x = 0; x < hex::rowLength(y); ++x) {
             const Cell& cell = grid[{x, y}];
-            const BubbleType mark = cell.type == ColorBucket ? cell.type : cell.overlay;
-            text += cell.color ? kColorLetters[cell.color - 1] : letterOf(cell.type);
-            text += mark == None ? " " : fmt::format("{} ", letterOf(mark));
+            text += cellWord({cell.type, static_cast<BubbleColor>(cell.color)}, cell.overlay) + ' ';
         }
         text.back() = '\n';
     }

@@ -42,6 +42,17 @@ constexpr Special kSpecials[] = {
     {BombSnail, Site::Buried, 1},
 };
 
+// The chicks that cover more than one cell, smallest first.
+constexpr auto kBigChicks = [] {
+    std::array<BubbleType, 3> kinds{};
+    size_t found = 0;
+    for (int type = 0; type < kBubbleTypeCount; ++type) {
+        const KindFacts facts = factsOf(static_cast<BubbleType>(type));
+        if (facts.target == LevelMode::Rescue && facts.cells > 1) kinds.at(found++) = static_cast<BubbleType>(type);
+    }
+    return kinds;
+}();
+
 bool isLeftHalf(IntVec2 cell) {
     return across(cell) <= 0;
 }
@@ -176,9 +187,11 @@ private:
     }
 
     void addChicks() {
-        const BubbleType boss = static_cast<BubbleType>(indexOf(WhiteBoss3) + random_.below(5));
-        // One target is always near the top, so that the whole board is played.
-        if (boss <= WhiteBoss7 && brief_.known.contains(boss)) scatter(boss, Site::Buried, 1, 2, 3);
+        // Three chances in five of a big chick. One target is always near the top, so that the whole board is played.
+        const auto pick = static_cast<size_t>(random_.below(5));
+        if (pick < kBigChicks.size() && brief_.known.contains(kBigChicks[pick])) {
+            scatter(kBigChicks[pick], Site::Buried, 1, 2, 3);
+        }
         scatter(WhiteChick, Site::Buried, 1, 2, 2);
         scatter(WhiteChick, random_.below(2) ? Site::Buried : Site::Edge, 1 + random_.below(3));
     }

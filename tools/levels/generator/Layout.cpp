@@ -33,9 +33,10 @@ bool survivesSwing(IntVec2 cell) {
 Cells footprint(BubbleType type, IntVec2 cell) {
     const auto ring = hex::neighbors(cell);
     Cells cells{cell};
-    if (type == WhiteBoss7 || type == Fox) cells.insert(cells.end(), ring.begin(), ring.end());
-    if (type == WhiteBoss3 || type == WhiteBoss4) cells.insert(cells.end(), ring.begin() + hex::LowerLeft, ring.end());
-    if (type == WhiteBoss4) cells.push_back({cell.x, cell.y + 2});
+    const int covered = factsOf(type).cells;
+    if (covered == 1 + std::ssize(ring)) cells.insert(cells.end(), ring.begin(), ring.end());
+    if (covered == 3 || covered == 4) cells.insert(cells.end(), ring.begin() + hex::LowerLeft, ring.end());
+    if (covered == 4) cells.push_back({cell.x, cell.y + 2});
     return cells;
 }
 
@@ -82,13 +83,13 @@ Cells Layout::targets() const {
     return grid.where([this](IntVec2 cell) {
         const BubbleType type = grid[cell].type;
         if (mode == Mode::Feathers) return cell.y == 0 && type == Simple;
-        return (type >= WhiteChick && type <= SpiderWhite) || type == WhiteBird;
+        return factsOf(type).target.has_value();
     });
 }
 
 Cells Layout::loose() const {
-    const bool hangsFromTargets = mode == Mode::Spider || mode == Mode::Fox;
-    const Cells anchors = hangsFromTargets ? targets() : grid.where([](IntVec2 cell) { return cell.y == 0; });
+    const Cells anchors =
+        grid.where([this](IntVec2 cell) { return holdsItsCluster(levelMode(mode), grid[cell].type, cell.y); });
     Grid rest = grid;
     for (const IntVec2 held : grid.spread(anchors, [](IntVec2) { return true; })) rest.at(held) = {};
     return rest.filled();

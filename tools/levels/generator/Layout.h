@@ -5,12 +5,16 @@
 #include <vector>
 
 #include "board/geometry/Hex.h"
-#include "board/level/BubbleKind.h"
+#include "board/level/KindFacts.h"
 
 namespace levels {
 
 // As level files number them.
 enum class Mode { Chicks = 1, Feathers, Spider, Fox, Birds };
+
+constexpr LevelMode levelMode(Mode mode) {
+    return static_cast<LevelMode>(mode);
+}
 
 struct Cell {
     BubbleType type = BubbleType::None;

@@ -9,22 +9,14 @@ using enum BubbleType;
 using std::ranges::all_of;
 using std::ranges::any_of;
 
-constexpr size_t kMudSlide = 5;
-
-bool isBoss(BubbleType type) {
-    return (type >= WhiteBoss3 && type <= Fox) || type == BossChild;
-}
-
 bool suitsMode(BubbleType type, Mode mode) {
-    if (type >= WhiteChick && type <= WhiteBoss7) return mode == Mode::Chicks;
-    if (type == WhiteBird) return mode == Mode::Birds;
-    if (type == Fox) return mode == Mode::Fox;
-    return type != SpiderWhite || mode == Mode::Spider;
+    const std::optional<LevelMode> target = factsOf(type).target;
+    return !target || *target == levelMode(mode);
 }
 
 // Whether the cell is joined to the top row by bubbles that no match can take away.
 bool isBolted(const Grid& grid, IntVec2 cell) {
-    const auto cannotPop = [&](IntVec2 other) { return !grid[other].isPlain() && grid[other].type != Chameleon; };
+    const auto cannotPop = [&](IntVec2 other) { return !factsOf(grid[other].type).popsInMatch; };
     return any_of(grid.spread({cell}, cannotPop), [](IntVec2 other) { return other.y == 0; });
 }
 
@@ -41,11 +33,11 @@ const char* findCellFault(const Layout& layout, IntVec2 cell) {
         return "a boss lacks room";
     }
     const auto canRide = [&](IntVec2 rider) {
-        return isOnField(rider) && grid[rider].type != Waterwheel && !isBoss(grid[rider].type);
+        return isOnField(rider) && grid[rider].type != Waterwheel && !isBossPart(grid[rider].type);
     };
     if (type == Waterwheel && !all_of(hex::neighbors(cell), canRide)) return "a waterwheel cannot turn";
     if (type == Mud &&
-        grid.spread({cell}, [&](IntVec2 other) { return grid[other].type == Mud; }).size() >= kMudSlide) {
+        grid.spread({cell}, [&](IntVec2 other) { return grid[other].type == Mud; }).size() >= kSmallestMudSlide) {
         return "mud would slide at once";
     }
     return nullptr;
