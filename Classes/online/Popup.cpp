@@ -83,8 +83,8 @@ TimedAction* Popup::getDefaultCloseAction() {
     return act::ease(Ease::BounceOut, act::moveBy(kSlideSeconds, {0, windowSize().height}));
 }
 
-void Popup::onEnterTransitionFinished() {
-    Layer::onEnterTransitionFinished();
+void Popup::onEnterTransitionDidFinish() {
+    Layer::onEnterTransitionDidFinish();
     setKeyListener([this](Key key) { onKeyReleased(key); });
     setTouchListener({.began = [this](const Touch& touch) { return onTouchBegan(touch); }, .swallows = true});
 }

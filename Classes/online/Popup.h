@@ -24,7 +24,7 @@ public:
     virtual engine::TimedAction* getDefaultShowAction();
     virtual engine::TimedAction* getDefaultCloseAction();
 
-    void onEnterTransitionFinished() override;
+    void onEnterTransitionDidFinish() override;
     virtual bool onTouchBegan(const engine::Touch& touch);
     virtual void onKeyReleased(engine::Key key);
 

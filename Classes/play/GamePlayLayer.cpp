@@ -210,7 +210,7 @@ GamePlayLayer* GamePlayLayer::createLayer() {
     return create<GamePlayLayer>();
 }
 
-void GamePlayLayer::onEnterTransitionFinished() {
+void GamePlayLayer::onEnterTransitionDidFinish() {
     setTouchListener({.began = [this](const Touch& touch) { return onTouchBegan(touch); },
                       .moved = [this](const Touch& touch) { onTouchMoved(touch); },
                       .ended = [this](const Touch& touch) { onTouchEnded(touch); },

@@ -51,7 +51,7 @@ public:
     ~GamePlayLayer() override;
     // Plays LevelManager's current level. False when there is none.
     bool init() override;
-    void onEnterTransitionFinished() override;
+    void onEnterTransitionDidFinish() override;
     void update(float dt) override;
 
     // Posts `work`, which is dropped if this layer has gone by then.

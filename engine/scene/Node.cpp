@@ -230,14 +230,14 @@ void Node::enter() {
 
 void Node::finishEntering() {
     if (!running_ || std::exchange(entered_, true)) return;
-    onEnterTransitionFinished();
+    onEnterTransitionDidFinish();
     forEachOf(*this, children_, [](Node& child) { child.finishEntering(); });
 }
 
 void Node::startExiting() {
     if (!running_ || std::exchange(exitStarted_, true)) return;
     forEachOf(*this, children_, [](Node& child) { child.startExiting(); });
-    onExitTransitionStarted();
+    onExitTransitionDidStart();
 }
 
 void Node::exit() {

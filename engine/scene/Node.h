@@ -161,10 +161,10 @@ public:
     bool isRunning() const { return running_; }
     virtual void onEnter() {}
     // After the scene's transition; at once when there is none, or when the node joins a scene that already runs.
-    virtual void onEnterTransitionFinished() {}
+    virtual void onEnterTransitionDidFinish() {}
     // Before onExit(): as the scene's transition away begins, and at once when there is none, or when the node is
     // taken out of a scene that runs. Children hear it before their parents.
-    virtual void onExitTransitionStarted() {}
+    virtual void onExitTransitionDidStart() {}
     virtual void onExit() {}
 
     // --- Time. Actions, updates and timers run only while the node is in the running scene and not paused.
@@ -285,8 +285,8 @@ private:
     bool cascadesColor_ = true;
     bool cascadesOpacity_ = true;
     bool running_ = false;
-    bool entered_ = false;      // onEnterTransitionFinished() has run.
-    bool exitStarted_ = false;  // onExitTransitionStarted() has run, and onExit() has not.
+    bool entered_ = false;      // onEnterTransitionDidFinish() has run.
+    bool exitStarted_ = false;  // onExitTransitionDidStart() has run, and onExit() has not.
     bool paused_ = false;
     bool wantsUpdate_ = false;
     bool enlisted_ = false;  // The scheduler holds this node.

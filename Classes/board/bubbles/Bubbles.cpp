@@ -214,7 +214,7 @@ bool BlastingBubble::playDeathAnimation(ExplosionReason) {
 
 // --- Mud
 
-void BubbleMud::onEnterTransitionFinished() {
+void BubbleMud::onEnterTransitionDidFinish() {
     animation->setAnimation("ni_AA", false);
     animation->addAnimation("ni_B", true);
 }

@@ -143,7 +143,7 @@ public:
 class BubbleMud final : public AnimatedBubble {
 public:
     BubbleMud() : AnimatedBubble(AniKind::Mud, "ni_AA") {}
-    void onEnterTransitionFinished() override;
+    void onEnterTransitionDidFinish() override;
 
 private:
     void onTouched(BubbleSprite& bullet, bool direct) override;

@@ -17,7 +17,7 @@ template <class Base>
 struct Noisy : Base {
     explicit Noisy(std::string_view name) { this->setName(name); }
     void onEnter() override { events.push_back(this->getName() + " enters"); }
-    void onEnterTransitionFinished() override { events.push_back(this->getName() + " is in"); }
+    void onEnterTransitionDidFinish() override { events.push_back(this->getName() + " is in"); }
     void onExit() override { events.push_back(this->getName() + " leaves"); }
 };
 
@@ -166,7 +166,7 @@ TEST(Director, TakesNoInputFromTheRequestUntilTheTransitionEnds) {
 TEST(Director, TellsNodesAsTheyBeginToLeave) {
     struct Leaving : Noisy<Node> {
         using Noisy::Noisy;
-        void onExitTransitionStarted() override { events.push_back(getName() + " goes"); }
+        void onExitTransitionDidStart() override { events.push_back(getName() + " goes"); }
     };
     const struct {
         const char* how;
