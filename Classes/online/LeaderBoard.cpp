@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "bridge/HostBridge.h"
 #include "engine/base/Lasting.h"
 #include "engine/base/Log.h"
-#include "online/HostBridge.h"
 #include "shell/Json.h"
 
 using engine::HttpMethod;
