@@ -161,9 +161,7 @@ void LeaderBoard::getLeaderBoardsData(std::string_view tag, int start, int end, 
 }
 
 std::string LeaderBoard::createJsonSentence(const std::map<std::string, std::string>& members) {
-    std::vector<std::string> written;
-    for (const auto& [name, value] : members) written.push_back(Json::quote(name) + ':' + Json::quote(value));
-    return fmt::format("{{{}}}", fmt::join(written, ","));
+    return Json::writeObject(members);
 }
 
 bool LeaderBoard::checkRegistOrCommitSuccess(const engine::HttpResponse& response) {
