@@ -6,8 +6,8 @@
 #include "host/recording/RecordingHost.h"
 #include "map/LayerMapV.h"
 #include "play/dialogs/LayerTeach.h"
+#include "screens/LayerHome.h"
 #include "shell/player/uiData.h"
-#include "shell/screens/LayerHome.h"
 #include "shell/sound/SoundManager.h"
 
 using namespace engine;

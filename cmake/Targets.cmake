@@ -10,13 +10,18 @@ function(pipwick_sources out)
     set(${out} ${sources} PARENT_SCOPE)
 endfunction()
 
-# Lets the target, and those that link it, include the current folder's headers as "<prefix>/...". Nothing else of the
-# tree becomes visible, so an include that points the wrong way fails to compile.
+# Lets the target, and those that link it, include the current folder's headers, or those of the folder given after
+# the prefix, as "<prefix>/...". Nothing else of the tree becomes visible, so an include that points the wrong way
+# fails to compile.
 function(pipwick_headers target prefix)
+    set(folder ${CMAKE_CURRENT_SOURCE_DIR})
+    if(ARGC GREATER 2)
+        set(folder ${ARGV2})
+    endif()
     set(root ${CMAKE_BINARY_DIR}/include/${target})
     cmake_path(GET prefix PARENT_PATH parent)
     file(MAKE_DIRECTORY ${root}/${parent})
-    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/${prefix} SYMBOLIC)
+    file(CREATE_LINK ${folder} ${root}/${prefix} SYMBOLIC)
     target_include_directories(${target} PUBLIC ${root})
 endfunction()
 

@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "bridge/HostBridge.h"
 #include "engine/actions/Actions.h"
 #include "engine/timeline/NodeFiles.h"
 #include "engine/ui/AtlasLabel.h"
-#include "online/HostBridge.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/tables/DataDaily.h"
 #include "shell/time/uiDataTime.h"

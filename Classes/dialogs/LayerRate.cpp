@@ -1,7 +1,7 @@
 #include "dialogs/LayerRate.h"
 
+#include "bridge/HostBridge.h"
 #include "engine/scene/Scene.h"
-#include "online/HostBridge.h"
 #include "shell/player/uiData.h"
 #include "shell/save/uiRms.h"
 #include "shell/sound/SoundManager.h"

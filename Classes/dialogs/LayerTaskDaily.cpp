@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "bridge/HostBridge.h"
 #include "dialogs/LayerGiftRewards.h"
 #include "engine/render/Sprite.h"
 #include "engine/timeline/NodeFiles.h"
-#include "online/HostBridge.h"
 #include "shell/ads/RewardVideoPoll.h"
 #include "shell/player/Marks.h"
 #include "shell/time/uiDataTime.h"

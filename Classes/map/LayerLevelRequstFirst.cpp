@@ -4,9 +4,9 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
 #include "shell/player/uiData.h"
-#include "shell/screens/LayerLoading.h"
 #include "shell/sound/MusicHelper.h"
 #include "shell/sound/SoundManager.h"
+#include "shell/ui/SceneChange.h"
 #include "shell/ui/uiTools.h"
 
 engine::Scene* LayerLevelRequstFirst::createScene() {
@@ -18,7 +18,7 @@ bool LayerLevelRequstFirst::init(int level) {
     level_ = level;
     LoadRootFile(kFile);
     // Its one button leads there.
-    loadingPictures_ = LayerLoading::loadPictures();
+    loadingPictures_ = SceneChange::loadPictures();
     topGroup().shift(spare::height());
     midGroup().shift(spare::halfHeight());
     bindButtons(midGroup(), {[this] { menuItemsCallback(0); }});
@@ -53,5 +53,5 @@ void LayerLevelRequstFirst::gotoSceneLevel() {
     }
     uiData::curMapID = level_;
     MusicHelper::shared().stopMusic();
-    LayerLoading::gotoScene(SceneId::Level, std::nullopt);
+    SceneChange::gotoScene(SceneId::Level, std::nullopt);
 }

@@ -1,8 +1,8 @@
 #include "map/LayerLuckyDraw.h"
 
+#include "bridge/HostBridge.h"
 #include "dialogs/Rewards.h"
 #include "engine/actions/Actions.h"
-#include "online/HostBridge.h"
 #include "shell/Tools.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/tables/DataTaskDaily.h"

@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "bridge/HostBridge.h"
 #include "dialogs/LayerAchieve.h"
 #include "dialogs/LayerDays28.h"
 #include "dialogs/LayerExitGame.h"
@@ -11,12 +12,12 @@
 #include "dialogs/LayerWeeklyReward.h"
 #include "dialogs/LayerWelcomBackGift.h"
 #include "dialogs/Rewards.h"
-#include "dialogs/spare/LayerMapBuyPower.h"
 #include "dialogs/spare/LayerMission.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
 #include "engine/timeline/NodeFiles.h"
 #include "map/LayerLevelRequstFirst.h"
+#include "map/LayerMapBuyPower.h"
 #include "map/events/FestivalDialogs.h"
 #include "map/events/FestivalVisit.h"
 #include "map/events/LayerChallenge.h"
@@ -26,7 +27,6 @@
 #include "map/house/LayerBirdHouse.h"
 #include "map/starbox/LayerMapBoxCropMaster.h"
 #include "online/Boards.h"
-#include "online/HostBridge.h"
 #include "online/LayerRankList.h"
 #include "online/LayerTop.h"
 #include "play/dialogs/LayerLevelRequst.h"

@@ -1,6 +1,7 @@
 // What the map does by itself after a level: stars, the star box, crop or wheel, the next level, cup, score and save.
 #include <fmt/format.h>
 
+#include "bridge/HostBridge.h"
 #include "engine/actions/Actions.h"
 #include "engine/timeline/NodeFiles.h"
 #include "map/LayerLuckyDraw.h"
@@ -14,7 +15,6 @@
 #include "map/starbox/LayerMapBoxUpgrade.h"
 #include "map/starbox/StarBox.h"
 #include "online/Boards.h"
-#include "online/HostBridge.h"
 #include "play/dialogs/LevelDialogs.h"
 #include "shell/animation/ObjAni.h"
 #include "shell/animation/ObjEffectExp.h"

@@ -1,7 +1,7 @@
 #include "online/LayerNameEntry.h"
 
+#include "bridge/HostBridge.h"
 #include "online/Boards.h"
-#include "online/HostBridge.h"
 #include "shell/player/uiData.h"
 #include "shell/ui/TextInputAction.h"
 #include "shell/ui/uiTools.h"

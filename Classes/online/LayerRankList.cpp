@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
+#include "bridge/HostBridge.h"
 #include "engine/render/Sprite.h"
 #include "engine/timeline/NodeFiles.h"
 #include "engine/ui/AtlasLabel.h"
 #include "engine/ui/TextLabel.h"
 #include "online/Boards.h"
-#include "online/HostBridge.h"
 #include "online/LayerRankSubmit.h"
 #include "shell/Numbers.h"
 #include "shell/animation/ObjEffectExp.h"

@@ -4,9 +4,9 @@
 #include <array>
 #include <vector>
 
+#include "bridge/RankPlayer.h"
 #include "engine/net/Http.h"
 #include "engine/ui/ScrollView.h"
-#include "online/RankPlayer.h"
 #include "shell/ui/LayerBase.h"
 
 class LayerRankList : public LayerBase {

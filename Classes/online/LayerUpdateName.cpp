@@ -1,6 +1,6 @@
 #include "online/LayerUpdateName.h"
 
-#include "online/HostBridge.h"
+#include "bridge/HostBridge.h"
 #include "online/LayerTop.h"
 
 bool LayerUpdateName::init() {

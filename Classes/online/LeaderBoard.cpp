@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "bridge/HostBridge.h"
 #include "engine/base/Lasting.h"
 #include "engine/base/Log.h"
-#include "online/HostBridge.h"
 #include "shell/Json.h"
 
 using engine::HttpMethod;
@@ -161,9 +161,7 @@ void LeaderBoard::getLeaderBoardsData(std::string_view tag, int start, int end, 
 }
 
 std::string LeaderBoard::createJsonSentence(const std::map<std::string, std::string>& members) {
-    std::vector<std::string> written;
-    for (const auto& [name, value] : members) written.push_back(Json::quote(name) + ':' + Json::quote(value));
-    return fmt::format("{{{}}}", fmt::join(written, ","));
+    return Json::writeObject(members);
 }
 
 bool LeaderBoard::checkRegistOrCommitSuccess(const engine::HttpResponse& response) {

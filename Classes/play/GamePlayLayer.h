@@ -7,8 +7,8 @@
 
 #include "board/Board.h"
 #include "board/Fox.h"
+#include "bridge/RewardVideoId.h"
 #include "engine/ui/Button.h"
-#include "online/RewardVideoId.h"
 #include "play/Cannon.h"
 #include "play/PlayTypes.h"
 #include "play/Pots.h"

@@ -2,8 +2,8 @@
 
 #include <variant>
 
+#include "bridge/HostBridge.h"
 #include "engine/base/Log.h"
-#include "online/HostBridge.h"
 #include "shell/Json.h"
 #include "shell/Tools.h"
 #include "shell/player/uiData.h"

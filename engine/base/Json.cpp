@@ -46,6 +46,15 @@ std::string Json::quote(std::string_view text) {
     return write(Value(text.empty() ? "" : text.data(), static_cast<rapidjson::SizeType>(text.size())));
 }
 
+std::string Json::writeObject(const std::map<std::string, std::string>& members) {
+    std::string text = "{";
+    for (const auto& [name, value] : members) {
+        if (text.size() > 1) text += ',';
+        text += quote(name) + ':' + quote(value);
+    }
+    return text + '}';
+}
+
 Json Json::parse(std::string_view text) {
     if (text.empty() || nestsTooDeep(text)) return {};
     const auto document = std::make_shared<rapidjson::Document>();

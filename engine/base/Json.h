@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +26,8 @@ public:
 
     // The text as a JSON string, quotes included.
     static std::string quote(std::string_view text);
+    // An object of string members, in key order, as compact JSON.
+    static std::string writeObject(const std::map<std::string, std::string>& members);
 
     bool exists() const { return value_ != nullptr; }
     bool isObject() const;

@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <random>
 
+#include "bridge/ZelSDK.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "host/leaderboard/Service.h"
 #include "online/LeaderBoard.h"
-#include "online/ZelSDK.h"
 
 namespace fs = std::filesystem;
 using namespace engine;

@@ -9,8 +9,8 @@
 #include <mutex>
 #include <thread>
 
+#include "bridge/HostBridge.h"
 #include "host/config/HostConfig.h"
-#include "online/HostBridge.h"
 
 namespace leaderboard {
 class Service;

@@ -8,7 +8,7 @@
 #include "engine/platform/Window.h"
 #include "host/desktop/DesktopHost.h"
 #include "host/launch/Launch.h"
-#include "shell/AppDelegate.h"
+#include "screens/AppDelegate.h"
 
 namespace fs = std::filesystem;
 using namespace engine;

@@ -4,7 +4,7 @@
 
 #include <jni.h>
 
-#include "online/HostBridge.h"
+#include "bridge/HostBridge.h"
 
 // It is the game's host for as long as it lives. The thread that uses it need not be one of Java's.
 class JniHost final : public Host {

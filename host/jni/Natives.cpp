@@ -5,13 +5,13 @@
 
 #include <memory>
 
+#include "bridge/ChatSDK.h"
+#include "bridge/PostResult.h"
+#include "bridge/ZelSDK.h"
 #include "engine/base/Lasting.h"
 #include "engine/base/Log.h"
 #include "host/jni/JavaText.h"
 #include "host/jni/JniHost.h"
-#include "online/ChatSDK.h"
-#include "online/PostResult.h"
-#include "online/ZelSDK.h"
 #include "zelCore/Tools.h"
 
 // The build turns each class path into the prefix of its symbols.

@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <charconv>
 
+#include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "host/leaderboard/Store.h"
-#include "online/LeaderBoard.h"
-#include "shell/Json.h"
 
 namespace leaderboard {
+
+using engine::Json;
+
 namespace {
 
 constexpr size_t kMaxTextBytes = 128;
@@ -142,9 +144,9 @@ Board readBoard(const Query& query) {
 
 // A JSON string that holds the profile's JSON object.
 std::string quoted(const std::optional<Profile>& profile) {
-    using zel::LeaderBoard;
-    return Json::quote(LeaderBoard::createJsonSentence(
-        profile ? LeaderBoard::makeUserInfo(profile->nick, profile->flag, profile->head) : LeaderBoardUserInfo()));
+    if (!profile) return Json::quote("{}");
+    return Json::quote(Json::writeObject(
+        {{"nick", profile->nick}, {"other", profile->flag}, {"head", std::to_string(profile->head)}}));
 }
 
 // Each operation gives the JSON of its reply's "data", or "" for none.
@@ -157,7 +159,7 @@ std::string setUserInfo(Store& store, const Account& account, const Query& query
 std::string getNickName(Store& store, const Account& account, const Query&) {
     const auto profile = store.profile(account);
     if (!profile) refusePlayer();
-    return zel::LeaderBoard::createJsonSentence({{"nick", profile->nick}});
+    return Json::writeObject({{"nick", profile->nick}});
 }
 
 std::string setNickName(Store& store, const Account& account, const Query& query) {

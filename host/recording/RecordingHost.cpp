@@ -7,8 +7,8 @@
 #include <ostream>
 #include <utility>
 
+#include "bridge/ZelSDK.h"
 #include "engine/base/Post.h"
-#include "online/ZelSDK.h"
 
 namespace {
 

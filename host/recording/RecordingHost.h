@@ -11,8 +11,8 @@
 #include <variant>
 #include <vector>
 
+#include "bridge/HostBridge.h"
 #include "host/config/HostConfig.h"
-#include "online/HostBridge.h"
 
 class RecordingHost final : public Host {
 public:

@@ -1,7 +1,7 @@
 // The map's dialogs ask what they ask of the map through the answers that they were given as they opened.
 #include <fmt/format.h>
 
-#include "dialogs/spare/LayerMapBuyPower.h"
+#include "map/LayerMapBuyPower.h"
 #include "map/events/FestivalDialogs.h"
 #include "map/house/LayerBirdHouse.h"
 #include "shell/player/Goods.h"

@@ -9,7 +9,7 @@
 #include "engine/ui/ScrollView.h"
 #include "map/LayerMapV.h"
 #include "play/dialogs/LayerTeach.h"
-#include "shell/AppDelegate.h"
+#include "screens/AppDelegate.h"
 #include "shell/player/OwedCoins.h"
 #include "shell/save/uiRms.h"
 #include "shell/sound/SoundManager.h"

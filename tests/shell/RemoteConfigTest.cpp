@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "host/recording/RecordingHost.h"
+#include "screens/LayerHome.h"
 #include "shell/player/uiData.h"
-#include "shell/screens/LayerHome.h"
 
 using namespace std::string_literals;
 using namespace testing;

@@ -7,7 +7,7 @@
 #include "engine/base/Random.h"
 #include "engine/render/Texture.h"
 #include "host/recording/RecordingHost.h"
-#include "shell/AppDelegate.h"
+#include "screens/AppDelegate.h"
 #include "tools/drive/Camera.h"
 #include "tools/drive/Failure.h"
 #include "tools/drive/Tree.h"

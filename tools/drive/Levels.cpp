@@ -1,12 +1,12 @@
 #include "tools/drive/Levels.h"
 
 #include "board/level/LevelManager.h"
+#include "bridge/ZelSDK.h"
 #include "engine/scene/Director.h"
-#include "online/ZelSDK.h"
 #include "play/GamePlayLayer.h"
 #include "play/LayerBubbleRun.h"
+#include "screens/LayerHome.h"
 #include "shell/player/uiData.h"
-#include "shell/screens/LayerHome.h"
 #include "shell/tables/DataChallenge.h"
 #include "shell/time/DataFestival.h"
 

@@ -3,8 +3,8 @@
 #include "dialogs/Rewards.h"
 #include "shell/player/uiData.h"
 #include "shell/save/uiRms.h"
-#include "shell/screens/LayerLoading.h"
 #include "shell/sound/SoundManager.h"
+#include "shell/ui/SceneChange.h"
 #include "shell/ui/uiTools.h"
 
 namespace {
@@ -35,7 +35,7 @@ void LayerShopBoosters::RewardVideoLogic() {
 }
 
 void LayerShopBoosters::gotoSceneMap() {
-    LayerLoading::gotoScene(SceneId::WorldMap);
+    SceneChange::gotoScene(SceneId::WorldMap);
 }
 
 void LayerShopBoosters::ShowAddCoin() {

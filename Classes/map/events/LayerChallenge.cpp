@@ -3,18 +3,18 @@
 #include <fmt/format.h>
 
 #include "dialogs/LayerGiftRewards.h"
-#include "dialogs/spare/LayerMapBuyPower.h"
 #include "engine/actions/Actions.h"
 #include "engine/timeline/NodeFiles.h"
+#include "map/LayerMapBuyPower.h"
 #include "map/events/EventGifts.h"
 #include "play/dialogs/LayerLevelRequst.h"
 #include "play/dialogs/LayerLevelShop.h"
 #include "play/dialogs/LevelDialogs.h"
 #include "shell/animation/ObjEffectExp.h"
 #include "shell/player/uiData.h"
-#include "shell/screens/LayerLoading.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/tables/DataChallenge.h"
+#include "shell/ui/SceneChange.h"
 #include "shell/ui/uiTools.h"
 
 using namespace engine;
@@ -186,7 +186,7 @@ void LayerChallenge::gotoSceneMap() {
     uiData::curMapID = uiData::getLastOpenMapID();
     uiData::curBigMapID = uiData::getBigMapPageIndex(uiData::curMapID);
     DataChallenge::isInChallengeMode = false;
-    LayerLoading::gotoScene(SceneId::WorldMap);
+    SceneChange::gotoScene(SceneId::WorldMap);
 }
 
 void LayerChallenge::ShowLayerShop() {

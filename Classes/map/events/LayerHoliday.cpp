@@ -8,9 +8,9 @@
 #include "engine/scene/Director.h"
 #include "map/events/FestivalVisit.h"
 #include "shell/player/uiData.h"
-#include "shell/screens/LayerLoading.h"
 #include "shell/sound/MusicHelper.h"
 #include "shell/time/DataFestival.h"
+#include "shell/ui/SceneChange.h"
 
 using namespace engine;
 
@@ -106,5 +106,5 @@ void LayerHoliday::gotoSceneLevel(int level) {
     if (!LevelManager::getInstance()->setCurrentLevel(level + 1)) return;
     MusicHelper::shared().stopMusic();
     uiData::curMapID = DataFestival::curFmapID = level;
-    LayerLoading::gotoScene(SceneId::Level);
+    SceneChange::gotoScene(SceneId::Level);
 }

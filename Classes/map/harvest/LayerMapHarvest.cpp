@@ -1,8 +1,8 @@
 #include "map/harvest/LayerMapHarvest.h"
 
+#include "bridge/HostBridge.h"
 #include "dialogs/Rewards.h"
 #include "engine/ui/AtlasLabel.h"
-#include "online/HostBridge.h"
 #include "play/dialogs/LayerTeach.h"
 #include "shell/animation/ObjEffectExp.h"
 #include "shell/player/uiData.h"

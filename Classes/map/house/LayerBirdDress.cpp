@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
+#include "bridge/HostBridge.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/AtlasLabel.h"
 #include "engine/ui/LoadingBar.h"
 #include "map/house/HouseRules.h"
 #include "map/house/LayerBirdHouse.h"
-#include "online/HostBridge.h"
 #include "shell/animation/ObjEffectExp.h"
 #include "shell/player/uiData.h"
 #include "shell/sound/SoundManager.h"

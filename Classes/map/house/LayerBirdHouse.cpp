@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "bridge/HostBridge.h"
 #include "dialogs/LayerGiftRewards.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
@@ -12,7 +13,6 @@
 #include "map/house/HouseRules.h"
 #include "map/house/LayerBirdDress.h"
 #include "map/house/LayerBirdNews.h"
-#include "online/HostBridge.h"
 #include "shell/animation/ObjAni.h"
 #include "shell/animation/ObjEffectExp.h"
 #include "shell/player/uiData.h"

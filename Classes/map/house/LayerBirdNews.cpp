@@ -1,6 +1,6 @@
 #include "map/house/LayerBirdNews.h"
 
-#include "online/HostBridge.h"
+#include "bridge/HostBridge.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/ui/uiTools.h"
 

@@ -1,22 +1,22 @@
 #include "play/dialogs/LayerLevelRequst.h"
 
 #include "board/level/LevelManager.h"
+#include "bridge/HostBridge.h"
 #include "dialogs/LayerRate.h"
 #include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/AtlasLabel.h"
-#include "online/HostBridge.h"
 #include "play/dialogs/LayerTeach.h"
 #include "play/dialogs/LevelDialogs.h"
 #include "shell/Tools.h"
 #include "shell/ads/RewardVideoPoll.h"
 #include "shell/player/uiData.h"
 #include "shell/save/uiRms.h"
-#include "shell/screens/LayerLoading.h"
 #include "shell/sound/MusicHelper.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/tables/DataChallenge.h"
 #include "shell/time/uiDataTime.h"
+#include "shell/ui/SceneChange.h"
 #include "shell/ui/uiTools.h"
 
 using namespace engine;
@@ -199,7 +199,7 @@ void LayerLevelRequst::ShowGameRun() {
     MusicHelper::shared().stopMusic();
     ++uiData::playCount;
     ++uiData::playLevelCount;
-    LayerLoading::gotoScene(SceneId::Level);
+    SceneChange::gotoScene(SceneId::Level);
     uiRms::writeRMS();
 }
 

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "bridge/HostBridge.h"
 #include "engine/ui/AtlasLabel.h"
-#include "online/HostBridge.h"
 #include "shell/player/uiData.h"
 #include "shell/save/uiRms.h"
 #include "shell/sound/SoundManager.h"

@@ -1,6 +1,6 @@
 // What a win changes in the player's state as its dialog opens.
+#include "bridge/HostBridge.h"
 #include "online/Boards.h"
-#include "online/HostBridge.h"
 #include "play/dialogs/LayerLevelWin.h"
 #include "play/dialogs/LevelDialogs.h"
 #include "shell/Numbers.h"

@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include "shell/player/uiData.h"
-#include "shell/screens/LayerLoading.h"
 #include "shell/tables/DataChallenge.h"
 #include "shell/tables/ItemUse.h"
 #include "shell/time/DataFestival.h"
+#include "shell/ui/SceneChange.h"
 
 int storedStars(int level) {
     if (DataChallenge::isInChallengeMode) return std::max(DataChallenge::getMapStar(level), 0);
@@ -15,14 +15,14 @@ int storedStars(int level) {
 
 void returnToMap(int outcome) {
     if (DataChallenge::isInChallengeMode) {
-        LayerLoading::gotoScene(SceneId::ChallengeMap);
+        SceneChange::gotoScene(SceneId::ChallengeMap);
     } else if (DataFestival::isInFestivalMode) {
         DataFestival::winMapState = outcome;
-        LayerLoading::gotoScene(SceneId::FestivalMap);
+        SceneChange::gotoScene(SceneId::FestivalMap);
     } else {
         uiData::winMapShowRequest = outcome != MapReturnMode::None;
         uiData::winMapState = outcome;
-        LayerLoading::gotoScene(SceneId::WorldMap);
+        SceneChange::gotoScene(SceneId::WorldMap);
     }
 }
 

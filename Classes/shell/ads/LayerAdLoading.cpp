@@ -1,6 +1,6 @@
 #include "shell/ads/LayerAdLoading.h"
 
-#include "online/HostBridge.h"
+#include "bridge/HostBridge.h"
 #include "shell/player/uiData.h"
 #include "shell/time/ADsControl.h"
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <limits>
 
-#include "online/HostBridge.h"
+#include "bridge/HostBridge.h"
 #include "shell/animation/ObjEffectExp.h"
 #include "shell/player/uiData.h"
 #include "shell/time/ADsControl.h"

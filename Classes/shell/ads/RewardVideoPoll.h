@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "bridge/RewardVideoId.h"
 #include "engine/scene/Node.h"
-#include "online/RewardVideoId.h"
 #include "shell/ui/Screen.h"
 
 namespace RewardVideoPoll {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "bridge/RankPlayer.h"
 #include "engine/base/Geometry.h"
-#include "online/RankPlayer.h"
 #include "shell/player/Goods.h"
 #include "shell/player/Marks.h"
 

@@ -1,7 +1,7 @@
 // What every use of a booster or a power-up is counted in.
 #pragma once
 
-#include "online/HostBridge.h"
+#include "bridge/HostBridge.h"
 #include "shell/tables/DataTaskDaily.h"
 
 // `item` is the name that analytics know it by.

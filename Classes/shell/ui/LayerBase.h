@@ -21,10 +21,10 @@
 #include <utility>
 #include <vector>
 
+#include "bridge/RewardVideoId.h"
 #include "engine/scene/Scene.h"
 #include "engine/timeline/Timeline.h"
 #include "engine/ui/Button.h"
-#include "online/RewardVideoId.h"
 #include "shell/ads/ExitInterstitialRule.h"
 #include "shell/ads/RewardVideoPoll.h"
 #include "shell/ui/MapActions.h"

@@ -5,11 +5,22 @@
 #include <thread>
 
 #include "engine/base/Files.h"
+#include "engine/base/Json.h"
 #include "engine/base/Post.h"
 #include "tests/support/Support.h"
 
 using namespace engine;
 using testing::ElementsAre;
+
+TEST(Json, WritesAnObjectOfStringsThatReadsBack) {
+    EXPECT_EQ(Json::writeObject({}), "{}");
+    const std::map<std::string, std::string> members{{"nick", "A \"B\"\n"}, {"head", "7"}, {"", ""}};
+    const std::string text = Json::writeObject(members);
+    EXPECT_EQ(text, R"({"":"","head":"7","nick":"A \"B\"\n"})");
+    const auto read = Json::parse(text).members();
+    ASSERT_EQ(read.size(), members.size());
+    for (const auto& [name, value] : read) EXPECT_EQ(value.toString(), members.at(name)) << name;
+}
 
 TEST(Files, FindsNamesOnTheSearchPath) {
     const auto path = test::writeResource("notes/a.txt", std::string("a\0b", 3));

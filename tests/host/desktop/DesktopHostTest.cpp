@@ -2,9 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "bridge/ZelSDK.h"
 #include "engine/base/Files.h"
 #include "online/LeaderBoard.h"
-#include "online/ZelSDK.h"
 #include "tests/support/Await.h"
 
 using namespace std::chrono_literals;

@@ -3,11 +3,11 @@
 
 #include <thread>
 
+#include "bridge/ChatSDK.h"
+#include "bridge/ZelSDK.h"
 #include "engine/base/Post.h"
 #include "host/jni/JavaText.h"
 #include "host/jni/JniHost.h"
-#include "online/ChatSDK.h"
-#include "online/ZelSDK.h"
 #include "tests/support/Support.h"
 
 using namespace testing;

@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "bridge/ZelSDK.h"
 #include "engine/base/Post.h"
-#include "online/ZelSDK.h"
 
 namespace {
 

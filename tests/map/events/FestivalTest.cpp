@@ -1,7 +1,7 @@
 #include "map/LayerMapV.h"
 #include "map/events/LayerHoliday.h"
 #include "map/events/LayerMapLoop.h"
-#include "shell/AppDelegate.h"
+#include "screens/AppDelegate.h"
 #include "shell/time/DataFestival.h"
 #include "tests/dialogs/Purse.h"
 

@@ -3,11 +3,11 @@
 
 #include <gmock/gmock.h>
 
+#include "bridge/ZelSDK.h"
 #include "host/recording/RecordingHost.h"
-#include "online/ZelSDK.h"
+#include "screens/LayerHome.h"
+#include "screens/LayerLoading.h"
 #include "shell/save/uiRms.h"
-#include "shell/screens/LayerHome.h"
-#include "shell/screens/LayerLoading.h"
 #include "shell/sound/SoundManager.h"
 #include "tests/support/GameRun.h"
 #include "tests/support/Stage.h"

@@ -1,6 +1,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/timeline/NodeFiles.h"
-#include "shell/AppDelegate.h"
+#include "screens/AppDelegate.h"
 #include "shell/animation/ObjAni.h"
 #include "shell/animation/ObjEffectExp.h"
 #include "shell/animation/ObjToolAni.h"

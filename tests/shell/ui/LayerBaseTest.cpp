@@ -1,8 +1,8 @@
 #include "shell/ui/LayerBase.h"
 
-#include "online/ZelSDK.h"
+#include "bridge/ZelSDK.h"
+#include "screens/LayerHome.h"
 #include "shell/animation/ObjEffectExp.h"
-#include "shell/screens/LayerHome.h"
 #include "shell/time/uiDataTime.h"
 #include "tests/shell/ShellTest.h"
 

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <sstream>
 
+#include "bridge/HostBridge.h"
 #include "engine/base/Files.h"
 #include "engine/ui/Button.h"
-#include "online/HostBridge.h"
 #include "tests/engine/timeline/NodeSources.h"
 #include "tools/drive/Script.h"
 

@@ -1,12 +1,12 @@
-#include "shell/screens/LayerHome.h"
+#include "screens/LayerHome.h"
 
 #include "shell/ui/TransitionEffect.h"
 
 #include "board/SpawnManager.h"
 #include "board/level/LevelManager.h"
+#include "bridge/HostBridge.h"
+#include "bridge/ZelSDK.h"
 #include "map/LayerMapV.h"
-#include "online/HostBridge.h"
-#include "online/ZelSDK.h"
 #include "shell/Numbers.h"
 #include "shell/RemoteConfig.h"
 #include "shell/ads/RewardVideoPoll.h"

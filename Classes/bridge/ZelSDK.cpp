@@ -1,6 +1,6 @@
-#include "online/ZelSDK.h"
+#include "bridge/ZelSDK.h"
 
-#include "online/PostResult.h"
+#include "bridge/PostResult.h"
 
 void ZelSDK::postRewardAdResult(bool success, RewardVideoId videoId) {
     postResult(rewardAdCallback_, success, videoId);

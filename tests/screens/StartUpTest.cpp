@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/LoadingBar.h"
+#include "screens/LayerLoading.h"
 #include "shell/CommonTables.h"
-#include "shell/screens/LayerLoading.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/time/uiDataTime.h"
 #include "tests/engine/timeline/NodeSources.h"

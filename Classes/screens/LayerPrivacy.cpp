@@ -1,9 +1,9 @@
-#include "shell/screens/LayerPrivacy.h"
+#include "screens/LayerPrivacy.h"
 
 #include "engine/platform/Links.h"
+#include "screens/LayerHome.h"
 #include "shell/CommonTables.h"
 #include "shell/player/uiData.h"
-#include "shell/screens/LayerHome.h"
 #include "shell/ui/uiTools.h"
 
 bool LayerPrivacy::init() {

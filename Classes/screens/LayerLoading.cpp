@@ -1,9 +1,9 @@
-#include "shell/screens/LayerLoading.h"
+#include "screens/LayerLoading.h"
 
+#include "bridge/HostBridge.h"
 #include "engine/timeline/NodeFiles.h"
 #include "map/LayerMapV.h"
 #include "map/events/LayerChallenge.h"
-#include "online/HostBridge.h"
 #include "play/GamePlayLayer.h"
 #include "play/LayerBubbleRun.h"
 #include "shell/Numbers.h"
@@ -40,6 +40,9 @@ void preloadPicturesOf(SceneId target) {
         case SceneId::ChallengeMap: return;
     }
 }
+
+// Every change of scene that a screen or dialog below asks for comes here.
+[[maybe_unused]] const bool answering = SceneChange::answerWith(&LayerLoading::gotoScene, &LayerLoading::loadPictures);
 
 }  // namespace
 

@@ -1,4 +1,4 @@
-#include "dialogs/spare/LayerMapBuyPower.h"
+#include "map/LayerMapBuyPower.h"
 
 #include <fmt/format.h>
 

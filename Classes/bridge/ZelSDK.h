@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "online/RewardVideoId.h"
+#include "bridge/RewardVideoId.h"
 
 class ZelSDK {
 public:

@@ -1,13 +1,13 @@
-#include "shell/screens/LayerLogo.h"
+#include "screens/LayerLogo.h"
 
+#include "bridge/HostBridge.h"
 #include "engine/timeline/NodeFiles.h"
 #include "online/Boards.h"
-#include "online/HostBridge.h"
+#include "screens/LayerHome.h"
+#include "screens/LayerPrivacy.h"
 #include "shell/RandomSource.h"
 #include "shell/Tools.h"
 #include "shell/player/uiData.h"
-#include "shell/screens/LayerHome.h"
-#include "shell/screens/LayerPrivacy.h"
 #include "shell/sound/SoundManager.h"
 
 using namespace engine;

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "online/RewardVideoId.h"
+#include "bridge/RewardVideoId.h"
 
 enum class HostConfigId {
     CountryCode = 7,

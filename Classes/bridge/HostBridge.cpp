@@ -1,4 +1,4 @@
-#include "online/HostBridge.h"
+#include "bridge/HostBridge.h"
 
 #include <utility>
 

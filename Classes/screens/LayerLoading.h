@@ -3,9 +3,8 @@
 
 #include "engine/ui/LoadingBar.h"
 #include "shell/ui/LayerBase.h"
+#include "shell/ui/SceneChange.h"
 #include "shell/ui/TransitionEffect.h"
-
-enum class SceneId { WorldMap = 2, Level = 3, ChallengeMap = 4, FestivalMap = 5 };
 
 class LayerLoading : public LayerBase {
 public:

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "online/Host.h"
+#include "bridge/Host.h"
 
 class HostBridge {
 public:
