@@ -70,8 +70,8 @@ bool LayerRankList::init() {
     selectTab(Global);
     scheduleUpdate();
 
-    if (!LayerRankList::isLoadingBoardSuccesedGlobal) loadLeaderScoreGlobal();
-    if (!LayerRankList::isLoadingBoardSuccesedLocal) loadLeaderScoreLocal();
+    if (!isLoadingBoardSuccesedGlobal) loadLeaderScoreGlobal();
+    if (!isLoadingBoardSuccesedLocal) loadLeaderScoreLocal();
     if (uiData::submitNameState == 0) {
         uiData::submitNameState = 1;
         BtUpdateName();
@@ -166,10 +166,10 @@ void LayerRankList::LoadLeaderScoreCallbackLocal(const HttpResponse& response) {
 
 void LayerRankList::updateShowData() {
     const bool renamed = std::exchange(uiData::ishasCommitPlayerName, false);
-    const bool fetched = LayerRankList::isLoadingBoardSuccesedGlobal || LayerRankList::isLoadingBoardSuccesedLocal;
+    const bool fetched = isLoadingBoardSuccesedGlobal || isLoadingBoardSuccesedLocal;
     if (!renamed && !fetched) return;
 
-    LayerRankList::isLoadingBoardSuccesedGlobal = LayerRankList::isLoadingBoardSuccesedLocal = false;
+    isLoadingBoardSuccesedGlobal = isLoadingBoardSuccesedLocal = false;
     updateShowPlayerName();
     if (fetched) updateShowCurPage();
     if (renamed) {
