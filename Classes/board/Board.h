@@ -14,10 +14,10 @@
 #include "board/BubbleList.h"
 #include "board/BusyCount.h"
 #include "board/GameState.h"
-#include "board/geometry/Hex.h"
 #include "board/geometry/Line.h"
 #include "board/level/Level.h"
 #include "engine/scene/Scene.h"
+#include "rules/Hex.h"
 
 class BubbleFruit;
 class BubbleTornado;

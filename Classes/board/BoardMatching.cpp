@@ -1,6 +1,7 @@
 // Finding what pops and what falls, and popping it bubble by bubble.
 #include "board/Board.h"
 #include "engine/actions/Actions.h"
+#include "rules/Shot.h"
 
 using namespace engine;
 
@@ -127,7 +128,7 @@ void Board::evaluateMud() {
         BubbleList group = growGroup(BubbleListKind::Match, *mud, [](const BubbleSprite& other) {
             return other.kind.type == BubbleType::Mud && !other.isExploded;
         });
-        if (group.count() < kSmallestMudSlide) continue;
+        if (group.count() < rules::kSmallestMudSlide) continue;
         group.setOrders(0);
         group.setDelays(0);
         addGroup(std::move(group), mud->getWorldPosition());
@@ -135,7 +136,7 @@ void Board::evaluateMud() {
 }
 
 bool Board::holdsItsCluster(const BubbleSprite& bubble) const {
-    return ::holdsItsCluster(level->mode, bubble.kind.type, bubble.cell.y);
+    return rules::holdsItsCluster(level->mode, bubble.kind.type, bubble.cell.y);
 }
 
 void Board::checkIsolation() {

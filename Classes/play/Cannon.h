@@ -2,9 +2,9 @@
 // What is loaded in it belongs to the play layer.
 #pragma once
 
-#include "board/level/BubbleKind.h"
 #include "engine/ui/Label.h"
 #include "play/PlayTypes.h"
+#include "rules/BubbleKind.h"
 #include "shell/animation/ObjAni.h"
 
 // The barrel, the base and the dog.

@@ -1,4 +1,4 @@
-// Boards drawn as text: a line for each row, and a word for each cell (board/level/CellWords.h). Empty cells at a row's
+// Boards drawn as text: a line for each row, and a word for each cell (rules/CellWords.h). Empty cells at a row's
 // end may be left out.
 #pragma once
 
@@ -6,8 +6,8 @@
 #include <string>
 
 #include "board/Board.h"
-#include "board/level/CellWords.h"
 #include "board/level/Level.h"
+#include "rules/CellWords.h"
 
 namespace test {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "board/level/BubbleKind.h"
+#include "rules/BubbleKind.h"
 
 // The word for the colour in picture and clip names: "hong", "lv", ...
 std::string_view colorStem(BubbleColor color);

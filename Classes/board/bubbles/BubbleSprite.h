@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "board/BusyCount.h"
-#include "board/level/KindFacts.h"
 #include "engine/scene/Node.h"
+#include "rules/KindFacts.h"
 #include "shell/animation/ObjAni.h"
 
 class Board;

@@ -8,8 +8,8 @@
 
 #include "board/List.h"
 #include "board/bubbles/BubbleSprite.h"
-#include "board/geometry/Hex.h"
 #include "engine/render/Sprite.h"
+#include "rules/Hex.h"
 #include "zelCore/NullClass.h"
 
 class BubbleSimple final : public BubbleSprite {

@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "board/List.h"
-#include "board/level/BubbleKind.h"
-#include "board/level/KindFacts.h"
+#include "rules/BubbleKind.h"
+#include "rules/KindFacts.h"
 #include "shell/Json.h"
 
 class Level {

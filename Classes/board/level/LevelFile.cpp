@@ -1,11 +1,11 @@
 // Reading a level from its positional file, or from the keyed text fallback.
 #include <numeric>
 
-#include "board/geometry/Hex.h"
 #include "board/level/ItemText.h"
 #include "board/level/Level.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "rules/Hex.h"
 #include "shell/Json.h"
 #include "shell/player/uiData.h"
 #include "shell/tables/DataChallenge.h"

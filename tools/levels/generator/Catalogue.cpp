@@ -16,7 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using enum Grade;
-using enum Mode;
+using enum LevelMode;
 
 constexpr char kDrawnFile[] = "first-levels.txt";
 constexpr char kPictureFile[] = "pictures.txt";
@@ -29,8 +29,8 @@ constexpr int kFestivalLevels = 30;  // Of one festival.
 
 // The lengths of these cycles share no factor with the number of shapes, so that every mix comes up.
 constexpr Grade kSawTooth[] = {Easy, Easy, Normal, Normal, Hard, Easy, Normal, Normal, Normal, Normal, Hard};
-constexpr Mode kModes[] = {Feathers, Chicks, Birds, Feathers, Spider, Chicks, Fox,
-                           Feathers, Chicks, Birds, Spider,   Chicks, Fox};
+constexpr LevelMode kModes[] = {Feathers, Rescue, BirdRescue, Feathers, Spider, Rescue, Fox,
+                                Feathers, Rescue, BirdRescue, Spider,   Rescue, Fox};
 constexpr int kShapeStride = 7;
 constexpr int kPictureEvery = 7;
 
@@ -134,7 +134,7 @@ Layout Catalogue::layout(LevelId id, const Tuning& tuning) const {
         if (debut <= stage) brief.known.insert(type);
     }
     brief.mode = kModes[turn % std::size(kModes)];
-    if (brief.mode == Fox && !brief.known.contains(BubbleType::Fox)) brief.mode = Birds;
+    if (brief.mode == Fox && !brief.known.contains(BubbleType::Fox)) brief.mode = BirdRescue;
     brief.shape = &shapes()[static_cast<size_t>(turn) * kShapeStride % shapes().size()];
     brief.rows = 10 + strain + std::min(stage / 150, 3) + random.below(3);
     // A dense shape whose boards keep being turned down as too long loses rows.

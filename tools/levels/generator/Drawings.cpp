@@ -7,7 +7,7 @@
 #include <iterator>
 #include <sstream>
 
-#include "board/level/CellWords.h"
+#include "rules/CellWords.h"
 
 namespace levels {
 namespace {
@@ -32,7 +32,7 @@ Layout parseHeading(const Words& words) {
     std::string_view list;
     for (const std::string& word : Words(words.begin() + 2, words.end())) {
         if (const auto* mode = std::ranges::find(kModeNames, word); mode != std::end(kModeNames)) {
-            layout.mode = static_cast<Mode>(mode - kModeNames + 1);
+            layout.mode = static_cast<LevelMode>(mode - kModeNames + 1);
         } else if (word == "shots" || word == "combos") {
             list = word == "shots" ? "shots" : "combos";
         } else if (list == "shots") {

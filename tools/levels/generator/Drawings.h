@@ -1,4 +1,4 @@
-// Boards drawn as text, in the words of board/level/CellWords.h. docs/levels.md has the legend.
+// Boards drawn as text, in the words of rules/CellWords.h. docs/levels.md has the legend.
 #pragma once
 
 #include <filesystem>

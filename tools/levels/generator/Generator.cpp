@@ -67,13 +67,13 @@ public:
         layout_.mode = brief_.mode;
         cutShape();
         if (brief_.picture) addPicture();
-        if (brief_.mode == Mode::Spider) grid_.at(kSpiderCell) = {SpiderWhite};
-        if (brief_.mode == Mode::Fox) addFoxes();
+        if (brief_.mode == LevelMode::Spider) grid_.at(kSpiderCell) = {SpiderWhite};
+        if (brief_.mode == LevelMode::Fox) addFoxes();
         hangLooseParts();
         paint();
-        if (brief_.mode == Mode::Spider) knotThread();
-        if (brief_.mode == Mode::Chicks) addChicks();
-        if (brief_.mode == Mode::Birds) addBirds();
+        if (brief_.mode == LevelMode::Spider) knotThread();
+        if (brief_.mode == LevelMode::Rescue) addChicks();
+        if (brief_.mode == LevelMode::BirdRescue) addBirds();
         addSpecials();
         return layout_;
     }
@@ -101,8 +101,8 @@ private:
     // A spider's load widens from its thread, and a fox's den leaves a way round it to the top.
     bool isInOutline(IntVec2 cell) const {
         const int x = -across(cell);
-        if (brief_.mode == Mode::Spider) return survivesSwing(cell) && x <= 3 * cell.y + 2;
-        return brief_.mode != Mode::Fox || (cell.y > 0 && x <= 6 + cell.y);
+        if (brief_.mode == LevelMode::Spider) return survivesSwing(cell) && x <= 3 * cell.y + 2;
+        return brief_.mode != LevelMode::Fox || (cell.y > 0 && x <= 6 + cell.y);
     }
 
     void addPicture() {
@@ -114,14 +114,14 @@ private:
     // Each on a chain that climbs from its highest bubble. What no fox holds is left out instead.
     void hangLooseParts() {
         for (Cells loose; !(loose = layout_.loose()).empty();) {
-            if (brief_.mode == Mode::Fox) {
+            if (brief_.mode == LevelMode::Fox) {
                 for (const IntVec2 cell : loose) grid_.at(cell) = {};
                 return;
             }
             const IntVec2 from =
                 std::ranges::min(loose, {}, [](IntVec2 cell) { return std::pair(cell.y, std::abs(across(cell))); });
             // Under the spider, the chain runs along its row to the thread.
-            const bool isUnderSpider = brief_.mode == Mode::Spider && from.y == 1 && std::abs(across(from)) > 1;
+            const bool isUnderSpider = brief_.mode == LevelMode::Spider && from.y == 1 && std::abs(across(from)) > 1;
             const auto [left, right] =
                 isUnderSpider ? std::pair(hex::Left, hex::Right) : std::pair(hex::UpperLeft, hex::UpperRight);
             placePair(hex::neighbors(from)[across(from) > 0 ? left : right], unpainted(0));
@@ -132,7 +132,7 @@ private:
 
     void paint() {
         // A spider's board is small, and would go in a few shots.
-        const int largestPatch = brief_.mode == Mode::Spider ? 3 : 3 + random_.below(3);
+        const int largestPatch = brief_.mode == LevelMode::Spider ? 3 : 3 + random_.below(3);
         // The right half may swap two colours, so that not every board is its own reflection.
         std::vector<int> reflection(brief_.colors + 1);
         std::iota(reflection.begin(), reflection.end(), 0);

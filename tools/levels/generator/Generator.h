@@ -9,7 +9,7 @@
 namespace levels {
 
 struct Brief {
-    Mode mode;
+    LevelMode mode;
     const Shape* shape;
     const Layout* picture;  // Hung below the shape, in its own colours. May be null.
     int rows;               // Of the shape.

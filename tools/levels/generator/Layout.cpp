@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <set>
 
+#include "rules/Shot.h"
+
 namespace levels {
 namespace {
 
@@ -30,47 +32,6 @@ bool survivesSwing(IntVec2 cell) {
     return cell == kSpiderCell || (cell.y > 0 && cell.y <= kLowestRow && sideways * 0.995f + depth * 0.105f <= 327);
 }
 
-Cells footprint(BubbleType type, IntVec2 cell) {
-    const auto ring = hex::neighbors(cell);
-    Cells cells{cell};
-    const int covered = factsOf(type).cells;
-    if (covered == 1 + std::ssize(ring)) cells.insert(cells.end(), ring.begin(), ring.end());
-    if (covered == 3 || covered == 4) cells.insert(cells.end(), ring.begin() + hex::LowerLeft, ring.end());
-    if (covered == 4) cells.push_back({cell.x, cell.y + 2});
-    return cells;
-}
-
-// --- Grid
-
-const Cell& Grid::operator[](IntVec2 cell) const {
-    static constexpr Cell kNothing;
-    return isOnField(cell) && cell.y < rows() ? rows_[cell.y][cell.x] : kNothing;
-}
-
-Cell& Grid::at(IntVec2 cell) {
-    if (!isOnField(cell)) throw std::out_of_range(fmt::format("cell {},{} is off the field", cell.x, cell.y));
-    if (cell.y >= rows()) rows_.resize(cell.y + 1);
-    return rows_[cell.y][cell.x];
-}
-
-void Grid::place(IntVec2 cell, Cell what) {
-    for (const IntVec2 covered : footprint(what.type, cell)) at(covered) = covered == cell ? what : Cell{BossChild};
-}
-
-Cells Grid::filled() const {
-    Cells cells;
-    for (int y = 0; y < rows(); ++y) {
-        for (int x = 0; x < hex::rowLength(y); ++x) {
-            if (!rows_[y][x].isEmpty()) cells.push_back({x, y});
-        }
-    }
-    return cells;
-}
-
-Cells Grid::ofType(BubbleType type) const {
-    return where([&](IntVec2 cell) { return (*this)[cell].type == type; });
-}
-
 // --- Layout
 
 std::vector<int> Layout::colors() const {
@@ -82,17 +43,13 @@ std::vector<int> Layout::colors() const {
 Cells Layout::targets() const {
     return grid.where([this](IntVec2 cell) {
         const BubbleType type = grid[cell].type;
-        if (mode == Mode::Feathers) return cell.y == 0 && type == Simple;
+        if (mode == LevelMode::Feathers) return cell.y == 0 && type == Simple;
         return factsOf(type).target.has_value();
     });
 }
 
 Cells Layout::loose() const {
-    const Cells anchors =
-        grid.where([this](IntVec2 cell) { return holdsItsCluster(levelMode(mode), grid[cell].type, cell.y); });
-    Grid rest = grid;
-    for (const IntVec2 held : grid.spread(anchors, [](IntVec2) { return true; })) rest.at(held) = {};
-    return rest.filled();
+    return rules::loose(grid, mode);
 }
 
 std::string Layout::json(int moves, bool isHard) const {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "rules/Shot.h"
+
 namespace levels {
 namespace {
 
@@ -9,9 +11,9 @@ using enum BubbleType;
 using std::ranges::all_of;
 using std::ranges::any_of;
 
-bool suitsMode(BubbleType type, Mode mode) {
+bool suitsMode(BubbleType type, LevelMode mode) {
     const std::optional<LevelMode> target = factsOf(type).target;
-    return !target || *target == levelMode(mode);
+    return !target || *target == mode;
 }
 
 // Whether the cell is joined to the top row by bubbles that no match can take away.
@@ -26,7 +28,7 @@ const char* findCellFault(const Layout& layout, IntVec2 cell) {
     if ((color != 0) != (type == Simple || type == ColorBucket)) return "only plain bubbles and buckets have a colour";
     if (overlay != None && type != Simple) return "an overlay is not on a plain bubble";
     if (!suitsMode(type, layout.mode)) return "a target belongs to another mode";
-    if (layout.mode == Mode::Spider && !survivesSwing(cell)) return "a bubble would burst in the swing";
+    if (layout.mode == LevelMode::Spider && !survivesSwing(cell)) return "a bubble would burst in the swing";
 
     const Cells covered = footprint(type, cell);
     if (!all_of(covered.begin() + 1, covered.end(), [&](IntVec2 part) { return grid[part].type == BossChild; })) {
@@ -36,8 +38,8 @@ const char* findCellFault(const Layout& layout, IntVec2 cell) {
         return isOnField(rider) && grid[rider].type != Waterwheel && !isBossPart(grid[rider].type);
     };
     if (type == Waterwheel && !all_of(hex::neighbors(cell), canRide)) return "a waterwheel cannot turn";
-    if (type == Mud &&
-        grid.spread({cell}, [&](IntVec2 other) { return grid[other].type == Mud; }).size() >= kSmallestMudSlide) {
+    if (type == Mud && grid.spread({cell}, [&](IntVec2 other) { return grid[other].type == Mud; }).size() >=
+                           rules::kSmallestMudSlide) {
         return "mud would slide at once";
     }
     return nullptr;
@@ -52,9 +54,9 @@ std::string findFault(const Layout& layout) {
     if (targets.empty()) return "there is no target";
     if (colors.size() < 2) return "there are not two colours";
     if (!layout.loose().empty()) return "a cluster is not held";
-    if (layout.mode == Mode::Spider && targets != Cells{kSpiderCell}) return "the spider is not in its place";
+    if (layout.mode == LevelMode::Spider && targets != Cells{kSpiderCell}) return "the spider is not in its place";
 
-    const bool isRescue = layout.mode == Mode::Chicks || layout.mode == Mode::Birds;
+    const bool isRescue = layout.mode == LevelMode::Rescue || layout.mode == LevelMode::BirdRescue;
     if (isRescue && any_of(targets, [&](IntVec2 cell) { return isBolted(grid, cell); })) {
         return "a target cannot be cut loose";
     }

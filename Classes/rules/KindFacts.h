@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "board/level/BubbleKind.h"
+#include "rules/BubbleKind.h"
 
 // A file may hold any other number: such a level plays like a rescue in which nothing falls.
 enum class LevelMode { Rescue = 1, Feathers = 2, Spider = 3, Fox = 4, BirdRescue = 5 };
@@ -146,18 +146,3 @@ constexpr bool isPassThrough(BubbleType type) {
 constexpr bool isBossPart(BubbleType type) {
     return factsOf(type).has(KindFacts::Boss) || factsOf(type).isBossCell;
 }
-
-// Whether a bubble holds the cluster that it is in, so that the cluster does not fall.
-constexpr bool holdsItsCluster(LevelMode mode, BubbleType type, int row) {
-    switch (mode) {
-        case LevelMode::Rescue:
-        case LevelMode::Feathers:
-        case LevelMode::BirdRescue: return row == 0;
-        case LevelMode::Spider:
-        case LevelMode::Fox: return factsOf(type).holdsIn == mode;
-    }
-    return true;
-}
-
-// So many mud bubbles together slide off the board.
-inline constexpr int kSmallestMudSlide = 5;

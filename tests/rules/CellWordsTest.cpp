@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "board/level/CellWords.h"
+#include "rules/CellWords.h"
 
 namespace test {
 namespace {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "board/geometry/IntVec2.h"
+#include "rules/IntVec2.h"
 
 enum class BubbleType : uint16_t {
     None,

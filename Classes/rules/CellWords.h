@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "board/level/KindFacts.h"
+#include "rules/KindFacts.h"
 
 struct CellWord {
     BubbleKind kind;

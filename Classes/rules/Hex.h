@@ -4,7 +4,7 @@
 #include <array>
 #include <numbers>
 
-#include "board/geometry/IntVec2.h"
+#include "rules/IntVec2.h"
 
 namespace hex {
 
