@@ -22,19 +22,17 @@ bool LayerRate::init() {
     if (!LayerBase::init()) return false;
     LoadRootFile("Scene_ui_rateus.csb");
     rootNode->shift(spare::halfHeight());
-    bindButtons(*rootNode,
-                {[this] { menuItemsCallback(CloseButton); }, [this] { menuItemsCallback(RateButton); },
-                 [this] { menuItemsCallback(LaterButton); }},
-                Press::Click);
+    bindButtonsToHandler(*rootNode, 3, Press::Click);
     uiTools::uiOpenEffect(*rootNode);
     playSound(SoundEffect::DialogOpen);
     return true;
 }
 
-void LayerRate::menuItemsCallback(int button) {
+void LayerRate::menuItemsCallback(engine::Ref* sender, engine::TouchEvent type) {
+    const int button = liftedButton(sender, type);
     if (button == RateButton) {
         rate();
-    } else {
+    } else if (button >= 0) {
         uiExitAction();
     }
 }

@@ -13,9 +13,8 @@ public:
 
     // "Button_N".
     enum ButtonId { CloseButton, RateButton, LaterButton };
-    // Rating leaves the dialog open; the other two close it.
-    using LayerBase::menuItemsCallback;
-    void menuItemsCallback(int button);
+    // On a button's lift: rating leaves the dialog open; the other two close it.
+    void menuItemsCallback(engine::Ref* sender, engine::TouchEvent type) override;
     // Removes the dialog at once.
     void uiExitAction();
 

@@ -21,14 +21,14 @@ bool LayerLevelRequstFirst::init(int level) {
     loadingPictures_ = SceneChange::loadPictures();
     topGroup().shift(spare::height());
     midGroup().shift(spare::halfHeight());
-    bindButtons(midGroup(), {[this] { menuItemsCallback(0); }});
+    bindButtonsToHandler(midGroup(), 1);
     uiTools::uiOpenEffect(*rootNode);
     playSound(SoundEffect::Welcome);
     return true;
 }
 
-void LayerLevelRequstFirst::menuItemsCallback(int button) {
-    if (button == 0) AniActionOut();
+void LayerLevelRequstFirst::menuItemsCallback(engine::Ref* sender, engine::TouchEvent type) {
+    if (liftedButton(sender, type) == 0) AniActionOut();
 }
 
 void LayerLevelRequstFirst::StartStoryAni() {

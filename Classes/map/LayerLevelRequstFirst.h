@@ -14,8 +14,7 @@ public:
     bool init(int level);
 
     // Its one button leaves, and the level starts as the dialog has left.
-    using LayerBase::menuItemsCallback;
-    void menuItemsCallback(int button);
+    void menuItemsCallback(engine::Ref* sender, engine::TouchEvent type) override;
     void gotoSceneLevel();
     // The numbers change nothing: it starts the dialog's own level.
     void ShowGameRun(int, int) { gotoSceneLevel(); }

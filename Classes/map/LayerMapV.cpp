@@ -226,22 +226,8 @@ void LayerMapV::loadMenu() {
     topGroup().shift(spare::height());
     coinLabel = &topGroup().require<AtlasLabel>("AtlasLabel_coin");
 
-    bindButtons(*rootNode,
-                {
-                    [this] { menuItemsCallback(ShopButton); },
-                    [this] { menuItemsCallback(SettingsButton); },
-                    [this] { menuItemsCallback(ChallengeButton); },
-                    [this] { menuItemsCallback(TaskButton); },
-                    [this] { menuItemsCallback(HarvestButton); },
-                    [this] { menuItemsCallback(CursorAboveButton); },
-                    [this] { menuItemsCallback(CursorBelowButton); },
-                    [this] { menuItemsCallback(HouseButton); },
-                    [this] { menuItemsCallback(AchieveButton); },
-                    [this] { menuItemsCallback(WeeklyButton); },
-                    [this] { menuItemsCallback(RankButton); },
-                    [this] { menuItemsCallback(FestivalButton); },
-                },
-                Press::ClickAndDipAlways);  // also while the map is busy, when they do nothing more
+    // They dip also while the map is busy, when they do nothing more.
+    bindButtonsToHandler(*rootNode, kMenuButtonCount, Press::ClickAndDipAlways);
     findMenuParts();
     modifyBtBirdHousePic();
     harvestTimeline.emplace(*harvestNode, "Node_ui_map_harvest.csb", "animation0");
@@ -257,9 +243,9 @@ const std::array<void (LayerMapV::*)(), LayerMapV::kMenuButtonCount> LayerMapV::
     &LayerMapV::ShowLayerTop,       &LayerMapV::ShowLayerRankList, &LayerMapV::tapFestivalButton,
 };
 
-void LayerMapV::menuItemsCallback(int number) {
-    if (isBusy) return;
-    (this->*kMenuActions.at(static_cast<size_t>(number)))();
+void LayerMapV::menuItemsCallback(engine::Ref* sender, engine::TouchEvent type) {
+    // No button is heard while the map is busy.
+    if (const int number = liftedButton(sender, type); number >= 0) (this->*kMenuActions.at(number))();
 }
 
 void LayerMapV::findMenuParts() {

@@ -220,7 +220,7 @@ private:
     void onKeyReleased(engine::Key key);
     void loadMenu();
     // What a menu button does as the finger lifts, unless the map is busy.
-    void menuItemsCallback(int number);
+    void menuItemsCallback(engine::Ref* sender, engine::TouchEvent type) override;
     void findMenuParts();
     bool acceptsButtons() const override { return !isBusy; }
     void showUnlockedButtons(int level);

@@ -333,7 +333,8 @@ private:
     static engine::Vec2 starCorner();
     void loadUiRes();
     void parseBtItem(engine::Button& booster);
-    void menuItemsCallback(ButtonId id);
+    // The buttons' handler: `sender` is one of the screen's buttons, which acts as it is lifted.
+    void menuItemsCallback(engine::Ref* sender, engine::TouchEvent type);
     void showButtons(std::initializer_list<ButtonId> ids, bool visible);
     void showHeroPig();
     void showBoosterButtons();

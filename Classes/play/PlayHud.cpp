@@ -34,7 +34,7 @@ void GamePlayLayer::loadUiRes() {
         const auto id = static_cast<ButtonId>(i);
         buttons_[id] = &root_->require<Button>(fmt::format("Button_{}", i));
         onClick(
-            button(id), [this, id] { menuItemsCallback(id); }, Press::ClickAndDip,
+            button(id), [this, id] { menuItemsCallback(&button(id), TouchEvent::Ended); }, Press::ClickAndDip,
             [] { return GameState::_state != TurnState::Start && !GameState::_isPaused; });
         if (id >= BuyMovesButton && id <= UndoButton) parseBtItem(button(id));
     }
@@ -69,8 +69,10 @@ void GamePlayLayer::parseBtItem(Button& booster) {
 
 // --- Buttons
 
-void GamePlayLayer::menuItemsCallback(ButtonId id) {
-    switch (id) {
+void GamePlayLayer::menuItemsCallback(Ref* sender, TouchEvent type) {
+    const auto found = std::ranges::find_if(buttons_, [&](const Button* bound) { return bound == sender; });
+    if (type != TouchEvent::Ended || found == buttons_.end()) return;
+    switch (static_cast<ButtonId>(found - buttons_.begin())) {
         case PauseButton: BtLogicPause(); break;
         case BuyMovesButton: defer([this] { BtLogicBuyStep(); }); break;
         case SwitchButton: BtLogicSwitchBubble(); break;

@@ -14,16 +14,26 @@ TEST_F(Rate, OnlyTheRateButtonRatesAndItAloneKeepsTheDialog) {
         std::function<void(LayerRate&)> act;
         bool rated, stays;
     };
+    // As the button's lift hands it on.
+    const auto lift = [](LayerRate& dialog, LayerRate::ButtonId button) {
+        dialog.menuItemsCallback(drive::findNode(fmt::format("LayerRate/Button_{}", static_cast<int>(button))),
+                                 engine::TouchEvent::Ended);
+    };
     const Case kCases[] = {
-        {"close", [](LayerRate& dialog) { dialog.menuItemsCallback(LayerRate::CloseButton); }, false, false},
-        {"later", [](LayerRate& dialog) { dialog.menuItemsCallback(LayerRate::LaterButton); }, false, false},
+        {"close", [&](LayerRate& dialog) { lift(dialog, LayerRate::CloseButton); }, false, false},
+        {"later", [&](LayerRate& dialog) { lift(dialog, LayerRate::LaterButton); }, false, false},
         {"exit", [](LayerRate& dialog) { dialog.uiExitAction(); }, false, false},
         {"rate",
-         [](LayerRate& dialog) {
-             dialog.menuItemsCallback(LayerRate::RateButton);
-             dialog.menuItemsCallback(LayerRate::RateButton);
+         [&](LayerRate& dialog) {
+             lift(dialog, LayerRate::RateButton);
+             lift(dialog, LayerRate::RateButton);
          },
          true, true},
+        {"touch that is no lift",
+         [](LayerRate& dialog) {
+             dialog.menuItemsCallback(drive::findNode("LayerRate/Button_0"), engine::TouchEvent::Began);
+         },
+         false, true},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);

@@ -30,8 +30,14 @@ TEST_F(Story, EveryWayInStartsTheLevelAndTheStoryEndsInIt) {
     const Case kCases[] = {
         {"level", [](LayerLevelRequstFirst& dialog) { dialog.gotoSceneLevel(); }, SceneId::Level},
         {"game run", [](LayerLevelRequstFirst& dialog) { dialog.ShowGameRun(3, 5); }, SceneId::Level},
-        {"button", [](LayerLevelRequstFirst& dialog) { dialog.menuItemsCallback(0); }, SceneId::Level},
-        {"unbound button", [](LayerLevelRequstFirst& dialog) { dialog.menuItemsCallback(1); }, std::nullopt},
+        {"button",
+         [](LayerLevelRequstFirst& dialog) {
+             dialog.menuItemsCallback(drive::findNode("LayerLevelRequstFirst/Button_0"), engine::TouchEvent::Ended);
+         },
+         SceneId::Level},
+        {"no button of its own",
+         [](LayerLevelRequstFirst& dialog) { dialog.menuItemsCallback(&dialog, engine::TouchEvent::Ended); },
+         std::nullopt},
         {"leave", [](LayerLevelRequstFirst& dialog) { dialog.uiExitActionEnd(&dialog); }, std::nullopt},
         {"story",
          [](LayerLevelRequstFirst& dialog) {
