@@ -99,8 +99,42 @@ void SpawnManager::returnBubbleSprite(BubbleSprite& bubble) {
 }
 
 BubbleOverlap* SpawnManager::createBubbleOverlap(BubbleType type) {
-    if (type == BubbleType::Straw) return create<BubbleStraw>();
-    if (type == BubbleType::Snail) return create<BubbleSnail>();
+    using enum BubbleType;
+    switch (type) {
+        case Straw: return create<BubbleStraw>();
+        case Snail: return create<BubbleSnail>();
+        case MuddySlime: return create<BubbleMuddySlime>();
+        // spawnBubbleOverlap asks for overlays only.
+        case None:
+        case Simple:
+        case Chameleon:
+        case WhiteChick:
+        case WhiteBoss3:
+        case WhiteBoss4:
+        case WhiteBoss7:
+        case Fox:
+        case SpiderWhite:
+        case Rock:
+        case Rainbow:
+        case Frog:
+        case Waterwheel:
+        case Missile:
+        case Bomb:
+        case Mud:
+        case Bonus:
+        case BombSnail:
+        case MysteryBox:
+        case Tornado:
+        case Feather:
+        case BossChild:
+        case BoosterRainbow:
+        case AirBubble:
+        case WhiteBird:
+        case BirdEgg:
+        case ColorBucket:
+        case Spike:
+        case BoosterBorm: return create<BubbleMuddySlime>();
+    }
     return create<BubbleMuddySlime>();
 }
 

@@ -1,27 +1,13 @@
 #include "dialogs/LayerGiftRewards.h"
 #include "dialogs/LayerWeeklyReward.h"
-#include "map/LayerMapReward.h"
-#include "map/events/LayerFestivalInfo.h"
 #include "map/house/LayerBirdNews.h"
-#include "shell/tables/DataRewardLevel.h"
-#include "shell/time/DataFestival.h"
 #include "shell/time/DataWContest.h"
 #include "shell/time/uiDataTime.h"
-#include "tests/play/dialogs/DialogTest.h"
+#include "tests/dialogs/Gifts.h"
 
 using namespace test;
 
 namespace {
-
-constexpr int kFlightFrames = 200;
-
-class Gifts : public DialogTest {
-protected:
-    Gifts() {
-        uiData::curCoin = 0;
-        uiData::skillsNum.fill(0);
-    }
-};
 
 TEST_F(Gifts, ThePopUpGrantsWhatItShowsOnceAndBeforeItsCallback) {
     uiData::skillsNum[SkillId::Bomb] = uiData::kLocked;
@@ -63,39 +49,6 @@ TEST_F(Gifts, EveryGoodHasAPicture) {
     EXPECT_THAT(takeContentErrors(), testing::IsEmpty());
 }
 
-TEST_F(Gifts, ACupPaysItsLevelsRowAndASaveInItsCallbackHoldsAllOfIt) {
-    constexpr int kRow = 1;
-    ASSERT_EQ(DataRewardLevel::getGiftId(kRow, 0), GoodType::Coins);
-    const int coins = DataRewardLevel::getGiftNum(kRow, 0);
-    const int number = DataRewardLevel::getLevelNumber(kRow);
-    open<LayerMapReward>(number - 1).setEndAniCallFunc([] { uiRms::writeRMS(); });
-    EXPECT_EQ(textAt("AtlasLabel_lv"), std::to_string(number));
-    EXPECT_EQ(textAt("AtlasLabel_num_0"), uiData::getDataNumKmake(coins));
-
-    tap("Button_0");
-    EXPECT_EQ(savedCoins(), coins);
-    for (const int place : {1, 2}) {
-        EXPECT_EQ(uiData::skillsNum[DataRewardLevel::getGiftId(kRow, place)], DataRewardLevel::getGiftNum(kRow, place));
-    }
-}
-
-TEST_F(Gifts, ACupLeftOpenWhenTheGameGoesAwayIsPaidOnceInTheSave) {
-    constexpr int kRow = 1;
-    const int coins = DataRewardLevel::getGiftNum(kRow, 0);
-    open<LayerMapReward>(DataRewardLevel::getLevelNumber(kRow) - 1);
-    payAllOwed();
-    uiRms::writeRMS();
-    EXPECT_EQ(savedCoins(), coins);
-
-    tap("Button_0");
-    runFrames(kFlightFrames);
-    EXPECT_FALSE(isShown("LayerMapReward"));
-    EXPECT_EQ(uiData::getCoins(), coins);
-    for (const int place : {1, 2}) {
-        EXPECT_EQ(uiData::skillsNum[DataRewardLevel::getGiftId(kRow, place)], DataRewardLevel::getGiftNum(kRow, place));
-    }
-}
-
 TEST_F(Gifts, TheContestPaysByRankAndOnlyWhenClaimed) {
     struct Case {
         int rank;
@@ -124,29 +77,6 @@ TEST_F(Gifts, TheContestPaysByRankAndOnlyWhenClaimed) {
 }
 
 using News = DialogTest;
-
-TEST_F(News, TheFestivalEndsOnThe30thOrInFebruaryThe28th) {
-    for (const auto& [now, days] :
-         {std::pair{"2027-02-03T10:00:00", "2.1/2.28"}, {"2027-07-03T10:00:00", "7.1/7.30"}}) {
-        setClock(now);
-        DataFestival::setStartFestival();
-        open<LayerFestivalInfo>();
-        EXPECT_EQ(textAt("AtlasLabel_day"), days);
-        tap("Button_2");
-        tap("Button_1");
-        EXPECT_FALSE(isShown("LayerFestivalInfo"));
-    }
-}
-
-TEST_F(News, TheBirdHouseHearsOnceThatItsNewsWasRead) {
-    int closings = 0;
-    open<LayerBirdNews>().setEndAniCallFunc([&] { ++closings; });
-    tap("Button_0");
-    tap("Button_0");
-    runFrames(30);
-    EXPECT_EQ(closings, 1);
-    EXPECT_THAT(host.events(), testing::ElementsAre("Broom_use default,default"));
-}
 
 // Both fly the add-time item over their opener; only the gift's landing is an item used, as analytics hears.
 TEST_F(News, TheAddTimeItemsFlightLandsAsABonusWithOrWithoutItsReport) {

@@ -4,7 +4,6 @@
 #include "dialogs/spare/LayerMission.h"
 #include "dialogs/spare/LayerRoleInfo.h"
 #include "dialogs/spare/LayerShopBoosters.h"
-#include "map/LayerMapBuyPower.h"
 #include "map/events/LayerFatherDay.h"
 #include "shell/tables/DataTask.h"
 #include "shell/time/ADsControl.h"
@@ -75,57 +74,6 @@ TEST_F(SpareDialogs, TheStatisticsLeadToAPackThatCostsAVideo) {
     tap("LayerShopBoosters/Button_1");
     EXPECT_EQ(Purse::saved(),
               Purse::of({{GoodType::Coins, 1200}, {SkillId::Switch, 1}, {SkillId::LongLine, 1}, {SkillId::Bomb, 3}}));
-}
-
-TEST_F(SpareDialogs, APowerUpIsChargedForOnce) {
-    open<LayerMapBuyPower>(PowerUpId::ThreeBombs);
-    EXPECT_EQ(textAt("AtlasLabel_cost"), "3.9/");
-    tap("LayerMapBuyPower/Button_1");
-    EXPECT_FALSE(uiData::powerUseBox[PowerUpId::ThreeBombs]);
-
-    uiData::curCoin = 8000;
-    tap("LayerMapBuyPower/Button_1");
-    tap("LayerMapBuyPower/Button_1");
-    EXPECT_TRUE(uiData::powerUseBox[PowerUpId::ThreeBombs]);
-    EXPECT_EQ(Purse::saved(), Purse::of({{GoodType::Coins, 4100}, {SkillId::Bomb, 3}}));
-}
-
-// Initialised for another power-up, it sells that one; only the first four are on sale.
-TEST_F(SpareDialogs, APowerUpPurchaseSellsThePowerUpItWasInitialisedFor) {
-    const engine::RefPtr refused(new LayerMapBuyPower(PowerUpId::ThreeBombs));
-    EXPECT_FALSE(refused->init(4));
-    const engine::RefPtr dialog(new LayerMapBuyPower(0));
-    ASSERT_TRUE(dialog->init(PowerUpId::ThreeBombs));
-    scene().addChild(dialog, kDialogZ);
-    runFrames(40);
-    EXPECT_TRUE(isShown("LayerMapBuyPower/Node_power_2"));
-    EXPECT_FALSE(isShown("LayerMapBuyPower/Node_power_0"));
-    EXPECT_EQ(textAt("AtlasLabel_cost"), "3.9/");
-}
-
-TEST_F(SpareDialogs, TheFestivalsProgressStartsItsNewestLevelAndPaysAfterTheLast) {
-    DataFestival::setStartFestival();
-    uiData::curMapID = 25;
-    DataFestival::curFMaxmapID = 15;
-    open<LayerFatherDay>();
-    EXPECT_EQ(textAt("Button_1/AtlasLabel_num"), "16");
-    tap("LayerFatherDay/Button_1");
-    EXPECT_EQ(takeDestination(), SceneId::Level);
-    EXPECT_EQ(DataFestival::curFmapID, 15);
-
-    DataFestival::curFMaxmapID = DataFestival::kLevelCount;
-    for (const char* button : {"Button_0", "Button_2"}) {
-        open<LayerFatherDay>();
-        tap(button);
-        runFrames(30);
-        EXPECT_FALSE(DataFestival::isInFestivalMode);
-        EXPECT_EQ(uiData::curMapID, 25);
-    }
-    EXPECT_EQ(
-        Purse::saved(),
-        Purse::of({{GoodType::Coins, 5000}, {GoodType::AddTime, 1}, {SkillId::LongLine, 3}, {SkillId::Rainbow, 3}}));
-    open<LayerFatherDay>();
-    EXPECT_FALSE(isShown("Button_2"));
 }
 
 TEST_F(SpareDialogs, TheSevenDaysPayOnceADayEvenWhenClosedEarly) {

@@ -64,7 +64,7 @@ public:
     // A rescue target.
     bool isEnemy() const { return has(Enemy); }
     bool isBoss() const { return has(Boss); }
-    bool isBossChild() const { return kind.type == BubbleType::BossChild; }
+    bool isBossChild() const { return factsOf(kind.type).isBossCell; }
     bool isDroppable() const { return !has(NeverFalls); }
     // It falls as itself, and not as a fruit.
     bool isSelfDrop() const { return has(SelfDrop); }

@@ -1,5 +1,8 @@
 #include "board/bubbles/Targets.h"
 
+#include <algorithm>
+#include <array>
+
 #include "board/Board.h"
 #include "board/Fox.h"
 #include "board/SpawnManager.h"
@@ -28,16 +31,30 @@ namespace {
 enum StageZ { StandingZ = 10, FeathersZ };
 
 struct BossLook {
+    int cells;  // That the white boss covers.
     AniKind bubble;
     std::string_view idleClip;
     AniKind freed;
 };
 
 constexpr BossLook kBossLooks[] = {
-    {AniKind::WhiteBoss3, "yaoshi2", AniKind::WhiteBoss3Death},
-    {AniKind::WhiteBoss4, "yaoshi3", AniKind::WhiteBoss4Death},
-    {AniKind::WhiteBoss7, "yaoshi4", AniKind::WhiteBoss7Death},
+    {3, AniKind::WhiteBoss3, "yaoshi2", AniKind::WhiteBoss3Death},
+    {4, AniKind::WhiteBoss4, "yaoshi3", AniKind::WhiteBoss4Death},
+    {7, AniKind::WhiteBoss7, "yaoshi4", AniKind::WhiteBoss7Death},
 };
+
+constexpr const BossLook* findBossLook(int cells) {
+    const auto* look = std::ranges::find(kBossLooks, cells, &BossLook::cells);
+    return look != std::end(kBossLooks) ? look : nullptr;
+}
+
+// Each white boss looks as big as the cells that it covers.
+static_assert(std::ranges::all_of(std::array{BubbleType::WhiteBoss3, BubbleType::WhiteBoss4, BubbleType::WhiteBoss7},
+                                  [](BubbleType type) { return findBossLook(factsOf(type).cells) != nullptr; }));
+
+const BossLook& bossLook(int cells) {
+    return *findBossLook(cells);
+}
 
 // The last step of a flight: the flyer takes a bow on the target icon, and leaves. With the bubble's `token`, it
 // leaves only while the bubble is still there.
@@ -196,19 +213,19 @@ void BubbleBoss::releaseChildren() {
 }
 
 BubbleWhiteBoss::BubbleWhiteBoss(BubbleType type)
-    : size_(indexOf(type) - indexOf(BubbleType::WhiteBoss3)), animation_(create<ObjAni>(kBossLooks[size_].bubble)) {
+    : size_(factsOf(type).cells), animation_(create<ObjAni>(bossLook(size_).bubble)) {
     addChild(imageNode = create<Node>());
     imageNode->addChild(animation_);
 }
 
 void BubbleWhiteBoss::initSprite() {
     BubbleBoss::initSprite();
-    animation_->setAnimation(kBossLooks[size_].idleClip, true);
+    animation_->setAnimation(bossLook(size_).idleClip, true);
 }
 
 void BubbleWhiteBoss::flyToTarget() {
     scatterFeathers(playLayer(), getWorldPosition());
-    standAndFly({.kind = kBossLooks[size_].freed, .leastSeconds = 0.64f, .swoop = {{1.5f, 1.2f, 1, 0.8f}, 8}});
+    standAndFly({.kind = bossLook(size_).freed, .leastSeconds = 0.64f, .swoop = {{1.5f, 1.2f, 1, 0.8f}, 8}});
     playSound(SoundEffect::RescueObtain);  // Twice over, for a bigger bird.
 }
 

@@ -107,7 +107,7 @@ private:
     void initSprite() override;
     void flyToTarget() override;
 
-    int size_;  // 0 to 2.
+    int size_;  // The cells that it covers, which its look follows.
     ObjAni* animation_;
 };
 
