@@ -1,6 +1,9 @@
 // The board's set-up, and its store of bubbles by cell.
 #include "board/Board.h"
 
+#include <algorithm>
+#include <ranges>
+
 #include "board/Bodies.h"
 #include "board/SpawnManager.h"
 #include "board/bubbles/Targets.h"
@@ -258,10 +261,16 @@ Board::Bubbles Board::getVisibleBubbles() const {
 }
 
 Vec2 Board::getBubblePosUnderRoot(IntVec2 cell, BubbleType type) const {
-    // These two bosses hang from their cell, and stand in the middle of those that they cover.
-    const float rowsLower = type == BubbleType::WhiteBoss4 ? 1 : type == BubbleType::WhiteBoss3 ? 0.5f : 0;
+    // A bubble stands halfway down the rows that it covers: a boss of 3 or 4 cells hangs from its own, and one of 7
+    // has its own in the middle.
+    float middleRow = static_cast<float>(cell.y);
+    if (factsOf(type).cells > 1) {
+        const auto rows = rules::footprint(type, cell) | std::views::transform(&IntVec2::y);
+        const auto [top, bottom] = std::ranges::minmax(rows);
+        middleRow = static_cast<float>(top + bottom) / 2;
+    }
     return {bubbleRadius * static_cast<float>(2 * cell.x + 1 + hex::parity(cell.y)) - rootPos.x,
-            -bubbleRadius - rowHeight * (static_cast<float>(cell.y) + rowsLower)};
+            -bubbleRadius - rowHeight * middleRow};
 }
 
 Vec2 Board::getCellWorldPos(IntVec2 cell) const {

@@ -17,6 +17,7 @@
 #include "board/geometry/Line.h"
 #include "board/level/Level.h"
 #include "engine/scene/Scene.h"
+#include "rules/Grid.h"
 #include "rules/Hex.h"
 
 class BubbleFruit;
@@ -351,10 +352,9 @@ private:
     // A search reaches each bubble once, however many groups are grown in it.
     void beginSearch() { ++searchStamp_; }
     bool isReached(const BubbleSprite& bubble) const { return bubble.searchStamp == searchStamp_; }
+    // The seed, and the bubbles that `accepts` joined to it, in the waves of rules::spread().
     template <class Filter>
     BubbleList growGroup(BubbleListKind kind, BubbleSprite& seed, Filter accepts);
-    template <class Filter>
-    void getNeighborBubblesRecursive(const BubbleSprite& bubble, BubbleList& group, Filter accepts, int depth);
 
     // BoardEffects.cpp
     void explodeBubbleByFunction(BubbleSprite& bubble, ExplosionReason reason, int score);
@@ -488,22 +488,14 @@ BubbleList Board::growGroup(BubbleListKind kind, BubbleSprite& seed, Filter acce
     BubbleList group(kind);
     group.add(&seed, 0);
     seed.searchStamp = searchStamp_;
-    getNeighborBubblesRecursive(seed, group, accepts, 1);
+    rules::spread(seed.cell, [&](IntVec2 cell, int depth) {
+        BubbleSprite* bubble = getBubble(cell);
+        if (!bubble || isReached(*bubble) || !accepts(std::as_const(*bubble))) return false;
+        const int wave = std::min(depth, kLastWave);
+        bubble->searchStamp = searchStamp_;
+        bubble->popOrder = wave;
+        group.add(bubble, static_cast<float>(wave) * kWaveSeconds);
+        return true;
+    });
     return group;
-}
-
-template <class Filter>
-void Board::getNeighborBubblesRecursive(const BubbleSprite& bubble, BubbleList& group, Filter accepts, int depth) {
-    const int wave = std::min(depth, kLastWave);
-    const int first = group.count();
-    for (const IntVec2 cell : hex::neighbors(bubble.cell)) {
-        BubbleSprite* neighbor = getBubble(cell);
-        if (!neighbor || isReached(*neighbor) || !accepts(*neighbor)) continue;
-        neighbor->searchStamp = searchStamp_;
-        neighbor->popOrder = wave;
-        group.add(neighbor, static_cast<float>(wave) * kWaveSeconds);
-    }
-    for (int i = first, end = group.count(); i < end; ++i) {
-        getNeighborBubblesRecursive(*group.entries[i].bubble, group, accepts, depth + 1);
-    }
 }

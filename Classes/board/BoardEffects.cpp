@@ -3,16 +3,13 @@
 #include "board/bubbles/BubbleOverlap.h"
 #include "board/bubbles/Bubbles.h"
 #include "engine/actions/Actions.h"
+#include "rules/Shot.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr float kTinyScale = 0.01f;
-
-bool canBeDestroyed(const BubbleSprite* bubble) {
-    return !bubble->isExploded && bubble->isExplodable();
-}
 
 }  // namespace
 
@@ -21,43 +18,14 @@ void Board::explodeBubbleByFunction(BubbleSprite& bubble, ExplosionReason reason
     if (reason == ExplosionReason::Match && transform(bubble)) return;
 
     if (reason != ExplosionReason::Drop) {
-        using enum BubbleType;
-        switch (bubble.kind.type) {
-            case Simple:
-            case Chameleon:
-                if (reason == ExplosionReason::Match || reason == ExplosionReason::Rainbow) alertNeighbors(bubble);
-                break;
-            case Bomb:
-            case BombSnail:
-            case BoosterBorm: blast(bubble, getNeighborBubbles(bubble.cell)); break;
-            case Missile: blast(bubble, getBubblesAtCol(bubble.cell.y)); break;
-            case BoosterRainbow: sweepColors(bubble); break;
-            case None:
-            case WhiteChick:
-            case WhiteBoss3:
-            case WhiteBoss4:
-            case WhiteBoss7:
-            case Fox:
-            case SpiderWhite:
-            case Rock:
-            case Rainbow:
-            case Frog:
-            case Waterwheel:
-            case Mud:
-            case Bonus:
-            case MysteryBox:
-            case Tornado:
-            case Straw:
-            case Snail:
-            case MuddySlime:
-            case Feather:
-            case BossChild:
-            case AirBubble:
-            case WhiteBird:
-            case BirdEgg:
-            case ColorBucket:
-            case Spike: break;
+        switch (rules::reachOf(bubble.kind.type)) {
+            case rules::Reach::None: break;
+            case rules::Reach::Ring: blast(bubble, getNeighborBubbles(bubble.cell)); break;
+            case rules::Reach::Row: blast(bubble, getBubblesAtCol(bubble.cell.y)); break;
+            case rules::Reach::Colors: sweepColors(bubble); break;
         }
+        const bool isPop = reason == ExplosionReason::Match || reason == ExplosionReason::Rainbow;
+        if (isPop && factsOf(bubble.kind.type).has(KindFacts::StirsNeighbors)) alertNeighbors(bubble);
     }
     explodeBubble(bubble, reason, score);
 }
@@ -123,7 +91,7 @@ void Board::alertNeighbors(const BubbleSprite& bubble) {
 }
 
 void Board::blast(const BubbleSprite& source, const Bubbles& reach) {
-    const auto isVictim = [](const BubbleSprite* b) { return canBeDestroyed(b) && b->kind.type != BubbleType::Fox; };
+    const auto isVictim = [](const BubbleSprite* b) { return rules::isBlastVictim(b->kind.type) && !b->isExploded; };
     Bubbles hit;
     reach.findAll(isVictim, hit);
     BubbleList victims(BubbleListKind::Blast);
@@ -134,11 +102,10 @@ void Board::blast(const BubbleSprite& source, const Bubbles& reach) {
 void Board::sweepColors(const BubbleSprite& booster) {
     beginSearch();
     for (BubbleSprite* neighbor : getNeighborBubbles(booster.cell)) {
-        if (!canBeDestroyed(neighbor) || neighbor->isBoss() || isReached(*neighbor)) continue;
+        if (!rules::isSweptBeside(neighbor->kind.type) || neighbor->isExploded || isReached(*neighbor)) continue;
         const BubbleColor color = neighbor->kind.color;
         BubbleList group = growGroup(BubbleListKind::Rainbow, *neighbor, [&](const BubbleSprite& other) {
-            return color != BubbleColor::None && other.kind.color == color && &other != &booster &&
-                   canBeDestroyed(&other) && !other.isBoss();
+            return rules::joinsSweep(other.kind, color) && &other != &booster && !other.isExploded;
         });
         group.color = color;
         for (const auto& entry : group.entries) entry.bubble->hitMark = false;
@@ -168,7 +135,8 @@ void Board::paintRow(const BubbleSprite& bucket) {
     constexpr float kStepSeconds = 0.12f;
     const auto paint = BubbleKind::plain(static_cast<BubbleColor>(bucket.skinLevel));
     const Bubbles row = getBubblesAtCol(bucket.cell.y, [](const BubbleSprite& bubble) {
-        return !bubble.hitMark && canBeDestroyed(&bubble) && !bubble.isEnemy() && !bubble.isBossChild();
+        return !bubble.hitMark && !bubble.isExploded && bubble.isExplodable() && !bubble.isEnemy() &&
+               !bubble.isBossChild();
     });
     runAfter(static_cast<float>(row.count()) * kStepSeconds, [busy = effectCount.hold()] { busy.release(); });
 

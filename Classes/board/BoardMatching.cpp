@@ -7,7 +7,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kSmallestMatch = 3;
 constexpr float kWobbleDistance = 8;
 
 }  // namespace
@@ -111,10 +110,10 @@ void Board::evaluateMarked(BubbleSprite& bubble) {
         if (color == BubbleColor::None) return;
         beginSearch();
         group = growGroup(BubbleListKind::Match, bubble, [color](const BubbleSprite& other) {
-            return other.kind.color == color && other.isMatchColor() && !other.isExploded && !other.isBoss();
+            return rules::joinsMatch(other.kind, color) && !other.isExploded;
         });
         if (group.count() == 1) missedShot = true;
-        if (group.count() < kSmallestMatch) return;
+        if (group.count() < rules::kSmallestMatch) return;
         group.color = color;
     }
     for (const auto& entry : group.entries) entry.bubble->hitMark = false;

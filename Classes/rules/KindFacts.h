@@ -25,6 +25,8 @@ struct KindFacts {
         Unmatchable = 1 << 9,
         Triggered = 1 << 10,    // Any touch marks it.
         PassThrough = 1 << 11,  // A shot flies through it, and pops it on its way.
+        // Popped in a match or a sweep, it stirs its neighbours: a rainbow takes its colour, a straw breaks.
+        StirsNeighbors = 1 << 12,
     };
 
     std::string_view name;
@@ -47,8 +49,11 @@ constexpr KindFacts describeKind(BubbleType type) {
     using enum KindFacts::Trait;
     switch (type) {
         case None: return {.name = "nothing"};
-        case Simple: return {.name = "plain", .traits = Movable, .popsInMatch = true, .countsAsPop = true};
-        case Chameleon: return {.name = "chameleon", .letter = 'K', .traits = Movable | SelfDrop, .popsInMatch = true};
+        case Simple:
+            return {.name = "plain", .traits = Movable | StirsNeighbors, .popsInMatch = true, .countsAsPop = true};
+        case Chameleon:
+            return {
+                .name = "chameleon", .letter = 'K', .traits = Movable | SelfDrop | StirsNeighbors, .popsInMatch = true};
         case WhiteChick:
             return {.name = "chick", .letter = 'C', .traits = Movable | Enemy, .target = LevelMode::Rescue};
         case WhiteBoss3:

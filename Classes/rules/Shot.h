@@ -21,10 +21,15 @@ constexpr bool isDestructible(BubbleType type) {
     return !factsOf(type).has(KindFacts::Indestructible);
 }
 
+// Whether the rainbow booster takes a bubble of this kind that stands beside it, whatever its colour (or none). Each
+// that it takes starts a sweep of its own colour.
+constexpr bool isSweptBeside(BubbleType type) {
+    return isDestructible(type) && !factsOf(type).has(KindFacts::Boss);
+}
+
 // Whether the rainbow booster, sweeping `color`, takes a bubble of this kind.
 constexpr bool joinsSweep(BubbleKind kind, BubbleColor color) {
-    return color != BubbleColor::None && kind.color == color && isDestructible(kind.type) &&
-           !factsOf(kind.type).has(KindFacts::Boss);
+    return color != BubbleColor::None && kind.color == color && isSweptBeside(kind.type);
 }
 
 // Whether a bomb's or a lightning's blast takes it.

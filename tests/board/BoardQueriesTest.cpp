@@ -160,6 +160,26 @@ TEST_F(BoardQueries, CellsCanBeSwappedWithOrWithoutMovingTheBubbles) {
     EXPECT_EQ(blue.getPosition(), board().getBubblePosUnderRoot({3, 0}));
 }
 
+TEST_F(BoardQueries, ABossStandsHalfwayDownTheRowsThatItCovers) {
+    start({.board = "r"});
+    const struct {
+        BubbleType type;
+        float rowsLower;
+    } kBosses[] = {{BubbleType::WhiteBoss3, 0.5f},
+                   {BubbleType::WhiteBoss4, 1},
+                   {BubbleType::WhiteBoss7, 0},
+                   {BubbleType::Fox, 0},
+                   {BubbleType::BossChild, 0}};
+    for (const IntVec2 cell : {IntVec2{3, 2}, IntVec2{4, 3}}) {
+        for (const auto& [type, rowsLower] : kBosses) {
+            SCOPED_TRACE(factsOf(type).name);
+            const engine::Vec2 lower{0, rowsLower * Board::rowHeight};
+            const engine::Vec2 expected = board().getBubblePosUnderRoot(cell) - lower;
+            EXPECT_LT(board().getBubblePosUnderRoot(cell, type).distanceTo(expected), 0.001f);
+        }
+    }
+}
+
 TEST_F(BoardQueries, AGivenSnapshotIsKeptOnlyWhileAShotsTurnHasNone) {
     start({.board = "g g b y", .shots = "r"});
     BoardSnapshot imagined = board().takeSnapshot();

@@ -102,6 +102,14 @@ TEST_F(Boosters, EachClearsItsOwnShapeAndCostsNoMove) {
     }
 }
 
+// Beside it, the rainbow takes a bubble of no colour as well, which then goes off as its kind does.
+TEST_F(Boosters, TheRainbowTakesABubbleOfNoColourBesideIt) {
+    start({.board = "y y r r r B b b p", .shots = "y", .moves = 1});
+    arm(kRainbow, SkillId::Rainbow);
+    shoot(Math::getRotation(layer().getCannonPos(), board().getCellWorldPos({5, 1})));
+    EXPECT_EQ(picture(), drawn("y y r r . . . . p"));
+}
+
 TEST_F(Boosters, AnUndoneBoosterShotIsArmedAgain) {
     const std::tuple<std::string_view, int, BoosterType> kArmed[] = {
         {kRainbow, SkillId::Rainbow, BoosterType::Rainbow},

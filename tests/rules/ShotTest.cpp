@@ -116,24 +116,26 @@ TEST(Shot, EachKindReachesWhatItsRuleSays) {
 
 TEST(Shot, AMatchASweepAndABlastEachTakeTheirOwn) {
     constexpr BubbleColor red = BubbleColor::Red;
+    // `beside`: the rainbow booster takes it from beside itself, whatever its colour.
     const struct {
         BubbleKind kind;
-        bool match, sweep, blast;
+        bool match, sweep, beside, blast;
     } kKinds[] = {
-        {{Simple, red}, true, true, true},
-        {{Simple, BubbleColor::Blue}, false, false, true},
-        {{Chameleon, red}, true, true, true},
-        {{Feather, red}, true, true, true},
-        {{ColorBucket, red}, false, true, true},  // Its paint is its colour: no match takes it, a sweep does.
-        {{Fox, red}, false, false, false},
-        {{SpiderWhite}, false, false, false},
-        {{Bomb}, false, false, true},
-        {{Simple}, false, false, true},
+        {{Simple, red}, true, true, true, true},
+        {{Simple, BubbleColor::Blue}, false, false, true, true},
+        {{Chameleon, red}, true, true, true, true},
+        {{Feather, red}, true, true, true, true},
+        {{ColorBucket, red}, false, true, true, true},  // Its paint is its colour: no match takes it, a sweep does.
+        {{Fox, red}, false, false, false, false},
+        {{SpiderWhite}, false, false, false, false},
+        {{Bomb}, false, false, true, true},
+        {{Simple}, false, false, true, true},
     };
-    for (const auto& [kind, match, sweep, blast] : kKinds) {
+    for (const auto& [kind, match, sweep, beside, blast] : kKinds) {
         SCOPED_TRACE(cellWord(kind));
         EXPECT_EQ(joinsMatch(kind, red), match);
         EXPECT_EQ(joinsSweep(kind, red), sweep);
+        EXPECT_EQ(isSweptBeside(kind.type), beside);
         EXPECT_EQ(isBlastVictim(kind.type), blast);
         EXPECT_FALSE(joinsMatch(kind, BubbleColor::None));
     }
