@@ -157,7 +157,8 @@ void ShotJudge::goOff(const rules::Grid& grid, IntVec2 cell, CellSet& gone) cons
             for (int x = -rules::kMargin; x < hex::kColumns + rules::kMargin; ++x) blast({x, cell.y});
             return;
         case Reach::Colors:
-            // Each bubble beside it that can be swept, and every bubble of that one's colour joined to it.
+            // Each bubble beside it that can be taken, with every bubble of its colour joined to it; alone if it has
+            // none.
             for (const IntVec2 next : hex::neighbors(cell)) {
                 const rules::Cell beside = grid[next];
                 if (beside.isEmpty() || !rules::isDestructible(beside.type) || isBossPart(beside.type)) continue;
@@ -169,19 +170,21 @@ void ShotJudge::goOff(const rules::Grid& grid, IntVec2 cell, CellSet& gone) cons
     }
 }
 
-float ShotJudge::worthOfRemoving(const rules::Grid& grid, const CellSet& gone) const {
+ShotJudge::CellSet ShotJudge::lostWith(const rules::Grid& grid, const CellSet& gone) const {
     rules::Grid standing = grid;
-    float worth = 0;
     for (int slot = 0; slot < kSize; ++slot) {
-        if (!gone[slot]) continue;
-        // Slime takes the first pop.
-        if (grid[cellOf(slot)].overlay == MuddySlime) {
-            worth += worth_[slot] / 2;
-        } else {
-            standing.at(cellOf(slot)) = {};
-        }
+        if (gone[slot] && grid[cellOf(slot)].overlay != MuddySlime) standing.at(cellOf(slot)) = {};
     }
-    const CellSet lost = filled_ & ~setOf(rules::held(standing, [&](IntVec2 cell) { return holds(standing, cell); }));
+    return filled_ & ~setOf(rules::held(standing, [&](IntVec2 cell) { return holds(standing, cell); }));
+}
+
+float ShotJudge::worthOfRemoving(const rules::Grid& grid, const CellSet& gone) const {
+    float worth = 0;
+    // Slime takes the first pop.
+    for (int slot = 0; slot < kSize; ++slot) {
+        if (gone[slot] && grid[cellOf(slot)].overlay == MuddySlime) worth += worth_[slot] / 2;
+    }
+    const CellSet lost = lostWith(grid, gone);
     for (int slot = 0; slot < kSize; ++slot) {
         if (lost[slot]) worth += worth_[slot];
     }
@@ -221,24 +224,38 @@ float ShotJudge::worthToFoxes(IntVec2 cell) const {
     return worth;
 }
 
-float ShotJudge::worthOf(const Landing& landing) const {
-    CellSet gone = setOf(landing.passed);
-    if (landing.tornado && slotOf(*landing.tornado) >= 0) gone.set(slotOf(*landing.tornado));
+ShotJudge::Foreseen ShotJudge::foresee(const Landing& landing) const {
+    Foreseen result{grid_, setOf(landing.passed)};
+    if (landing.tornado && slotOf(*landing.tornado) >= 0) result.gone.set(slotOf(*landing.tornado));
+    // A swallowed shot stays nowhere; one that lands takes the place of whatever it lands on.
+    if (landing.cell && !landing.swallower && slotOf(*landing.cell) >= 0) {
+        result.grid.at(*landing.cell) = shot_;
+        result.gone |= popped(result.grid, *landing.cell);
+    }
+    return result;
+}
 
-    // A swallowed shot brings the frog or the mud nearer to its end.
+rules::Cells ShotJudge::lostTo(const Landing& landing) const {
+    const auto [grid, gone] = foresee(landing);
+    const CellSet lost = lostWith(grid, gone);
+    rules::Cells cells;
+    for (int slot = 0; slot < kSize; ++slot) {
+        if (lost[slot]) cells.push_back(cellOf(slot));
+    }
+    return cells;
+}
+
+float ShotJudge::worthOf(const Landing& landing) const {
+    const auto [grid, gone] = foresee(landing);
     const int slot = landing.cell && !landing.swallower ? slotOf(*landing.cell) : -1;
     if (slot < 0) {
+        // A swallowed shot brings the frog or the mud nearer to its end.
         const int mouth = landing.swallower ? slotOf(*landing.swallower) : -1;
         const float feeding = mouth < 0 ? kHarmlessMiss : worthOfRemoving(grid_, CellSet().set(mouth)) / 4;
         return feeding + (gone.any() ? worthOfRemoving(grid_, gone) : 0);
     }
-
-    // The grid as the shot leaves it: it takes the place of whatever it lands on.
-    rules::Grid after = grid_;
-    after.at(*landing.cell) = shot_;
-    gone |= popped(after, *landing.cell);
-    const float removal = gone.any() ? kComboWorth + worthOfRemoving(after, gone) : 0;
-    return removal + worthToFoxes(*landing.cell) + (gone[slot] ? 0 : worthOfStaying(after, *landing.cell));
+    const float removal = gone.any() ? kComboWorth + worthOfRemoving(grid, gone) : 0;
+    return removal + worthToFoxes(*landing.cell) + (gone[slot] ? 0 : worthOfStaying(grid, *landing.cell));
 }
 
 }  // namespace drive

@@ -29,6 +29,8 @@ public:
 
     // For the bubble in the cannon. A plain bubble far from any target counts about 1.
     float worthOf(const Landing& landing) const;
+    // The bubbles in sight that the shot would take away, and those that would fall then, row by row from the top.
+    rules::Cells lostTo(const Landing& landing) const;
 
 private:
     // What the bot sees: the rows from the first on the screen, each as wide as the grid's margins.
@@ -36,6 +38,12 @@ private:
     static constexpr int kHeight = 18;
     static constexpr int kSize = kWidth * kHeight;
     using CellSet = std::bitset<kSize>;
+
+    // The grid as the shot leaves it, before anything falls, and what the shot takes away.
+    struct Foreseen {
+        rules::Grid grid;
+        CellSet gone;
+    };
 
     // -1 for a cell that is out of sight.
     int slotOf(IntVec2 cell) const;
@@ -50,6 +58,9 @@ private:
     // Takes the bubble away, and with it whatever its going off reaches.
     void take(const rules::Grid& grid, IntVec2 cell, CellSet& gone) const;
     void goOff(const rules::Grid& grid, IntVec2 cell, CellSet& gone) const;
+    Foreseen foresee(const Landing& landing) const;
+    // Once these have gone from `grid`: they, and all that falls. Slime keeps a bubble in its place.
+    CellSet lostWith(const rules::Grid& grid, const CellSet& gone) const;
     // Of these bubbles, and of all that falls once they have gone from `grid`.
     float worthOfRemoving(const rules::Grid& grid, const CellSet& gone) const;
     float worthOfStaying(const rules::Grid& grid, IntVec2 cell) const;
