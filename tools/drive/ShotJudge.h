@@ -1,9 +1,11 @@
-// The bot's eye: what a shot would be worth, judged on its own copy of the bubbles that are on the screen.
+// The bot's eye: what a shot would be worth, judged on its own copy of the bubbles that are on the screen, by the
+// rules of the grid (rules/Shot.h).
 #pragma once
 
 #include <bitset>
 
 #include "board/Board.h"
+#include "rules/Grid.h"
 
 class GamePlayLayer;
 
@@ -27,46 +29,52 @@ public:
 
     // For the bubble in the cannon. A plain bubble far from any target counts about 1.
     float worthOf(const Landing& landing) const;
+    // The bubbles in sight that the shot would take away, and those that would fall then, row by row from the top.
+    rules::Cells lostTo(const Landing& landing) const;
 
 private:
-    // Wider than a row, since a spider's bubbles may hang beyond its ends.
-    static constexpr int kMargin = 3;
-    static constexpr int kWidth = hex::kColumns + 2 * kMargin;
+    // What the bot sees: the rows from the first on the screen, each as wide as the grid's margins.
+    static constexpr int kWidth = hex::kColumns + 2 * rules::kMargin;
     static constexpr int kHeight = 18;
     static constexpr int kSize = kWidth * kHeight;
     using CellSet = std::bitset<kSize>;
 
-    struct Seen {
-        BubbleKind kind;
-        BubbleType overlay = BubbleType::None;
-        float worth = 0;
+    // The grid as the shot leaves it, before anything falls, and what the shot takes away.
+    struct Foreseen {
+        rules::Grid grid;
+        CellSet gone;
     };
 
-    static bool isMatchable(const Seen& bubble);
     // -1 for a cell that is out of sight.
     int slotOf(IntVec2 cell) const;
-    template <class Visit>
-    void forNeighbors(int slot, Visit visit) const;
-    template <class Filter>
-    CellSet spread(CellSet seeds, Filter accepts) const;
+    IntVec2 cellOf(int slot) const;
+    CellSet setOf(const rules::Cells& cells) const;
 
     void weighBubbles();
-    CellSet groupOf(int slot, BubbleColor color) const;
-    CellSet popped(int slot) const;
-    void addBlasts(int slot, CellSet& gone) const;
-    // Of these bubbles, and of all that falls once they have gone. `added` is the slot of a shot that stays, or -1.
-    float worthOfRemoving(const CellSet& gone, int added = -1) const;
-    float worthOfStaying(int slot) const;
-    float worthToFoxes(int slot) const;
+    bool holds(const rules::Grid& grid, IntVec2 cell) const;
+    // The shot, and the bubbles that its colour's match joins to it.
+    rules::Cells groupOf(const rules::Grid& grid, IntVec2 cell) const;
+    CellSet popped(const rules::Grid& grid, IntVec2 cell) const;
+    // Takes the bubble away, and with it whatever its going off reaches.
+    void take(const rules::Grid& grid, IntVec2 cell, CellSet& gone) const;
+    void goOff(const rules::Grid& grid, IntVec2 cell, CellSet& gone) const;
+    Foreseen foresee(const Landing& landing) const;
+    // Once these have gone from `grid`: they, and all that falls. Slime keeps a bubble in its place.
+    CellSet lostWith(const rules::Grid& grid, const CellSet& gone) const;
+    // Of these bubbles, and of all that falls once they have gone from `grid`.
+    float worthOfRemoving(const rules::Grid& grid, const CellSet& gone) const;
+    float worthOfStaying(const rules::Grid& grid, IntVec2 cell) const;
+    float worthToFoxes(IntVec2 cell) const;
 
     LevelMode mode_;
     int firstRow_;
-    bool isRainbow_;
-    BubbleColor color_ = BubbleColor::None;
-    std::vector<BubbleColor> coming_;  // As many as the screen shows.
-    std::array<Seen, kSize> seen_{};
+    bool hangsFromTop_;
+    rules::Cell shot_;                       // The bubble that the cannon fires.
+    BubbleColor color_ = BubbleColor::None;  // Of the bubble in the cannon.
+    std::vector<BubbleColor> coming_;        // As many as the screen shows.
+    rules::Grid grid_;                       // The bubbles in sight, where they stand.
     CellSet filled_;
-    CellSet anchors_;
+    std::array<float, kSize> worth_{};
     std::vector<int> targets_;
 };
 
