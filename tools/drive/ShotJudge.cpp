@@ -161,7 +161,7 @@ void ShotJudge::goOff(const rules::Grid& grid, IntVec2 cell, CellSet& gone) cons
             // none.
             for (const IntVec2 next : hex::neighbors(cell)) {
                 const rules::Cell beside = grid[next];
-                if (beside.isEmpty() || !rules::isDestructible(beside.type) || isBossPart(beside.type)) continue;
+                if (beside.isEmpty() || !rules::isSweptBeside(beside.type)) continue;
                 const BubbleColor color = kindOf(beside).color;
                 const auto joins = [&](IntVec2 other) { return rules::joinsSweep(kindOf(grid[other]), color); };
                 for (const IntVec2 swept : grid.spread({next}, joins)) take(grid, swept, gone);
