@@ -11,9 +11,12 @@ inline constexpr int kSmallestMatch = 3;
 // So many mud bubbles together slide off the board.
 inline constexpr int kSmallestMudSlide = 5;
 
-// Whether a bubble of this kind joins a match of `color`.
+// Whether a bubble of this kind joins a match of `color`: one of that colour that counts in colour groups, and is no
+// boss.
 constexpr bool joinsMatch(BubbleKind kind, BubbleColor color) {
-    return color != BubbleColor::None && kind.color == color && factsOf(kind.type).popsInMatch;
+    const KindFacts& facts = factsOf(kind.type);
+    return color != BubbleColor::None && kind.color == color && !facts.has(KindFacts::Unmatchable) &&
+           !facts.has(KindFacts::Boss);
 }
 
 // Whether a blast, a booster or a power-up can take it away.

@@ -104,6 +104,16 @@ TEST_F(BoardQueries, ABubbleListIsConvertedInPlace) {
     EXPECT_EQ(picture(), drawn("p g p b"));
 }
 
+// What counts in colour groups, as a match and the rules ask of the table of kinds.
+TEST_F(BoardQueries, ARockAndAPaintBucketAloneCountInNoColourGroup) {
+    start({.board = "rK r= O g"});
+    const std::pair<IntVec2, bool> kCounts[] = {{{0, 0}, true}, {{1, 0}, false}, {{2, 0}, false}, {{3, 0}, true}};
+    for (const auto& [cell, counts] : kCounts) {
+        const BubbleSprite& bubble = *board().getBubble(cell);
+        EXPECT_EQ(bubble.isMatchColor(), counts) << cellWord(bubble.kind);
+    }
+}
+
 TEST_F(BoardQueries, OnlyARockOrAFrogHasASkinToGiveBack) {
     start({.board = "O Q g"});
     const struct {
